@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+// Monotonic seconds, the source of the frame clock. Windowed runs use the steady clock;
+// headless runs and tests use a virtual clock, so a minute of play takes milliseconds and
+// repeats exactly.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double seconds() const = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    SteadyClock() : start_(std::chrono::steady_clock::now()) {}
+    double seconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+class VirtualClock final : public Clock {
+public:
+    double seconds() const override { return now_; }
+    void advance(double seconds) { now_ += seconds; }
+
+private:
+    double now_ = 0.0;
+};
+
+// Calendar date and time for everything date-based (daily gifts, timers, stored dates).
+// `now()` is the player's local wall time expressed on the system clock's scale, so the
+// stored texts read as the player's own time.
+class WallClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    virtual ~WallClock() = default;
+    virtual TimePoint now() const = 0;
+};
+
+class SystemWallClock final : public WallClock {
+public:
+    TimePoint now() const override;
+};
+
+// A wall clock that moves with a frame clock from a fixed start: headless runs see calendar
+// time pass at the speed of the virtual clock, and tests can set any date.
+class ScriptedWallClock final : public WallClock {
+public:
+    ScriptedWallClock(TimePoint start, const Clock& frameClock)
+        : start_(start), frameClock_(&frameClock), frameClockAtStart_(frameClock.seconds()) {}
+    TimePoint now() const override;
+    // Jumps the calendar, e.g. to the next day, without moving the frame clock.
+    void skip(std::chrono::seconds by) { offset_ += by; }
+    void setNow(TimePoint when);
+
+private:
+    TimePoint start_;
+    const Clock* frameClock_;
+    double frameClockAtStart_;
+    std::chrono::system_clock::duration offset_{};
+};
+
+}  // namespace engine
