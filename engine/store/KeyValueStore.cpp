@@ -8,7 +8,8 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
-    for (auto& entry : backend_->loadAll()) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    for (auto& entry : backend_->loadAll())
+        values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
 }
 
 template <class T>
@@ -32,7 +33,9 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
     return value ? *value : std::string(fallback);
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) { set(key, value); }
+void KeyValueStore::setInt(std::string_view key, int value) {
+    set(key, value);
+}
 
 void KeyValueStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -58,7 +61,9 @@ void KeyValueStore::set(std::string_view key, Value value) {
     pending_.writes.insert_or_assign(found->first, std::move(value));
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return values_.contains(key); }
+bool KeyValueStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void KeyValueStore::deleteKey(std::string_view key) {
     const auto found = values_.find(key);
@@ -76,9 +81,11 @@ void KeyValueStore::deleteAll() {
 bool KeyValueStore::save() {
     if (pending_.empty()) return true;
     if (const auto failure = backend_->commit(pending_)) {
-        log::error("store: could not save {} change(s) to {}: {}; they are kept and retried at the next save",
-                   pending_.writes.size() + (pending_.clearAll ? 1 : 0), backend_->describe(),
-                   failure->message);
+        log::error(
+            "store: could not save {} change(s) to {}: {}; they are kept and retried at the next "
+            "save",
+            pending_.writes.size() + (pending_.clearAll ? 1 : 0), backend_->describe(),
+            failure->message);
         return false;
     }
     pending_ = {};

@@ -13,7 +13,7 @@ namespace engine {
 // The game's persistent ints, floats and texts. Values live in memory; writes stay pending
 // until save() hands them to the backend as one commit. Main thread only.
 class KeyValueStore {
-public:
+  public:
     using Value = StoreValue;
     using Entry = StoreEntry;
 
@@ -40,7 +40,7 @@ public:
     // Every entry, sorted by key.
     std::vector<Entry> entries() const;
 
-private:
+  private:
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);

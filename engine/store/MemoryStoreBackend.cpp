@@ -6,7 +6,9 @@ MemoryStoreBackend::MemoryStoreBackend(const std::vector<StoreEntry>& initial) {
     for (const auto& entry : initial) values_.insert_or_assign(entry.key, entry.value);
 }
 
-std::vector<StoreEntry> MemoryStoreBackend::loadAll() { return committed(); }
+std::vector<StoreEntry> MemoryStoreBackend::loadAll() {
+    return committed();
+}
 
 std::optional<StoreError> MemoryStoreBackend::commit(const StoreChanges& changes) {
     if (changes.clearAll) values_.clear();

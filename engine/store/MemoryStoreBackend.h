@@ -11,7 +11,7 @@ namespace engine {
 // Keeps the committed values in memory: the store of unit tests, and the fallback when no
 // file can be used.
 class MemoryStoreBackend final : public StoreBackend {
-public:
+  public:
     MemoryStoreBackend() = default;
     explicit MemoryStoreBackend(const std::vector<StoreEntry>& initial);
 
@@ -23,7 +23,7 @@ public:
     std::vector<StoreEntry> committed() const;
     int commitCount() const { return commitCount_; }
 
-private:
+  private:
     std::map<std::string, StoreValue, std::less<>> values_;
     int commitCount_ = 0;
 };

@@ -33,7 +33,7 @@ struct StoreError {
 
 // Where a KeyValueStore keeps its values between runs: a file, or memory in tests.
 class StoreBackend {
-public:
+  public:
     virtual ~StoreBackend() = default;
 
     // Every stored entry, read once when the store opens.
