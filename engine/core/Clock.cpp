@@ -14,9 +14,12 @@ WallClock::TimePoint SystemWallClock::now() const {
 
 WallClock::TimePoint ScriptedWallClock::now() const {
     const auto elapsed = std::chrono::duration<double>(frameClock_->seconds() - frameClockAtStart_);
-    return start_ + offset_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    return start_ + offset_ +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
 }
 
-void ScriptedWallClock::setNow(TimePoint when) { offset_ = when - (now() - offset_); }
+void ScriptedWallClock::setNow(TimePoint when) {
+    offset_ = when - (now() - offset_);
+}
 
 }  // namespace engine

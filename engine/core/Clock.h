@@ -8,28 +8,28 @@ namespace engine {
 // headless runs and tests use a virtual clock, so a minute of play takes milliseconds and
 // repeats exactly.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double seconds() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     SteadyClock() : start_(std::chrono::steady_clock::now()) {}
     double seconds() const override {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     double seconds() const override { return now_; }
     void advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0.0;
 };
 
@@ -37,21 +37,21 @@ private:
 // `now()` is the player's local wall time expressed on the system clock's scale, so the
 // stored texts read as the player's own time.
 class WallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     virtual ~WallClock() = default;
     virtual TimePoint now() const = 0;
 };
 
 class SystemWallClock final : public WallClock {
-public:
+  public:
     TimePoint now() const override;
 };
 
 // A wall clock that moves with a frame clock from a fixed start: headless runs see calendar
 // time pass at the speed of the virtual clock, and tests can set any date.
 class ScriptedWallClock final : public WallClock {
-public:
+  public:
     ScriptedWallClock(TimePoint start, const Clock& frameClock)
         : start_(start), frameClock_(&frameClock), frameClockAtStart_(frameClock.seconds()) {}
     TimePoint now() const override;
@@ -59,7 +59,7 @@ public:
     void skip(std::chrono::seconds by) { offset_ += by; }
     void setNow(TimePoint when);
 
-private:
+  private:
     TimePoint start_;
     const Clock* frameClock_;
     double frameClockAtStart_;

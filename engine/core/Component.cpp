@@ -6,13 +6,21 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
-void Component::setEnabled(bool enabled) { object_->scene().setEnabled(*this, enabled); }
+void Component::setEnabled(bool enabled) {
+    object_->scene().setEnabled(*this, enabled);
+}
 
-bool Component::destroyPending() const { return destroyPending_ || object_->destroyPending(); }
+bool Component::destroyPending() const {
+    return destroyPending_ || object_->destroyPending();
+}
 
 SequenceHandle Component::startSequence(Sequence sequence) {
     if (!object_->activeInHierarchy() || destroyPending()) {
@@ -23,8 +31,12 @@ SequenceHandle Component::startSequence(Sequence sequence) {
     return engine().sequences().start(std::move(sequence), this, object_);
 }
 
-void Component::stopSequence(const SequenceHandle& sequence) { engine().sequences().stop(sequence); }
+void Component::stopSequence(const SequenceHandle& sequence) {
+    engine().sequences().stop(sequence);
+}
 
-void Component::stopAllSequences() { engine().sequences().stopAllOwnedBy(this); }
+void Component::stopAllSequences() {
+    engine().sequences().stopAllOwnedBy(this);
+}
 
 }  // namespace engine

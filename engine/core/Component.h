@@ -40,7 +40,7 @@ class Transform;
 // Sequences started by a component stop when its object becomes inactive or is destroyed,
 // but not when only the component is disabled.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -56,7 +56,9 @@ public:
     bool activeAndEnabled() const { return active_; }
     bool destroyPending() const;
 
-    Handle<Component> handle() const { return Handle<Component>(lifeline_, const_cast<Component*>(this)); }
+    Handle<Component> handle() const {
+        return Handle<Component>(lifeline_, const_cast<Component*>(this));
+    }
 
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     // Starting one on an inactive object does nothing (and logs a warning).
@@ -87,7 +89,7 @@ public:
 
     const std::shared_ptr<detail::Lifeline>& lifeline() const { return lifeline_; }
 
-private:
+  private:
     friend class Scene;
     friend class SceneObject;
 

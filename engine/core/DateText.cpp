@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
 namespace engine {
 namespace {
 
@@ -48,18 +46,19 @@ std::optional<WallTime> toWallTime(const CivilTime& civil, minutes offset) {
     const year_month_day ymd{year{civil.year}, month{static_cast<unsigned>(civil.month)},
                              day{static_cast<unsigned>(civil.day)}};
     if (!ymd.ok() || !validClock(civil)) return std::nullopt;
-    const sys_seconds instant = sys_days{ymd} + hours{civil.hour} + minutes{civil.minute} +
-                                seconds{civil.second} - offset;
+    const sys_seconds instant =
+        sys_days{ymd} + hours{civil.hour} + minutes{civil.minute} + seconds{civil.second} - offset;
     // A whole second of margin, so adding the fraction cannot overflow.
     const auto earliest = ceil<seconds>(WallTime::min()) + seconds{1};
     const auto latest = floor<seconds>(WallTime::max()) - seconds{1};
     if (instant < earliest || instant > latest) return std::nullopt;
-    return time_point_cast<WallTime::duration>(instant) + duration_cast<WallTime::duration>(civil.fraction);
+    return time_point_cast<WallTime::duration>(instant) +
+           duration_cast<WallTime::duration>(civil.fraction);
 }
 
 // Reads text left to right; any mismatch marks it failed, and the result is then ignored.
 class Scanner {
-public:
+  public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
     // Exactly `width` decimal digits.
@@ -77,12 +76,13 @@ public:
         return true;
     }
     bool nextIsDigit() const {
-        return ok_ && position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9';
+        return ok_ && position_ < text_.size() && text_[position_] >= '0' &&
+               text_[position_] <= '9';
     }
     void fail() { ok_ = false; }
     bool finished() const { return ok_ && position_ == text_.size(); }
 
-private:
+  private:
     int digit() {
         if (!nextIsDigit()) {
             ok_ = false;
@@ -100,7 +100,8 @@ private:
 DateTicks readFraction(Scanner& scanner) {
     std::int64_t ticks = 0;
     int digits = 0;
-    for (; digits < kFractionDigits && scanner.nextIsDigit(); ++digits) ticks = ticks * 10 + scanner.number(1);
+    for (; digits < kFractionDigits && scanner.nextIsDigit(); ++digits)
+        ticks = ticks * 10 + scanner.number(1);
     if (digits == 0 || scanner.nextIsDigit()) scanner.fail();
     for (; digits < kFractionDigits; ++digits) ticks *= 10;
     return DateTicks{ticks};

@@ -29,7 +29,9 @@ Engine::~Engine() {
     if (currentEngine == this) currentEngine = previous_;
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+    return currentEngine;
+}
 
 void Engine::tick() {
     beginFrame();

@@ -18,7 +18,7 @@ namespace engine {
 
 // A service that the frame loop drives at fixed points (physics, navigation, input, audio).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Before anything else in the frame (input is read here).
     virtual void beginFrame() {}
@@ -39,7 +39,7 @@ public:
 //   4. pending started(), frame(), sequences waiting for time/frames/conditions, afterFrame()
 //   5. systems' endFrame(), deferred destroys, then a requested scene load
 class Engine {
-public:
+  public:
     struct Options {
         std::unique_ptr<Clock> clock;          // default: the steady clock
         std::unique_ptr<WallClock> wallClock;  // default: the system's local time
@@ -92,7 +92,7 @@ public:
     Event<bool> onPausedChanged;
     Event<> onQuit;
 
-private:
+  private:
     void beginFrame();
     void runPhysicsSteps();
     void runFrame();

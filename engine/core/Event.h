@@ -16,7 +16,7 @@ struct EventSlotBase {
 
 // Ends a subscription when it goes out of scope (or on reset()). Movable, not copyable.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::weak_ptr<detail::EventSlotBase> slot) : slot_(std::move(slot)) {}
     Subscription(Subscription&&) noexcept = default;
@@ -40,7 +40,7 @@ public:
         return slot && slot->subscribed;
     }
 
-private:
+  private:
     std::weak_ptr<detail::EventSlotBase> slot_;
 };
 
@@ -54,7 +54,7 @@ private:
 //     destroyed the handler is never called again.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     [[nodiscard]] Subscription subscribe(Handler handler) {
@@ -83,7 +83,7 @@ public:
         return count;
     }
 
-private:
+  private:
     struct Slot : detail::EventSlotBase {
         Handler handler;
         std::shared_ptr<detail::Lifeline> owner;  // null: tied to a Subscription only

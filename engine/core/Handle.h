@@ -17,7 +17,7 @@ struct Lifeline {
 // reads null once the target is destroyed, so "does it still exist?" is one `if`.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(std::shared_ptr<detail::Lifeline> lifeline, T* target)
@@ -46,7 +46,7 @@ public:
     const std::shared_ptr<detail::Lifeline>& lifeline() const { return lifeline_; }
     T* rawTarget() const { return target_; }
 
-private:
+  private:
     std::shared_ptr<detail::Lifeline> lifeline_;
     T* target_ = nullptr;
 };

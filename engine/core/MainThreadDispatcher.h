@@ -9,7 +9,7 @@ namespace engine {
 // Work queued from any thread (network answers, service callbacks) and run on the main thread
 // at the next frame's drain, in the order it was queued.
 class MainThreadDispatcher {
-public:
+  public:
     void enqueue(std::function<void()> work) {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(work));
@@ -31,7 +31,7 @@ public:
         return queue_.size();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
 };

@@ -24,7 +24,9 @@ inline constexpr Vec3 up{0.f, 1.f, 0.f};
 inline constexpr Vec3 forward{0.f, 0.f, 1.f};
 }  // namespace axis
 
-inline Quat identityRotation() { return Quat(1.f, 0.f, 0.f, 0.f); }
+inline Quat identityRotation() {
+    return Quat(1.f, 0.f, 0.f, 0.f);
+}
 
 // Euler angles in degrees, applied Z, then X, then Y (roll, pitch, yaw).
 Quat fromEulerDegrees(const Vec3& degrees);

@@ -10,7 +10,7 @@ namespace engine {
 // The one source of randomness: a seed makes a whole run repeatable. The ranges are computed
 // here, not by the standard distributions, so a seed gives the same run on every platform.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5EED) { setSeed(seed); }
 
     void setSeed(std::uint64_t seed) {
@@ -30,7 +30,7 @@ public:
     Vec3 insideUnitSphere();
     Vec3 onUnitSphere();
 
-private:
+  private:
     std::uint64_t seed_ = 0;
     std::mt19937_64 generator_;
 };

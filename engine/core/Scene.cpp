@@ -18,11 +18,15 @@ void collectSubtree(SceneObject& object, std::vector<SceneObject*>& into) {
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 // ---- construction -------------------------------------------------------------------------
 
-Scene::Construction::Construction(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+Scene::Construction::Construction(Scene& scene) : scene_(scene) {
+    ++scene_.constructionDepth_;
+}
 
 Scene::Construction::~Construction() {
     if (--scene_.constructionDepth_ == 0) scene_.birth();
@@ -197,7 +201,8 @@ void Scene::setParent(SceneObject& object, SceneObject* parent, bool keepWorldPo
     const Vec3 scale = object.transform_.lossyScale();
     const bool wasKept = object.transform_.root().object().kept_;
 
-    if (SceneObject* old = object.transform_.parent_) std::erase(old->transform_.children_, &object);
+    if (SceneObject* old = object.transform_.parent_)
+        std::erase(old->transform_.children_, &object);
     object.transform_.parent_ = parent;
     if (parent) {
         parent->transform_.children_.push_back(&object);
@@ -406,7 +411,9 @@ void Scene::destroyAll() {
 
 // ---- queries ----------------------------------------------------------------------------------
 
-void Scene::keepAcrossLoads(SceneObject& object) { object.transform().root().object().kept_ = true; }
+void Scene::keepAcrossLoads(SceneObject& object) {
+    object.transform().root().object().kept_ = true;
+}
 
 SceneObject* Scene::find(std::string_view name) const {
     for (const auto& object : objects_) {
@@ -425,7 +432,8 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
     for (const auto& object : objects_) {
-        if (object && usable(*object, false) && object->compareTag(tag)) found.push_back(object.get());
+        if (object && usable(*object, false) && object->compareTag(tag))
+            found.push_back(object.get());
     }
     return found;
 }
@@ -450,8 +458,8 @@ std::vector<SceneObject*> Scene::rootObjects() const {
 }
 
 std::size_t Scene::objectCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                  [](const auto& o) { return o != nullptr; }));
 }
 
 }  // namespace engine

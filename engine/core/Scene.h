@@ -16,7 +16,7 @@ class Engine;
 // Every live scene object: those of the loaded scene and those kept across loads. Creates,
 // finds and destroys objects and drives the components' lifecycle (see Component.h).
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,13 +28,13 @@ public:
     // the outermost one ends, each new object active in the hierarchy is woken in creation
     // order. Scene builders and templates run inside one, so fields can be set first.
     class Construction {
-    public:
+      public:
         explicit Construction(Scene& scene);
         ~Construction();
         Construction(const Construction&) = delete;
         Construction& operator=(const Construction&) = delete;
 
-    private:
+      private:
         Scene& scene_;
     };
 
@@ -99,7 +99,7 @@ public:
     // Destroys everything, at once (shutdown).
     void destroyAll();
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;

@@ -15,7 +15,9 @@ void SceneManager::registerScene(std::string name, int buildIndex, SceneBuilder 
               [](const Entry& a, const Entry& b) { return a.buildIndex < b.buildIndex; });
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return byName(name) != nullptr; }
+bool SceneManager::hasScene(std::string_view name) const {
+    return byName(name) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::byName(std::string_view name) const {
     auto it = std::find_if(entries_.begin(), entries_.end(),
@@ -56,8 +58,7 @@ std::optional<std::string> SceneManager::resolve(std::string_view nameOrIndex) c
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::request(const Entry* entry,
-                                                          std::string_view asked,
-                                                          bool background) {
+                                                          std::string_view asked, bool background) {
     if (!entry) {
         log::error("cannot load scene \"{}\": no such scene; known scenes: {}", asked,
                    knownScenes());

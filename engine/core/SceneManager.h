@@ -19,14 +19,14 @@ using SceneBuilder = std::function<void(Scene&)>;
 // A load in the background: progress climbs to 0.9 while "loading", then waits for
 // allowActivation before the switch; done (progress 1) once the new scene is built.
 class SceneLoadOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowActivation() const { return allowActivation_; }
     void setAllowActivation(bool allow) { allowActivation_ = allow; }
     const std::string& sceneName() const { return sceneName_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string sceneName_;
     float progress_ = 0.f;
@@ -38,7 +38,7 @@ private:
 // the frame: the old scene's objects (all but those kept across loads) are destroyed
 // completely before the new scene's builder runs.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Scene& scene) : scene_(scene) {}
 
     void registerScene(std::string name, int buildIndex, SceneBuilder builder);
@@ -67,7 +67,7 @@ public:
     void applyPendingLoad();
     bool loadPending() const { return pending_ != nullptr; }
 
-private:
+  private:
     struct Entry {
         std::string name;
         int buildIndex;

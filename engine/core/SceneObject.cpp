@@ -11,15 +11,21 @@ SceneObject::~SceneObject() {
     for (auto& component : components_) component->lifeline_->alive = false;
 }
 
-Engine& SceneObject::engine() const { return scene_.engine(); }
+Engine& SceneObject::engine() const {
+    return scene_.engine();
+}
 
-void SceneObject::setActive(bool active) { scene_.setActive(*this, active); }
+void SceneObject::setActive(bool active) {
+    scene_.setActive(*this, active);
+}
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     scene_.attach(*this, std::move(component));
 }
 
-SceneObject* SceneObject::parentObject() const { return transform_.parent_; }
+SceneObject* SceneObject::parentObject() const {
+    return transform_.parent_;
+}
 
 SceneObject* SceneObject::child(std::string_view path) const {
     Transform* found = transform_.find(path);

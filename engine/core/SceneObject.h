@@ -18,7 +18,7 @@ class Scene;
 // A thing in a scene: a name, a tag, a layer, an active flag, a transform in the hierarchy,
 // and the components that give it behaviour. Owned by the Scene; refer to it by Handle.
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -116,7 +116,7 @@ public:
     bool destroyPending() const;
     bool keptAcrossLoads() const { return kept_; }
 
-private:
+  private:
     friend class Scene;
 
     void attach(std::unique_ptr<Component> component);

@@ -75,7 +75,9 @@ detail::WaitAwaiter wait(double seconds) {
 detail::WaitAwaiter waitReal(double seconds) {
     return detail::makeWait(detail::Wait::Kind::RealTime, seconds);
 }
-detail::WaitAwaiter nextFrame() { return detail::makeWait(detail::Wait::Kind::NextFrame); }
+detail::WaitAwaiter nextFrame() {
+    return detail::makeWait(detail::Wait::Kind::NextFrame);
+}
 detail::WaitAwaiter nextPhysicsStep() {
     return detail::makeWait(detail::Wait::Kind::PhysicsStep);
 }

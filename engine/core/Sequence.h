@@ -17,8 +17,8 @@ namespace detail {
 struct Wait {
     enum class Kind { None, GameTime, RealTime, NextFrame, PhysicsStep, Until };
     Kind kind = Kind::None;
-    double until = 0.0;              // GameTime / RealTime: the clock value to reach
-    std::uint64_t afterFrame = 0;    // never resumes in the frame it suspended in
+    double until = 0.0;            // GameTime / RealTime: the clock value to reach
+    std::uint64_t afterFrame = 0;  // never resumes in the frame it suspended in
     std::uint64_t afterPhysicsStep = 0;
     std::function<bool()> condition;  // Until
 };
@@ -41,7 +41,7 @@ struct SequenceRecord;
 // A Sequence does nothing until it is started with Component::startSequence, or awaited from
 // another running sequence (`co_await other()` runs `other` inline and resumes when it ends).
 class Sequence {
-public:
+  public:
     struct promise_type;
     using CoroutineHandle = std::coroutine_handle<promise_type>;
 
@@ -87,14 +87,14 @@ public:
     // For the scheduler: takes the coroutine out of this value.
     CoroutineHandle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Sequence(CoroutineHandle handle) : handle_(handle) {}
     CoroutineHandle handle_;
 };
 
 // Names a started sequence; reads as not running once it ended or was stopped.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::weak_ptr<detail::SequenceRecord> record)
         : record_(std::move(record)) {}
@@ -103,7 +103,7 @@ public:
     void reset() { record_.reset(); }
     const std::weak_ptr<detail::SequenceRecord>& record() const { return record_; }
 
-private:
+  private:
     std::weak_ptr<detail::SequenceRecord> record_;
 };
 

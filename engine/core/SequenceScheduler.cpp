@@ -132,17 +132,21 @@ void SequenceScheduler::resumeAll(Phase phase) {
     compact();
 }
 
-void SequenceScheduler::resumeAfterPhysicsStep() { resumeAll(Phase::PhysicsStep); }
-void SequenceScheduler::resumeAfterFrame() { resumeAll(Phase::Frame); }
+void SequenceScheduler::resumeAfterPhysicsStep() {
+    resumeAll(Phase::PhysicsStep);
+}
+void SequenceScheduler::resumeAfterFrame() {
+    resumeAll(Phase::Frame);
+}
 
 void SequenceScheduler::compact() {
     std::erase_if(records_, [](const auto& record) { return record->finished; });
 }
 
 std::size_t SequenceScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(), [](const auto& r) {
-        return !r->finished && !r->stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(records_.begin(), records_.end(),
+                      [](const auto& r) { return !r->finished && !r->stopRequested; }));
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct SequenceRecord {
     Sequence::CoroutineHandle root;
     const Component* owner = nullptr;
     const SceneObject* ownerObject = nullptr;
-    bool executing = false;      // inside resume(): stopping is deferred to its next wait
+    bool executing = false;  // inside resume(): stopping is deferred to its next wait
     bool stopRequested = false;
     bool finished = false;
 };
@@ -26,7 +26,7 @@ struct SequenceRecord {
 // those that finished or were stopped. Stopping a sequence while it runs (itself, or the one
 // that started the running one) takes effect at its next wait.
 class SequenceScheduler {
-public:
+  public:
     explicit SequenceScheduler(const Time& time) : time_(time) {}
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     std::size_t runningCount() const;
     const Time& time() const { return time_; }
 
-private:
+  private:
     enum class Phase { PhysicsStep, Frame };
     bool ready(const detail::Wait& wait, Phase phase) const;
     void resumeAll(Phase phase);

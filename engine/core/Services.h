@@ -10,7 +10,7 @@ namespace engine {
 // ads, …), provided by the app with a real or a headless backend. Game code asks for the
 // interface and treats a missing service as "skip silently".
 class Services {
-public:
+  public:
     template <class Interface>
     Interface& provide(std::shared_ptr<Interface> service) {
         Interface& ref = *service;
@@ -39,7 +39,7 @@ public:
 
     void clear() { services_.clear(); }
 
-private:
+  private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 

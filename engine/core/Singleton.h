@@ -16,7 +16,7 @@ namespace engine {
 //   }
 template <class T>
 class SingletonSlot {
-public:
+  public:
     T* get() const { return instance_.get(); }
     explicit operator bool() const { return instance_.alive(); }
 
@@ -40,7 +40,7 @@ public:
         if (instance_.get() == &leaving) instance_.reset();
     }
 
-private:
+  private:
     Handle<T> instance_;
 };
 

@@ -18,7 +18,7 @@ using TemplateBuilder = std::function<void(SceneObject& root)>;
 // An object template: a named builder. Cheap to copy; a component field of this type is
 // "which thing to create". An empty Template builds nothing.
 class Template {
-public:
+  public:
     Template() = default;
     Template(std::string name, TemplateBuilder builder)
         : name_(std::move(name)),
@@ -31,7 +31,7 @@ public:
         if (builder_ && *builder_) (*builder_)(root);
     }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<const TemplateBuilder> builder_;
 };
@@ -39,7 +39,7 @@ private:
 // Templates registered by name, so content and game code can name them ("MainMenu",
 // "Health Shop") without knowing who builds them.
 class TemplateLibrary {
-public:
+  public:
     const Template& add(std::string name, TemplateBuilder builder) {
         auto [it, _] = templates_.insert_or_assign(name, Template(name, std::move(builder)));
         return it->second;
@@ -56,7 +56,7 @@ public:
         return all;
     }
 
-private:
+  private:
     std::map<std::string, Template, std::less<>> templates_;
 };
 

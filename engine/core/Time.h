@@ -6,7 +6,7 @@ namespace engine {
 
 // Frame timing as game code reads it. The engine advances it once per frame.
 class Time {
-public:
+  public:
     // Seconds of game time since the last frame (or the fixed step inside physicsStep()).
     float delta() const { return inPhysicsStep_ ? fixedDelta_ : delta_; }
     float unscaledDelta() const { return unscaledDelta_; }
@@ -31,7 +31,7 @@ public:
 
     bool inPhysicsStep() const { return inPhysicsStep_; }
 
-private:
+  private:
     friend class Engine;
 
     float delta_ = 0.f;

@@ -57,13 +57,17 @@ void Transform::lookAt(const Vec3& target, const Vec3& up) {
     setRotation(lookRotation(target - position(), up));
 }
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform() : nullptr;
+}
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     owner_.scene().setParent(owner_, parent ? &parent->object() : nullptr, keepWorldPose);
 }
 
-Transform& Transform::child(std::size_t index) const { return children_.at(index)->transform(); }
+Transform& Transform::child(std::size_t index) const {
+    return children_.at(index)->transform();
+}
 
 Transform* Transform::find(std::string_view path) const {
     const Transform* current = this;
@@ -115,6 +119,8 @@ void Transform::setSiblingIndex(std::size_t index) {
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(index), &owner_);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class SceneObject;
 // Position, rotation and scale of a scene object, relative to its parent, and the hierarchy.
 // World values are derived from the parent chain when read.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -54,7 +54,9 @@ public:
 
     void translate(const Vec3& delta) { setPosition(position() + delta); }
     // Rotates about the object's own axes by Euler degrees.
-    void rotate(const Vec3& degrees) { setLocalRotation(localRotation_ * fromEulerDegrees(degrees)); }
+    void rotate(const Vec3& degrees) {
+        setLocalRotation(localRotation_ * fromEulerDegrees(degrees));
+    }
     void lookAt(const Vec3& target, const Vec3& up = axis::up);
 
     Transform* parent() const;
@@ -73,7 +75,7 @@ public:
     void setAsLastSibling();
     void setAsFirstSibling() { setSiblingIndex(0); }
 
-private:
+  private:
     friend class Scene;
     friend class SceneObject;
 

@@ -9,11 +9,39 @@
 namespace engine {
 
 enum class Key {
-    Space, Enter, Escape, Tab, Backspace,
-    Up, Down, Left, Right,
-    W, A, S, D, Q, E, R, F, P, M,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F11, Shift, Ctrl,
+    Space,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
+    R,
+    F,
+    P,
+    M,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F11,
+    Shift,
+    Ctrl,
     Count
 };
 
@@ -24,7 +52,7 @@ std::string_view keyName(Key key);
 // Keyboard state as game code polls it. Backends (the SDL window, the headless script
 // player) report presses and releases; edges ("went down this frame") last one frame.
 class Input : public EngineSystem {
-public:
+  public:
     bool keyHeld(Key key) const { return state(key).held; }
     bool keyDown(Key key) const { return state(key).down; }
     bool keyUp(Key key) const { return state(key).up; }
@@ -35,7 +63,7 @@ public:
     // Clears the edges at the start of each frame; events reported after it belong to it.
     void beginFrame() override;
 
-private:
+  private:
     struct KeyState {
         bool held = false;
         bool down = false;

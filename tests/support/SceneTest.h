@@ -12,7 +12,7 @@ namespace starmane::testing {
 // A headless engine on a virtual clock: each step is one 60 fps frame, so tests run minutes
 // of game time in milliseconds and repeat exactly. The calendar starts on a fixed date.
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     SceneTest() : engine_(makeOptions()) {}
 
     engine::Engine& engine() { return engine_; }
@@ -40,7 +40,7 @@ protected:
         return sys_days{year{2026} / December / 23} + hours{9};
     }
 
-private:
+  private:
     engine::Engine::Options makeOptions() {
         auto clock = std::make_unique<engine::VirtualClock>();
         clock_ = clock.get();

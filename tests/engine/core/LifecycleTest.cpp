@@ -11,7 +11,7 @@ namespace {
 // Writes "name.call" for every lifecycle call into a shared journal; hooks let a test act
 // from inside a call.
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::string name, std::vector<std::string>& journal)
         : name_(std::move(name)), journal_(journal) {}
 
@@ -25,7 +25,7 @@ public:
     void deactivated() override { note("deactivated", nullptr); }
     void destroyed() override { note("destroyed", onDestroyed); }
 
-private:
+  private:
     void note(const char* call, const std::function<void(Recorder&)>& hook) {
         journal_.push_back(name_ + "." + call);
         if (hook) hook(*this);
@@ -35,7 +35,7 @@ private:
 };
 
 class LifecycleTest : public starmane::testing::SceneTest {
-protected:
+  protected:
     Recorder& record(SceneObject& object, const std::string& name) {
         return object.addComponent<Recorder>(name, journal);
     }
@@ -172,8 +172,8 @@ TEST_F(LifecycleTest, DestroyedCanDestroyOthers) {
     take();
     scene().destroy(a);
     step();
-    EXPECT_EQ(take(), (Calls{"b.started", "b.frame", "b.afterFrame", "a.deactivated",
-                             "a.destroyed", "b.deactivated", "b.destroyed"}));
+    EXPECT_EQ(take(), (Calls{"b.started", "b.frame", "b.afterFrame", "a.deactivated", "a.destroyed",
+                             "b.deactivated", "b.destroyed"}));
 }
 
 TEST_F(LifecycleTest, ReparentingUnderInactiveParentDeactivates) {
@@ -197,8 +197,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     take();
     scene().destroy(a);
     step();
-    EXPECT_EQ(take(), (Calls{"b.started", "b.frame", "b.afterFrame", "a.deactivated",
-                             "a.destroyed"}));
+    EXPECT_EQ(take(),
+              (Calls{"b.started", "b.frame", "b.afterFrame", "a.deactivated", "a.destroyed"}));
     EXPECT_FALSE(handle);
     EXPECT_EQ(object.components().size(), 1u);
     EXPECT_EQ(object.getComponent<Recorder>(), object.components()[0].get());
