@@ -34,7 +34,8 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
 
 // "<file>.corrupt-20261223T072959", or with "-2", "-3"... when that name is taken.
 fs::path freeSetAsideName(const fs::path& file) {
-    const auto now = fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+    const auto now =
+        fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
     const auto base = withSuffix(file, fmt::format(".corrupt-{:%Y%m%dT%H%M%S}", now));
     auto name = base;
     for (int attempt = 2; fs::exists(name); ++attempt) {
@@ -73,10 +74,13 @@ OpenedStore openFileStore(const fs::path& file) {
 
     const auto aside = freeSetAsideName(file);
     if (auto error = moveAside(file, aside)) {
-        return {nullptr, fmt::format("the store {} is unusable ({}), and {}", file, failure->reason, *error), {}};
+        return {nullptr,
+                fmt::format("the store {} is unusable ({}), and {}", file, failure->reason, *error),
+                {}};
     }
-    engine::log::error("store: {} could not be used: {}. It was moved to {} and an empty store was started.",
-                       file, failure->reason, aside);
+    engine::log::error(
+        "store: {} could not be used: {}. It was moved to {} and an empty store was started.", file,
+        failure->reason, aside);
     result = SqliteStoreBackend::open(file);
     return openedFrom(result, file, aside);
 }

@@ -8,9 +8,13 @@ namespace platform::sqlite {
 Failure::Failure(int code, const std::string& message)
     : std::runtime_error(message), code_(code & 0xff) {}
 
-bool Failure::damagedFile() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+bool Failure::damagedFile() const {
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
+}
 
-void Database::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void Database::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 Database Database::open(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
@@ -32,9 +36,13 @@ void Database::check(int result, int expected) const {
     if (result != expected) throw Failure(result, sqlite3_errmsg(get()));
 }
 
-bool Database::inTransaction() const { return sqlite3_get_autocommit(get()) == 0; }
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(get()) == 0;
+}
 
-bool Database::readOnly() const { return sqlite3_db_readonly(get(), "main") == 1; }
+bool Database::readOnly() const {
+    return sqlite3_db_readonly(get(), "main") == 1;
+}
 
 void Database::keepLogOnClose(bool keep) {
     check(sqlite3_db_config(get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr),

@@ -15,18 +15,18 @@ struct sqlite3_stmt;
 namespace platform::sqlite {
 
 class Failure : public std::runtime_error {
-public:
+  public:
     Failure(int code, const std::string& message);
     // SQLite's primary result code, to tell a damaged file from one that cannot be reached.
     int code() const { return code_; }
     bool damagedFile() const;
 
-private:
+  private:
     int code_;
 };
 
 class Database {
-public:
+  public:
     // Opens or creates the file for reading and writing.
     static Database open(const std::filesystem::path& file);
 
@@ -40,7 +40,7 @@ public:
     // Leaves a write-ahead log in place on close, so a file that is not ours stays as found.
     void keepLogOnClose(bool keep);
 
-private:
+  private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
@@ -49,7 +49,7 @@ private:
 };
 
 class Statement {
-public:
+  public:
     Statement(Database& db, std::string_view sql);
 
     void bind(int index, std::int64_t value);
@@ -66,7 +66,7 @@ public:
     double columnDouble(int column) const;
     std::string columnText(int column) const;
 
-private:
+  private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
     };

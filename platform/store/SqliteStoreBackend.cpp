@@ -34,7 +34,9 @@ std::vector<std::string> tableNames(Database& db) {
     return names;
 }
 
-StoreOpenFailure replaceable(std::string reason) { return {true, std::move(reason)}; }
+StoreOpenFailure replaceable(std::string reason) {
+    return {true, std::move(reason)};
+}
 
 // Judges what the file holds before anything is written to it.
 std::optional<StoreOpenFailure> checkContents(Database& db) {
@@ -42,8 +44,8 @@ std::optional<StoreOpenFailure> checkContents(Database& db) {
     const auto tables = tableNames(db);
     if (applicationId == 0 && tables.empty()) return std::nullopt;
     if (applicationId != SqliteStoreBackend::kApplicationId) {
-        return replaceable(fmt::format("it is another program's database (application_id {})",
-                                       applicationId));
+        return replaceable(
+            fmt::format("it is another program's database (application_id {})", applicationId));
     }
     if (tables != std::vector<std::string>{"entries"}) {
         return replaceable("its tables are not the store's");
@@ -72,9 +74,9 @@ void configure(Database& db) {
 
 void initialize(Database& db) {
     // Built from our own constants only; pragmas take no bound parameters.
-    const auto stamp = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};",
-                                   SqliteStoreBackend::kApplicationId,
-                                   SqliteStoreBackend::kSchemaVersion);
+    const auto stamp =
+        fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};",
+                    SqliteStoreBackend::kApplicationId, SqliteStoreBackend::kSchemaVersion);
     db.execute("BEGIN IMMEDIATE");
     db.execute(kCreateTable);
     db.execute(stamp.c_str());
@@ -177,8 +179,8 @@ std::vector<engine::StoreEntry> SqliteStoreBackend::loadAll() {
 
 std::optional<engine::StoreEntry> SqliteStoreBackend::readEntry() const {
     auto key = selectAll_.columnText(kKeyColumn);
-    auto value = selectAll_.columnType(kKeyColumn) == SQLITE_TEXT ? readValue(selectAll_)
-                                                                  : std::nullopt;
+    auto value =
+        selectAll_.columnType(kKeyColumn) == SQLITE_TEXT ? readValue(selectAll_) : std::nullopt;
     if (!value) {
         engine::log::warn("store: skipped the unreadable entry \"{}\" in {}", key, describe());
         return std::nullopt;

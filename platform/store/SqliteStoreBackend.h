@@ -24,7 +24,7 @@ struct StoreOpenFailure {
 // The store's values in one SQLite table. Write-ahead logging with synchronous=NORMAL keeps
 // every completed commit through a crash of the process, and each commit is one transaction.
 class SqliteStoreBackend final : public engine::StoreBackend {
-public:
+  public:
     // Marks the file as ours ("STMN"), so another program's database is recognized.
     static constexpr std::int64_t kApplicationId = 0x53544D4E;
     static constexpr std::int64_t kSchemaVersion = 1;
@@ -37,7 +37,7 @@ public:
     std::optional<engine::StoreError> commit(const engine::StoreChanges& changes) override;
     std::string describe() const override { return file_.string(); }
 
-private:
+  private:
     SqliteStoreBackend(std::filesystem::path file, sqlite::Database db);
     void apply(const engine::StoreChanges& changes);
     std::optional<engine::StoreEntry> readEntry() const;
