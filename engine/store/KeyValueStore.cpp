@@ -8,8 +8,9 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
-    for (auto& entry : backend_->loadAll())
+    for (auto& entry : backend_->loadAll()) {
         values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    }
 }
 
 template <class T>

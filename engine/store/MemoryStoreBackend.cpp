@@ -19,7 +19,6 @@ std::optional<StoreError> MemoryStoreBackend::commit(const StoreChanges& changes
             values_.erase(key);
         }
     }
-    ++commitCount_;
     return std::nullopt;
 }
 

@@ -21,11 +21,9 @@ class MemoryStoreBackend final : public StoreBackend {
 
     // What the last successful commit left, sorted by key.
     std::vector<StoreEntry> committed() const;
-    int commitCount() const { return commitCount_; }
 
   private:
     std::map<std::string, StoreValue, std::less<>> values_;
-    int commitCount_ = 0;
 };
 
 }  // namespace engine

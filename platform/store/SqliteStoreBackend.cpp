@@ -47,9 +47,6 @@ std::optional<StoreOpenFailure> checkContents(Database& db) {
         return replaceable(
             fmt::format("it is another program's database (application_id {})", applicationId));
     }
-    if (tables != std::vector<std::string>{"entries"}) {
-        return replaceable("its tables are not the store's");
-    }
     const auto version = sqlite::queryInt(db, "PRAGMA user_version");
     if (version > SqliteStoreBackend::kSchemaVersion) {
         return StoreOpenFailure{
@@ -57,6 +54,9 @@ std::optional<StoreOpenFailure> checkContents(Database& db) {
     }
     if (version < SqliteStoreBackend::kSchemaVersion) {
         return replaceable(fmt::format("its schema version {} is unknown", version));
+    }
+    if (tables != std::vector<std::string>{"entries"}) {
+        return replaceable("its tables are not the store's");
     }
     const auto check = sqlite::queryText(db, "PRAGMA quick_check");
     if (check != "ok") return replaceable(fmt::format("it is damaged ({})", check));

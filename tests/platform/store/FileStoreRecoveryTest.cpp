@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using starmane_test::holdsBytes;
 using starmane_test::readBytes;
 using starmane_test::TempDir;
 using starmane_test::writeBytes;
@@ -75,6 +76,12 @@ void writeStoreWithStrangeTables(const fs::path& file) {
     db.execute("CREATE TABLE other (x)");
 }
 
+void writeStoreWithUnknownSchema(const fs::path& file) {
+    writeRealStore(file);
+    auto db = sqlite::Database::open(file);
+    db.execute("PRAGMA user_version = 0");
+}
+
 // Another program's database in WAL mode, its latest rows still only in the -wal file.
 void writeForeignDatabaseWithLog(const fs::path& file) {
     auto db = sqlite::Database::open(file);
@@ -109,8 +116,8 @@ TEST_P(UnusableFileTest, IsMovedAsideWhole) {
     ASSERT_NE(opened.store, nullptr) << opened.error;
     EXPECT_THAT(opened.setAside.filename().string(),
                 MatchesRegex("progress\\.db\\.corrupt-[0-9]{8}T[0-9]{6}"));
-    EXPECT_EQ(readBytes(opened.setAside), original);
-    EXPECT_EQ(readBytes(withSuffix(opened.setAside, "-wal")), originalLog);
+    EXPECT_TRUE(holdsBytes(opened.setAside, original));
+    EXPECT_TRUE(holdsBytes(withSuffix(opened.setAside, "-wal"), originalLog));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_THAT(log.errors[0], HasSubstr(file.string()));
     EXPECT_THAT(log.errors[0], HasSubstr(opened.setAside.string()));
@@ -137,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableFileCase{"ForeignDatabase", writeForeignDatabase},
                       UnusableFileCase{"ForeignDatabaseWithoutId", writeForeignDatabaseWithoutId},
                       UnusableFileCase{"StoreWithStrangeTables", writeStoreWithStrangeTables},
+                      UnusableFileCase{"StoreWithUnknownSchema", writeStoreWithUnknownSchema},
                       UnusableFileCase{"ForeignDatabaseWithLog", writeForeignDatabaseWithLog}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,8 +168,8 @@ TEST(FileStoreRecoveryTest, EachUnusableFileGetsItsOwnName) {
     const auto second = openFileStore(file).setAside;
 
     EXPECT_NE(first, second);
-    EXPECT_EQ(readBytes(first), "first");
-    EXPECT_EQ(readBytes(second), "second");
+    EXPECT_TRUE(holdsBytes(first, "first"));
+    EXPECT_TRUE(holdsBytes(second, "second"));
 }
 
 }  // namespace

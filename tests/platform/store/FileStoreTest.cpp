@@ -188,7 +188,7 @@ TEST_P(UnusablePlaceTest, GivesAnErrorAndTouchesNothing) {
     EXPECT_EQ(opened.store, nullptr);
     EXPECT_THAT(opened.error, HasSubstr(GetParam().reason));
     EXPECT_TRUE(opened.setAside.empty());
-    EXPECT_EQ(starmane_test::readBytes(file), before);
+    EXPECT_TRUE(starmane_test::holdsBytes(file, before));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
@@ -200,6 +200,7 @@ void makeFolder(const TempDir& dir) {
     std::filesystem::create_directory(dir / "progress.db");
 }
 
+// A later schema may add tables; it is still the player's progress, not a foreign file.
 void makeNewerStore(const TempDir& dir) {
     auto db = sqlite::Database::open(dir / "progress.db");
     db.execute(
@@ -207,6 +208,7 @@ void makeNewerStore(const TempDir& dir) {
     const auto ours =
         "PRAGMA application_id = " + std::to_string(SqliteStoreBackend::kApplicationId);
     db.execute(ours.c_str());
+    db.execute("CREATE TABLE achievements (name TEXT)");
     db.execute("PRAGMA user_version = 2");
 }
 

@@ -47,6 +47,15 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Compares a file's contents without printing them: store files are kilobytes of binary.
+inline ::testing::AssertionResult holdsBytes(const std::filesystem::path& file,
+                                             const std::string& expected) {
+    const auto actual = readBytes(file);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << file << " holds " << actual.size() << " bytes, not the expected " << expected.size();
+}
+
 // Opens a store that is expected to open cleanly.
 inline std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
     auto opened = platform::openFileStore(file);
