@@ -1,7 +1,181 @@
 #include "app/src/App.h"
 
-namespace starmane::app {
+#include "app/src/DataDir.h"
+#include "app/src/Options.h"
+#include "app/src/RunReport.h"
+#include "app/src/ScriptPlayer.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/store/CloudStore.h"
+#include "platform/store/FileStore.h"
 
-int run(int, char**) { return 0; }
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <iostream>
+
+namespace starmane::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOk = 0;
+constexpr int kFailure = 1;
+constexpr int kBadFlags = 2;
+
+int fail(const std::string& message, int code = kFailure) {
+    std::cerr << "starmane: " << message << "\n";
+    return code;
+}
+
+// Prints the store as one JSON object, each key with its stored value.
+int dumpStore(const fs::path& dataDir) {
+    auto opened = platform::openFileStore(dataDir / "progress.db");
+    if (!opened.store) return fail(opened.error);
+    nlohmann::json dump = nlohmann::json::object();
+    for (const auto& [key, value] : opened.store->entries()) {
+        std::visit([&dump, &key](const auto& v) { dump[key] = v; }, value);
+    }
+    std::cout << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return kOk;
+}
+
+struct Stores {
+    std::shared_ptr<engine::KeyValueStore> progress;
+    std::shared_ptr<engine::CloudStore> cloud;
+    std::string error;
+};
+
+Stores openStores(const fs::path& dataDir) {
+    auto progress = platform::openFileStore(dataDir / "progress.db");
+    if (!progress.store) return {nullptr, nullptr, progress.error};
+    auto cloud = platform::openFileStore(dataDir / "cloud.db");
+    if (!cloud.store) return {nullptr, nullptr, cloud.error};
+    return {std::move(progress.store), std::make_shared<engine::CloudStore>(std::move(cloud.store)),
+            ""};
+}
+
+void saveStores(const Stores& stores) {
+    stores.progress->save();
+    stores.cloud->store().save();
+}
+
+engine::Engine::Options engineOptions(const Options& options, engine::VirtualClock*& virtualClock) {
+    engine::Engine::Options engineOptions;
+    if (options.headless) {
+        auto clock = std::make_unique<engine::VirtualClock>();
+        virtualClock = clock.get();
+        // The calendar starts at the real date and moves with the virtual clock.
+        engineOptions.wallClock =
+            std::make_unique<engine::ScriptedWallClock>(engine::SystemWallClock().now(), *clock);
+        engineOptions.clock = std::move(clock);
+    }
+    if (options.seed) engineOptions.seed = *options.seed;
+    return engineOptions;
+}
+
+// Headless frames advance the virtual clock by exactly one target frame each.
+void runHeadless(engine::Engine& engine, engine::VirtualClock& clock, const Options& options,
+                 const ScriptPlayer* script) {
+    const auto& time = engine.time();
+    // Game time can stall (a paused game); a run limited by game seconds still ends.
+    const long long frameCap =
+        options.seconds
+            ? static_cast<long long>(*options.seconds * time.targetFrameRate() * 4) + 600
+            : -1;
+    while (!engine.quitRequested()) {
+        if (options.frames && static_cast<long long>(time.frameCount()) >= *options.frames) break;
+        if (options.seconds && time.time() >= *options.seconds - 1e-9) break;
+        if (frameCap >= 0 && static_cast<long long>(time.frameCount()) >= frameCap) {
+            engine::log::error("game time stalled at {:.2f} s; ending the run after {} frames",
+                               time.time(), time.frameCount());
+            break;
+        }
+        if (!options.frames && !options.seconds && script && script->finished()) break;
+        clock.advance(1.0 / time.targetFrameRate());
+        engine.tick();
+    }
+}
+
+// The windowed main loop.
+int runWindowed(engine::Engine& /*engine*/, const Options& /*options*/) {
+    return fail("this build has no window yet; run with --headless", kFailure);
+}
+
+std::string startScene(const engine::SceneManager& scenes, const Options& options) {
+    if (options.scene.empty()) {
+        const auto names = scenes.sceneNames();
+        return names.empty() ? std::string() : names.front();
+    }
+    return scenes.resolve(options.scene).value_or("");
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    const ParsedOptions parsed = parseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    const Options& options = std::get<Options>(parsed);
+
+    const fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : fs::path(options.dataDir);
+    if (auto error = prepareDataDir(dataDir)) return fail(*error);
+    if (options.dumpStore) return dumpStore(dataDir);
+
+    RunReport report;
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::log::addFile((dataDir / "starmane.log").string());
+
+    engine::VirtualClock* virtualClock = nullptr;
+    engine::Engine engine(engineOptions(options, virtualClock));
+
+    Stores stores = openStores(dataDir);
+    if (!stores.progress) return fail(stores.error);
+    engine.services().provide<engine::KeyValueStore>(stores.progress);
+    engine.services().provide<engine::CloudStore>(stores.cloud);
+    // Progress is written when the player leaves: focus loss and quit.
+    auto saveOnFocusLoss = engine.onFocusChanged.subscribe([&stores](bool hasFocus) {
+        if (!hasFocus) saveStores(stores);
+    });
+    auto saveOnQuit = engine.onQuit.subscribe([&stores] { saveStores(stores); });
+
+    auto& input = engine.services().emplace<engine::Input, engine::Input>();
+    engine.addSystem(input);
+    std::unique_ptr<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script = std::make_unique<ScriptPlayer>(engine);
+        if (auto error = script->load(options.script)) return fail(*error);
+        engine.addSystem(*script);
+    }
+
+    content::registerContent(engine);
+    const std::string scene = startScene(engine.scenes(), options);
+    if (scene.empty()) {
+        return fail(engine::format("unknown scene \"{}\"; known scenes: {}", options.scene,
+                                   engine.scenes().knownScenes()),
+                    kBadFlags);
+    }
+    engine.scenes().loadScene(scene);
+
+    int exitCode = kOk;
+    if (options.headless) {
+        runHeadless(engine, *virtualClock, options, script.get());
+    } else {
+        exitCode = runWindowed(engine, options);
+    }
+
+    report.frames = static_cast<long long>(engine.time().frameCount());
+    report.gameSeconds = engine.time().time();
+    report.scene = engine.scenes().activeSceneName();
+    engine.shutdown();
+    if (script) engine.removeSystem(*script);
+    report.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!options.report.empty()) {
+        if (auto error = report.write(options.report)) return fail(*error);
+    }
+    return exitCode;
+}
 
 }  // namespace starmane::app

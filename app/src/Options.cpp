@@ -1,0 +1,44 @@
+#include "app/src/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace starmane::app {
+
+namespace {
+constexpr int kBadFlags = 2;
+}
+
+ParsedOptions parseOptions(int argc, char** argv) {
+    Options options;
+    CLI::App cli{"Starmane: a young unicorn's story", "starmane"};
+    cli.set_version_flag("--version", std::string("starmane ") + STARMANE_VERSION);
+    cli.add_flag("--headless", options.headless, "No window, no audio device, virtual clock");
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Where the store, logs and records live (default: the XDG data dir)");
+    cli.add_option("--scene", options.scene, "Start scene, by name or build index");
+    cli.add_option("--seed", options.seed, "Seed of the random source (repeatable runs)");
+    cli.add_option("--script", options.script, "Scripted input: a JSON-lines file");
+    cli.add_option("--report", options.report, "Write a JSON report here at exit");
+    cli.add_flag("--dump-store", options.dumpStore, "Print the key-value store as JSON and exit");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "starmane: " << e.what() << "\n\n" << cli.help();
+        return kBadFlags;
+    }
+    return options;
+}
+
+}  // namespace starmane::app

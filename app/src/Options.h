@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace starmane::app {
+
+// Everything the command line can say.
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;  // empty: the XDG data dir
+    std::string scene;    // empty: the first launch scene
+    std::optional<std::uint64_t> seed;
+    std::string script;
+    std::string report;
+    bool dumpStore = false;
+};
+
+// Either options to run with, or an exit code (after --help / --version, or bad flags, for
+// which usage was printed).
+using ParsedOptions = std::variant<Options, int>;
+
+ParsedOptions parseOptions(int argc, char** argv);
+
+}  // namespace starmane::app

@@ -1,0 +1,117 @@
+#include "app/src/ScriptPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace starmane::app {
+
+using nlohmann::json;
+
+ScriptPlayer::ScriptPlayer(engine::Engine& engine) : engine_(engine) {
+    addBuiltInKinds();
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+void ScriptPlayer::addKind(std::string field, Validator validate, Handler handle) {
+    kinds_.push_back({std::move(field), std::move(validate), std::move(handle)});
+}
+
+const ScriptPlayer::Kind* ScriptPlayer::kindOf(const json& event) const {
+    for (const auto& kind : kinds_) {
+        if (event.contains(kind.field)) return &kind;
+    }
+    return nullptr;
+}
+
+void ScriptPlayer::addBuiltInKinds() {
+    auto keyOf = [](const json& event) {
+        return engine::keyFromName(event["key"].get<std::string>());
+    };
+    addKind(
+        "key",
+        [keyOf](const json& event) -> std::optional<std::string> {
+            if (!event["key"].is_string() || !keyOf(event)) return "\"key\" must name a key";
+            if (event.contains("down") && !event["down"].is_boolean()) {
+                return "\"down\" must be true or false";
+            }
+            return std::nullopt;
+        },
+        [this, keyOf](const json& event) -> std::optional<std::string> {
+            auto* input = engine_.service<engine::Input>();
+            if (!input) return "no input service";
+            const engine::Key key = *keyOf(event);
+            if (!event.contains("down")) {
+                input->press(key);
+                releases_.push_back([input, key] { input->release(key); });
+            } else if (event["down"].get<bool>()) {
+                input->press(key);
+            } else {
+                input->release(key);
+            }
+            return std::nullopt;
+        });
+    addKind(
+        "quit", [](const json&) -> std::optional<std::string> { return std::nullopt; },
+        [this](const json&) -> std::optional<std::string> {
+            engine_.requestQuit();
+            return std::nullopt;
+        });
+}
+
+std::optional<std::string> ScriptPlayer::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return engine::format("cannot read the script {}", path);
+    std::string text;
+    int lineNumber = 0;
+    std::vector<Event> events;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (std::all_of(text.begin(), text.end(),
+                        [](unsigned char c) { return std::isspace(c); })) {
+            continue;
+        }
+        auto where = [&](const std::string& what) {
+            return engine::format("{}:{}: {}", path, lineNumber, what);
+        };
+        json body = json::parse(text, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) return where("not a JSON object");
+        if (!body.contains("t") || !body["t"].is_number() || body["t"].get<double>() < 0) {
+            return where("\"t\" must be a number of seconds, 0 or more");
+        }
+        const Kind* kind = kindOf(body);
+        if (!kind) return where("unknown event (no known field such as \"key\")");
+        if (auto error = kind->validate(body)) return where(*error);
+        events.push_back({body["t"].get<double>(), lineNumber, std::move(body)});
+    }
+    if (in.bad()) return engine::format("cannot read the script {}", path);
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.t < b.t; });
+    events_ = std::move(events);
+    next_ = 0;
+    return std::nullopt;
+}
+
+bool ScriptPlayer::finished() const {
+    return next_ >= events_.size() && releases_.empty();
+}
+
+void ScriptPlayer::beginFrame() {
+    for (auto& release : std::exchange(releases_, {})) release();
+    const double now = engine_.time().realTime();
+    while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+        const Event& event = events_[next_++];
+        if (const Kind* kind = kindOf(event.body)) {
+            if (auto error = kind->handle(event.body)) {
+                engine::log::error("script line {}: {}", event.line, *error);
+            }
+        }
+    }
+}
+
+}  // namespace starmane::app

@@ -1,0 +1,128 @@
+// Runs the real executable, as a player's shell or CI would.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+Outcome runStarmane(const std::string& arguments) {
+    const std::string command = std::string(STARMANE_BINARY) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+        outcome.output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class RunnerTest : public ::testing::Test {
+  protected:
+    RunnerTest() {
+        dir_ = fs::temp_directory_path() /
+               ("starmane-runner-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~RunnerTest() override { fs::remove_all(dir_); }
+
+    std::string dataDir() const { return (dir_ / "data").string(); }
+    std::string file(const std::string& name, const std::string& text) const {
+        const fs::path path = dir_ / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(RunnerTest, BadFlagsPrintUsageAndExitTwo) {
+    for (const std::string flags : {"--bogus", "--frames", "--frames -3", "--frames many",
+                                    "--seconds 0", "--seed x", "--headless extra"}) {
+        const Outcome outcome = runStarmane(flags + " --data-dir " + dataDir());
+        EXPECT_EQ(outcome.exitCode, 2) << flags << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find("Usage"), std::string::npos) << flags;
+    }
+}
+
+TEST_F(RunnerTest, UnknownSceneListsTheKnownOnes) {
+    const Outcome outcome =
+        runStarmane("--headless --frames 2 --scene Nowhere --data-dir " + dataDir());
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find("known scenes: Demo (0)"), std::string::npos) << outcome.output;
+}
+
+TEST_F(RunnerTest, UnusableDataDirAndUnreadableScriptsExitOne) {
+    const std::string notAFolder = file("plain-file", "x");
+    struct Case {
+        std::string flags;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{"--data-dir " + notAFolder + "/sub", "cannot create the data dir"},
+             Case{"--data-dir " + dataDir() + " --script " + (dir_ / "missing.jsonl").string(),
+                  "cannot read the script"},
+             Case{"--data-dir " + dataDir() + " --script " +
+                      file("bad.jsonl", "{\"t\": 1}\nnot json\n"),
+                  "bad.jsonl:1: unknown event"},
+             Case{"--data-dir " + dataDir() + " --script " +
+                      file("bad2.jsonl", "{\"t\": 1, \"key\": \"space\"}\n[1]\n"),
+                  "bad2.jsonl:2: not a JSON object"},
+         }) {
+        const Outcome outcome = runStarmane("--headless --frames 5 " + c.flags);
+        EXPECT_EQ(outcome.exitCode, 1) << c.flags << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+}
+
+TEST_F(RunnerTest, ScriptedKeysReachTheGameAndTheStoreAndTheReport) {
+    const std::string script =
+        file("jumps.jsonl", "{\"t\": 0.5, \"key\": \"space\"}\n{\"t\": 1.0, \"key\": \"space\"}\n");
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run = runStarmane("--headless --seconds 2 --seed 7 --script " + script +
+                                    " --report " + report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(json["frames"], 120);
+    EXPECT_NEAR(json["game_seconds"].get<double>(), 2.0, 1e-6);
+    EXPECT_EQ(json["scene"], "Demo");
+    EXPECT_TRUE(json["errors"].is_array() && json["errors"].empty());
+    EXPECT_GT(json["wall_seconds"].get<double>(), 0.0);
+    EXPECT_GT(json["frames_per_wall_second"].get<double>(), 0.0);
+
+    const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(dump.output)["DemoJumps"], 2);
+}
+
+TEST_F(RunnerTest, ACorruptStoreIsSetAsideAndTheGameStarts) {
+    fs::create_directories(dataDir());
+    std::ofstream(fs::path(dataDir()) / "progress.db") << "certainly not a database";
+    const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    bool setAside = false;
+    for (const auto& entry : fs::directory_iterator(dataDir())) {
+        setAside |= entry.path().filename().string().rfind("progress.db.corrupt-", 0) == 0;
+    }
+    EXPECT_TRUE(setAside);
+}
+
+}  // namespace
