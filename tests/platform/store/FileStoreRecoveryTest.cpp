@@ -51,10 +51,12 @@ void writeTruncatedStore(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
+// The third page, a page of the entries table, overwritten.
 void writeScribbledStore(const fs::path& file) {
+    constexpr std::size_t kPageSize = 4096;
     writeRealStore(file);
     auto bytes = readBytes(file);
-    bytes.replace(2 * 4096, 4096, std::string(4096, '\x5a'));
+    bytes.replace(2 * kPageSize, kPageSize, std::string(kPageSize, '\x5a'));
     writeBytes(file, bytes);
 }
 
