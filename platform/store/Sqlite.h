@@ -48,6 +48,7 @@ class Database {
     std::unique_ptr<sqlite3, Closer> handle_;
 };
 
+// A prepared statement; the Database it was prepared on must stay in place while it lives.
 class Statement {
   public:
     Statement(Database& db, std::string_view sql);
