@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+// Where a widget sits inside its parent's rect. Anchors and pivot are fractions of the parent
+// rect measured from its top-left corner ((0, 0) top-left, (1, 1) bottom-right); positions
+// and sizes are in the canvas's reference units with y pointing down, so a layout authored
+// for the reference resolution scales to any window.
+//
+//   anchor box  = the parent rect between anchorMin and anchorMax
+//   size        = anchor box size + sizeDelta
+//   pivot point = the anchor box point at `pivot` + anchoredPosition
+//   rect        = size placed so that its own `pivot` lies on the pivot point
+//
+// The object's local scale (x, y) scales the rect about the pivot, so a press scale or a
+// scale tween shrinks a button and its children together. Rotation is not applied.
+class RectTransform : public Component {
+  public:
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 anchoredPosition{0.f};
+    Vec2 sizeDelta{100.f, 100.f};
+
+    // Both anchors at one point of the parent, with a fixed size.
+    void anchorAt(Vec2 anchor, Vec2 size, Vec2 position = Vec2(0.f));
+    // Fills the parent, inset by `margin` reference units on every side.
+    void stretch(float margin = 0.f);
+    void setAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
+
+    // The screen rect from the last layout pass (see UiSystem::layout()).
+    const Rect& screenRect() const { return screenRect_; }
+    // Pixels per reference unit at this widget at the last layout: the canvas's scale factor
+    // times the local scales of its ancestors (and its own).
+    Vec2 pixelScale() const { return pixelScale_; }
+    // The rect's size in reference units.
+    Vec2 size() const;
+    // A screen point as a position relative to the rect's pivot, in reference units (y down).
+    Vec2 toLocal(Vec2 screenPoint) const;
+
+    // The rect this transform yields inside `parent` at `scale` pixels per unit, before the
+    // object's own local scale. Pure, so layouts and tests can ask without a frame.
+    Rect computeRect(const Rect& parent, Vec2 scale) const;
+
+    // Set by the layout pass.
+    void setLayoutResult(const Rect& rect, Vec2 scale) {
+        screenRect_ = rect;
+        pixelScale_ = scale;
+    }
+
+  private:
+    Rect screenRect_;
+    Vec2 pixelScale_{1.f};
+};
+
+}  // namespace engine::ui

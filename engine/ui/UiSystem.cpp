@@ -1,0 +1,344 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+// The gates and effects the ancestors of a widget put on it while the tree is walked.
+struct WalkState {
+    float alpha = 1.f;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;
+};
+
+WalkState enter(const SceneObject& object, const Rect& rect, WalkState state) {
+    if (auto* group = object.getComponent<CanvasGroup>(); group && group->enabled()) {
+        if (group->ignoreParentGroups) state = WalkState{1.f, true, state.clip};
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    }
+    if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+        state.clip = state.clip ? state.clip->intersection(rect) : rect;
+    }
+    return state;
+}
+
+Graphic* visibleGraphic(const SceneObject& object) {
+    auto* graphic = object.getComponent<Graphic>();
+    return graphic && graphic->enabled() ? graphic : nullptr;
+}
+
+// Visits the active objects below a canvas in draw order with the rect each one occupies
+// (its parent's when it has no RectTransform).
+template <class Visit>
+void walk(const SceneObject& object, const Rect& parentRect, const WalkState& parentState,
+          Visit& visit) {
+    const auto* transform = object.getComponent<RectTransform>();
+    const Rect rect = transform ? transform->screenRect() : parentRect;
+    const WalkState state = enter(object, rect, parentState);
+    visit(object, rect, state);
+    for (const SceneObject* child : object.transform().children()) {
+        if (child->activeInHierarchy() && !child->destroyPending())
+            walk(*child, rect, state, visit);
+    }
+}
+
+std::vector<Canvas*> canvasesInDrawOrder(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : scene.findComponents<Canvas>()) {
+        if (!canvas->enabled()) continue;
+        const SceneObject* parent = canvas->object().parentObject();
+        // A canvas nested in another is part of that one's tree.
+        if (parent && parent->getComponentInParent<Canvas>()) continue;
+        canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+std::vector<RectTransform*> layoutChildren(const SceneObject& object) {
+    std::vector<RectTransform*> children;
+    for (SceneObject* child : object.transform().children()) {
+        if (!child->activeSelf()) continue;
+        if (auto* transform = child->getComponent<RectTransform>()) children.push_back(transform);
+    }
+    return children;
+}
+
+// Lets a layout group place its children, and with fitContent resize the group to them.
+void arrangeGroup(const SceneObject& object, RectTransform& transform, const Rect& parent,
+                  Vec2 scale) {
+    auto* group = object.getComponent<LayoutGroup>();
+    if (!group || !group->enabled()) return;
+    const auto children = layoutChildren(object);
+    const Vec2 available =
+        transform.computeRect(parent, scale).size() / glm::max(scale, Vec2(1e-6f));
+    const Vec2 needed = group->arrange(children, available);
+    if (!group->fitContent) return;
+    // Grow along the flow so the content's far edge is the last child's.
+    const bool row = dynamic_cast<RowLayout*>(group) != nullptr;
+    const int axis = row ? 0 : 1;
+    transform.sizeDelta[axis] += needed[axis] - available[axis];
+}
+
+void layoutObject(SceneObject& object, const Rect& parentRect, Vec2 scale,
+                  const TextMeasurer& measurer) {
+    Rect rect = parentRect;
+    if (auto* transform = object.getComponent<RectTransform>()) {
+        arrangeGroup(object, *transform, parentRect, scale);
+        rect = transform->computeRect(parentRect, scale);
+        // Local scale shrinks or grows the rect about its pivot, and everything inside it.
+        const Vec2 local(object.transform().localScale());
+        const Vec2 pivotPoint = rect.min + rect.size() * transform->pivot;
+        rect = Rect{pivotPoint - (pivotPoint - rect.min) * local,
+                    pivotPoint + (rect.max - pivotPoint) * local};
+        scale *= local;
+        transform->setLayoutResult(rect, scale);
+    }
+    if (auto* text = object.getComponent<Text>(); text && text->enabled()) {
+        text->layout(rect, scale.y, measurer);
+    }
+    for (SceneObject* child : object.transform().children()) {
+        if (child->activeInHierarchy() && !child->destroyPending())
+            layoutObject(*child, rect, scale, measurer);
+    }
+}
+
+const ApproximateTextMeasurer approximateMeasurer;
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+UiSystem::~UiSystem() {
+    engine_.removeSystem(*this);
+}
+
+UiSystem& UiSystem::install(Engine& engine) {
+    if (UiSystem* existing = of(engine)) return *existing;
+    auto& system = engine.services().emplace<UiSystem, UiSystem>(engine);
+    engine.addSystem(system);
+    Input& input = Input::install(engine);
+    system.inputPointers_ = input.pointers.subscribe([&system](const PointerInput& event) {
+        switch (event.phase) {
+            case PointerPhase::Down:
+                system.pointerDown(event.id, event.position);
+                break;
+            case PointerPhase::Move:
+                system.pointerMove(event.id, event.position);
+                break;
+            case PointerPhase::Up:
+                system.pointerUp(event.id, event.position);
+                break;
+            case PointerPhase::Cancel:
+                system.pointerCancel(event.id);
+                break;
+        }
+    });
+    return system;
+}
+
+void UiSystem::setScreenSize(Vec2 pixels) {
+    screenSize_ = glm::max(pixels, Vec2(1.f));
+    layout();
+}
+
+const TextMeasurer& UiSystem::textMeasurer() const {
+    if (const auto* measurer = engine_.service<TextMeasurer>()) return *measurer;
+    return approximateMeasurer;
+}
+
+void UiSystem::layout() {
+    const Rect screen{Vec2(0.f), screenSize_};
+    const TextMeasurer& measurer = textMeasurer();
+    for (Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
+        const float scale = canvas->scaleFactorFor(screenSize_);
+        canvas->setLayoutResult(screen, scale);
+        SceneObject& root = canvas->object();
+        layoutObject(root, screen, Vec2(scale), measurer);
+        // The canvas itself always covers the window, whatever its RectTransform says.
+        if (auto* transform = root.getComponent<RectTransform>())
+            transform->setLayoutResult(screen, Vec2(scale));
+    }
+}
+
+void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit) const {
+    for (const Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
+        auto emit = [&](const SceneObject& object, const Rect& rect, const WalkState& state) {
+            const Graphic* graphic = visibleGraphic(object);
+            if (!graphic || graphic->kind() == GraphicKind::Blocker) return;
+            Color color = graphic->tintedColor();
+            color.a *= state.alpha;
+            if (color.a <= 0.f) return;
+            const bool isImage = graphic->kind() == GraphicKind::Image;
+            const bool isText = graphic->kind() == GraphicKind::Text;
+            const DrawItem item{
+                .graphic = *graphic,
+                .image = isImage ? static_cast<const Image*>(graphic) : nullptr,
+                .text = isText ? static_cast<const Text*>(graphic) : nullptr,
+                .rect = rect,
+                .color = color,
+                .clip = state.clip,
+                .canvasSortOrder = canvas->sortOrder,
+            };
+            visit(item);
+        };
+        walk(canvas->object(), canvas->screenRect(), WalkState{}, emit);
+    }
+}
+
+Graphic* UiSystem::raycast(Vec2 position) const {
+    Graphic* hit = nullptr;
+    for (const Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
+        auto test = [&](const SceneObject& object, const Rect& rect, const WalkState& state) {
+            Graphic* graphic = visibleGraphic(object);
+            if (!graphic || !graphic->raycastTarget || !state.blocksRaycasts) return;
+            if (!rect.contains(position) || (state.clip && !state.clip->contains(position))) return;
+            hit = graphic;  // later in draw order is on top
+        };
+        walk(canvas->object(), canvas->screenRect(), WalkState{}, test);
+    }
+    return hit;
+}
+
+PointerHandler* UiSystem::handlerFor(SceneObject& object, std::uint8_t capabilities) {
+    for (SceneObject* at = &object; at != nullptr; at = at->parentObject()) {
+        for (const auto& component : at->components()) {
+            if (component->destroyPending() || !component->activeAndEnabled()) continue;
+            auto* handler = dynamic_cast<PointerHandler*>(component.get());
+            if (handler && (handler->pointerCapabilities() & capabilities) != 0) return handler;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+Handle<Component> handleOf(PointerHandler* handler) {
+    auto* component = dynamic_cast<Component*>(handler);
+    return component ? component->handle() : Handle<Component>();
+}
+
+PointerHandler* asHandler(const Handle<Component>& component) {
+    return dynamic_cast<PointerHandler*>(component.get());
+}
+
+}  // namespace
+
+SceneObject* UiSystem::targetAt(Vec2 position, bool& overUi) const {
+    if (Graphic* graphic = raycast(position)) {
+        overUi = true;
+        return &graphic->object();
+    }
+    overUi = false;
+    const auto* picker = engine_.service<WorldPicker>();
+    return picker ? picker->pick(position) : nullptr;
+}
+
+PointerEvent UiSystem::eventFor(int pointerId, const PointerState& state, Vec2 position) const {
+    return PointerEvent{pointerId, position, state.pressPosition, position - state.position};
+}
+
+void UiSystem::pointerDown(int pointerId, Vec2 position) {
+    if (pointers_.contains(pointerId)) release(pointerId, position, false);
+    layout();
+    PointerState state;
+    state.pressPosition = state.position = position;
+    SceneObject* target = targetAt(position, state.overUi);
+    PointerHandler* press = target ? handlerFor(*target, WantsPress | WantsClick) : nullptr;
+    PointerHandler* drag = target ? handlerFor(*target, WantsDrag) : nullptr;
+    state.press = handleOf(press);
+    state.drag = handleOf(drag);
+    state.clickable = press && (press->pointerCapabilities() & WantsClick) != 0;
+    pointers_[pointerId] = state;
+    if (press) press->pointerDown(eventFor(pointerId, state, position));
+}
+
+void UiSystem::pointerMove(int pointerId, Vec2 position) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerState& state = it->second;
+    const PointerEvent event = eventFor(pointerId, state, position);
+    state.position = position;
+    // A control that both presses and drags (a stick, a slider) follows from the first move.
+    const bool sameHandler = state.drag && state.drag == state.press;
+    if (!state.dragging && state.drag &&
+        (sameHandler || glm::length(position - state.pressPosition) >= dragThreshold)) {
+        startDrag(pointerId, state, event);
+    }
+    if (state.dragging) {
+        if (auto* handler = asHandler(state.drag)) handler->drag(event);
+    } else if (!state.overUi && !state.press && !state.drag) {
+        if (auto* input = engine_.service<Input>())
+            input->addLookDelta(Vec2(event.delta.x, -event.delta.y));
+    }
+}
+
+void UiSystem::startDrag(int pointerId, PointerState& state, const PointerEvent& event) {
+    (void)pointerId;
+    if (state.press && state.press != state.drag) {
+        // The drag belongs to an ancestor (a scroll view): the pressed button lets go unclicked.
+        if (auto* pressed = asHandler(state.press)) pressed->pointerUp(event);
+        state.press.reset();
+        state.clickable = false;
+    }
+    state.dragging = true;
+    if (auto* handler = asHandler(state.drag)) handler->beginDrag(event);
+}
+
+void UiSystem::pointerUp(int pointerId, Vec2 position) {
+    release(pointerId, position, true);
+}
+
+void UiSystem::pointerCancel(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it != pointers_.end()) release(pointerId, it->second.position, false);
+}
+
+void UiSystem::release(int pointerId, Vec2 position, bool allowClick) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    const PointerState state = it->second;
+    pointers_.erase(it);
+    const PointerEvent event = eventFor(pointerId, state, position);
+    auto* pressed = asHandler(state.press);
+    if (pressed) pressed->pointerUp(event);
+    if (pressed && state.clickable && allowClick) {
+        layout();
+        bool overUi = false;
+        SceneObject* target = targetAt(position, overUi);
+        if (target && handlerFor(*target, WantsClick) == pressed) pressed->pointerClick(event);
+    }
+    if (state.dragging) {
+        if (auto* handler = asHandler(state.drag)) handler->endDrag(event);
+    }
+}
+
+int UiSystem::scriptedPointer(std::string_view name) {
+    if (auto it = scriptedPointers_.find(name); it != scriptedPointers_.end()) return it->second;
+    // The first scripted id is kept for one-off taps.
+    const int id = pointer::firstScripted + 1 + static_cast<int>(scriptedPointers_.size());
+    scriptedPointers_.emplace(std::string(name), id);
+    return id;
+}
+
+bool UiSystem::pointerOverUi(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.overUi;
+}
+
+bool UiSystem::anyPointerOverUi() const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const auto& entry) { return entry.second.overUi; });
+}
+
+}  // namespace engine::ui
