@@ -14,6 +14,9 @@ namespace starmane::testing {
 class SceneTest : public ::testing::Test {
   protected:
     SceneTest() : engine_(makeOptions()) {}
+    // Shut down while the derived fixture's members still exist: destroyed() calls at
+    // shutdown may write into them.
+    void TearDown() override { engine_.shutdown(); }
 
     engine::Engine& engine() { return engine_; }
     engine::Scene& scene() { return engine_.scene(); }
