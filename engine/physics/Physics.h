@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/camera/ScreenRay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/PhysicsBackend.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+inline const Vec3 defaultGravity{0.f, -9.81f, 0.f};
+
+struct RaycastHit {
+    Vec3 point{0.f};
+    Vec3 normal{0.f};
+    float distance = 0.f;
+    SceneObject* object = nullptr;  // valid for this call only; keep its handle()
+    BodyId body = noBody;
+};
+
+// The physics service: the bodies of the scene's colliders and rigid bodies over a backend,
+// the fixed step, contact events and the queries.
+//
+// Each step: moved transforms go to their bodies (so kinematic bodies follow animated or
+// parented transforms), the backend steps, dynamic bodies write their poses back, then contact
+// events go out: triggerEnter/Stay/Exit when either body is a trigger, else collisionEnter/Exit,
+// to the active components of both objects (first the lower body's, then the other's), once per
+// pair per start of contact, sorted by body for repeatable runs. A handler may destroy or
+// disable either object or switch a collider off: events of bodies that are gone are dropped,
+// and a body that leaves the world ends its pairs without an exit event.
+class Physics : public EngineSystem {
+  public:
+    Physics(Engine& engine, std::unique_ptr<PhysicsBackend> backend);
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // World settings. Gravity goes back to the default when a scene unloads.
+    const Vec3& gravity() const { return gravity_; }
+    void setGravity(const Vec3& gravity);
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    unsigned collisionMask(int layer) const;
+
+    // Queries on a layer mask; triggers are skipped unless asked for.
+    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                      unsigned layerMask = allLayers, bool hitTriggers = false);
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance,
+                                      unsigned layerMask = allLayers, bool hitTriggers = false) {
+        return raycast(ray.origin, ray.direction, maxDistance, layerMask, hitTriggers);
+    }
+    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                       unsigned layerMask = allLayers, bool hitTriggers = false);
+    std::optional<RaycastHit> sphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                         float maxDistance, unsigned layerMask = allLayers,
+                                         bool hitTriggers = false);
+    // Objects whose colliders overlap the sphere, each once.
+    std::vector<SceneObject*> overlapSphere(const Vec3& center, float radius,
+                                            unsigned layerMask = allLayers,
+                                            bool hitTriggers = false);
+
+    // For the engine's own components (colliders, rigid bodies, the character controller).
+    PhysicsBackend& backend() { return *backend_; }
+    BodyId addBody(BodyDesc desc, SceneObject& owner);
+    void removeBody(BodyId body);
+    // The object a body belongs to, or null once it is gone.
+    SceneObject* owner(BodyId body) const;
+    // Bodies whose shapes must be rebuilt before the next step or query (colliders added,
+    // removed or changed); `owner` is a Collider or a RigidBody.
+    void markDirty(Component& owner);
+    void rebuildDirty();
+    // The pose last written to or read from a body's transform changed under it: push it.
+    void syncPose(BodyId body);
+    std::size_t bodyCount() const { return bodies_.size(); }
+
+    void physicsStep(float seconds) override;
+
+  private:
+    struct Body {
+        Handle<SceneObject> owner;
+        BodyKind kind = BodyKind::Static;
+        bool trigger = false;
+        Vec3 position{0.f};  // the pose last exchanged with the transform
+        Quat rotation = identityRotation();
+    };
+
+    void pushMovedTransforms();
+    void pullDynamicPoses();
+    void dispatchContacts();
+    void deliver(BodyId from, BodyId to, bool trigger, int phase);
+    std::optional<RaycastHit> toHit(const std::optional<BodyHit>& hit) const;
+    QueryFilter filter(unsigned layerMask, bool hitTriggers) const;
+    void applyFilters();
+
+    Engine& engine_;
+    std::unique_ptr<PhysicsBackend> backend_;
+    std::unordered_map<BodyId, Body> bodies_;
+    std::vector<BodyPair> touching_;  // sorted
+    std::vector<BodyPair> scratch_;
+    std::vector<Handle<Component>> dirty_;
+    Vec3 gravity_ = defaultGravity;
+    std::array<unsigned, layerCount> masks_;
+    Subscription sceneUnloading_;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "tests/platform/physics/PhysicsScene.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace starmane::testing {
+namespace {
+
+using engine::Vec3;
+using ::testing::ElementsAre;
+
+// Moves its object at a constant velocity every physics step (a kinematic mover).
+class Slide : public engine::Component {
+  public:
+    explicit Slide(Vec3 velocity) : velocity_(velocity) {}
+    void physicsStep() override { transform().translate(velocity_ * engine().time().delta()); }
+
+  private:
+    Vec3 velocity_;
+};
+
+// Runs a callback on the first contact of any kind.
+class OnContact : public engine::Component {
+  public:
+    explicit OnContact(std::function<void(OnContact&, engine::SceneObject&)> call)
+        : call_(std::move(call)) {}
+    void triggerEnter(engine::SceneObject& other) override { call_(*this, other); }
+    void collisionEnter(engine::SceneObject& other) override { call_(*this, other); }
+
+  private:
+    std::function<void(OnContact&, engine::SceneObject&)> call_;
+};
+
+std::vector<std::string> withoutStays(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept),
+                 [](const std::string& line) { return line.find("Stay") == std::string::npos; });
+    return kept;
+}
+
+class PhysicsTest : public PhysicsScene {
+  protected:
+    // A kinematic box sliding along x through whatever sits at the origin.
+    engine::SceneObject& mover(std::vector<std::string>& log, float speed = 5.f) {
+        auto& object = box("Mover", {-4.f, 0.f, 0.f});
+        object.addComponent<engine::RigidBody>().setKinematic(true);
+        object.addComponent<Slide>(Vec3{speed, 0.f, 0.f});
+        object.addComponent<ContactLog>(log);
+        return object;
+    }
+    engine::SceneObject& zone(std::vector<std::string>& log) {
+        auto& object = box("Zone", {0.f, 0.f, 0.f}, Vec3{2.f});
+        object.getComponent<engine::BoxCollider>()->setTrigger(true);
+        object.addComponent<ContactLog>(log);
+        return object;
+    }
+};
+
+TEST_F(PhysicsTest, TriggerEntersOnceStaysAndExitsOnBothObjects) {
+    std::vector<std::string> log;
+    zone(log);
+    mover(log);
+    stepSeconds(2.0);
+
+    EXPECT_THAT(withoutStays(log),
+                ElementsAre("Zone: triggerEnter Mover", "Mover: triggerEnter Zone",
+                            "Zone: triggerExit Mover", "Mover: triggerExit Zone"));
+    const auto stays = std::count(log.begin(), log.end(), "Zone: triggerStay Mover");
+    EXPECT_GT(stays, 5);
+    EXPECT_EQ(stays, std::count(log.begin(), log.end(), "Mover: triggerStay Zone"));
+}
+
+TEST_F(PhysicsTest, FallingBodyCollidesOnceWithTheGround) {
+    std::vector<std::string> log;
+    ground().addComponent<ContactLog>(log);
+    ball("Ball", {0.f, 3.f, 0.f}).addComponent<ContactLog>(log);
+    stepSeconds(3.0);
+
+    EXPECT_THAT(log, ElementsAre("Ground: collisionEnter Ball", "Ball: collisionEnter Ground"));
+    EXPECT_NEAR(scene().find("Ball")->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, HandlersMayDestroyOrSwitchOffEitherSide) {
+    using Action = std::function<void(OnContact&, engine::SceneObject&)>;
+    const std::vector<std::pair<const char*, Action>> actions = {
+        {"destroy other",
+         [](OnContact& self, engine::SceneObject& other) { self.object().scene().destroy(other); }},
+        {"destroy self",
+         [](OnContact& self, engine::SceneObject&) {
+             self.object().scene().destroy(self.object());
+         }},
+        {"disable other", [](OnContact&, engine::SceneObject& other) { other.setActive(false); }},
+        {"collider off",
+         [](OnContact& self, engine::SceneObject&) {
+             self.object().getComponent<engine::Collider>()->setEnabled(false);
+         }},
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> log;
+        auto& trigger = zone(log);
+        trigger.addComponent<OnContact>(action);
+        auto& moving = mover(log);
+        stepSeconds(2.0);
+        // The zone's handler ran first; the mover heard of the contact only if both survived.
+        EXPECT_LE(std::count(log.begin(), log.end(), "Mover: triggerEnter Zone"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Zone: triggerEnter Mover"), 1);
+        scene().destroy(trigger);
+        scene().destroy(moving);
+        step();
+    }
+}
+
+TEST_F(PhysicsTest, QueriesSeeOnlyTheLayersOfTheirMask) {
+    for (int layer = 0; layer < 3; ++layer) {
+        box("Layer" + std::to_string(layer), {0.f, 0.f, 2.f + 2.f * static_cast<float>(layer)})
+            .setLayer(layer);
+    }
+    struct Case {
+        unsigned mask;
+        const char* nearest;
+        std::size_t all;
+    };
+    const Case cases[] = {
+        {engine::allLayers, "Layer0", 3},
+        {engine::layerBit(1) | engine::layerBit(2), "Layer1", 2},
+        {engine::layerBit(2), "Layer2", 1},
+        {engine::layerBit(5), nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const Vec3 origin{0.f, 0.f, -5.f};
+        const Vec3 forward{0.f, 0.f, 1.f};
+        auto hit = physics().raycast(origin, forward, 100.f, c.mask);
+        auto cast = physics().sphereCast(origin, 0.3f, forward, 100.f, c.mask);
+        auto overlap = physics().overlapSphere({0.f, 0.f, 4.f}, 3.f, c.mask);
+        EXPECT_EQ(physics().raycastAll(origin, forward, 100.f, c.mask).size(), c.all);
+        EXPECT_EQ(overlap.size(), c.all);
+        if (c.nearest == nullptr) {
+            EXPECT_FALSE(hit);
+            EXPECT_FALSE(cast);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        ASSERT_TRUE(cast);
+        EXPECT_EQ(hit->object->name(), c.nearest);
+        EXPECT_EQ(cast->object->name(), c.nearest);
+        EXPECT_NEAR(hit->normal.z, -1.f, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, TriggersAreSkippedByQueriesUnlessAsked) {
+    auto& trigger = box("Trigger", {0.f, 0.f, 0.f});
+    trigger.getComponent<engine::BoxCollider>()->setTrigger(true);
+    EXPECT_FALSE(physics().raycast({0.f, 0.f, -5.f}, {0.f, 0.f, 1.f}, 10.f));
+    EXPECT_TRUE(
+        physics().raycast({0.f, 0.f, -5.f}, {0.f, 0.f, 1.f}, 10.f, engine::allLayers, true));
+}
+
+TEST_F(PhysicsTest, BallisticProjectileLandsWhereTheFormulaSays) {
+    ground(200.f);
+    const float radius = 0.1f;
+    const float lift = 0.05f;  // starts clear of the ground
+    auto& shot = ball("Shot", {0.f, radius + lift, 0.f}, radius);
+    auto& body = *shot.getComponent<engine::RigidBody>();
+    body.setContinuousCollision(true);
+    const Vec3 launch{8.f, 10.f, 0.f};
+    body.setVelocity(launch);
+    float landedX = -1.f;
+    shot.addComponent<OnContact>([&](OnContact& self, engine::SceneObject&) {
+        if (landedX < 0.f) landedX = self.transform().position().x;
+    });
+    stepSeconds(3.0);
+
+    const float g = 9.81f;
+    const float flight = (launch.y + std::sqrt(launch.y * launch.y + 2.f * g * lift)) / g;
+    ASSERT_GT(landedX, 0.f);
+    // Within one step's travel of the exact range.
+    EXPECT_NEAR(landedX, launch.x * flight, launch.x * 0.02f * 1.5f);
+}
+
+TEST_F(PhysicsTest, FastSmallBodyWithContinuousCollisionStopsAtAThinWall) {
+    box("Wall", {0.f, 0.f, 5.f}, {4.f, 4.f, 0.05f});
+    auto& bullet = ball("Bullet", {0.f, 0.f, 0.f}, 0.05f);
+    auto& body = *bullet.getComponent<engine::RigidBody>();
+    body.setUseGravity(false);
+    body.setContinuousCollision(true);
+    body.setVelocity({0.f, 0.f, 300.f});
+    stepSeconds(0.5);
+    EXPECT_LT(bullet.transform().position().z, 5.f);
+}
+
+TEST_F(PhysicsTest, GravityIsPerSceneAndRestoredWhenTheSceneUnloads) {
+    engine().scenes().registerScene("Low", 0, [this](engine::Scene&) {
+        physics().setGravity({0.f, -1.f, 0.f});
+    });
+    engine().scenes().registerScene("Plain", 1, [](engine::Scene&) {});
+    engine().scenes().loadScene("Low");
+    step();
+    EXPECT_EQ(physics().gravity(), Vec3(0.f, -1.f, 0.f));
+    engine().scenes().loadScene("Plain");
+    step();
+    EXPECT_EQ(physics().gravity(), engine::defaultGravity);
+}
+
+TEST_F(PhysicsTest, CollisionMatrixKeepsLayersApart) {
+    physics().setLayerCollision(0, 3, false);
+    ground();
+    auto& ghost = ball("Ghost", {0.f, 2.f, 0.f});
+    ghost.setLayer(3);
+    stepSeconds(1.0);
+    EXPECT_LT(ghost.transform().position().y, -0.5f);
+    EXPECT_FALSE(physics().layersCollide(3, 0));
+}
+
+TEST_F(PhysicsTest, ChildCollidersMakeOneCompoundBody) {
+    ground();
+    auto& cart = scene().createObject("Cart");
+    cart.transform().setPosition({0.f, 2.f, 0.f});
+    for (float x : {-1.f, 1.f}) {
+        auto& wheel = scene().createObject("Wheel", &cart);
+        wheel.transform().setLocalPosition({x, 0.f, 0.f});
+        wheel.addComponent<engine::SphereCollider>().radius = 0.5f;
+    }
+    cart.addComponent<engine::RigidBody>();
+    stepSeconds(2.0);
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.05f);
+    auto hit = physics().raycast({1.f, 5.f, 0.f}, {0.f, -1.f, 0.f}, 10.f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &cart);
+    EXPECT_EQ(physics().bodyCount(), 2u);
+}
+
+TEST_F(PhysicsTest, RestingBodiesFallAsleepAndWakeOnImpulse) {
+    ground();
+    auto& crate = ball("Crate", {0.f, 0.5f, 0.f});
+    auto& body = *crate.getComponent<engine::RigidBody>();
+    stepSeconds(4.0);
+    EXPECT_TRUE(body.isSleeping());
+    body.addForce({0.f, 5.f, 0.f}, engine::ForceMode::VelocityChange);
+    EXPECT_FALSE(body.isSleeping());
+    step(3);
+    EXPECT_GT(crate.transform().position().y, 0.55f);
+}
+
+TEST_F(PhysicsTest, KinematicChildFollowsItsParentAndDetachesToFall) {
+    ground();
+    auto& carrier = scene().createObject("Carrier");
+    carrier.transform().setPosition({0.f, 3.f, 0.f});
+    carrier.addComponent<Slide>(Vec3{1.f, 0.f, 0.f});
+    auto& held = ball("Held", {0.f, 3.f, 0.f});
+    held.getComponent<engine::RigidBody>()->setKinematic(true);
+    held.transform().setParent(&carrier.transform());
+    stepSeconds(1.0);
+    EXPECT_NEAR(held.transform().position().x, 1.f, 0.05f);
+    EXPECT_NEAR(held.transform().position().y, 3.f, 1e-3f);
+
+    held.transform().setParent(nullptr);
+    held.getComponent<engine::RigidBody>()->setKinematic(false);
+    stepSeconds(2.0);
+    EXPECT_NEAR(held.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
+    auto& puck = ball("Puck", {0.f, 1.f, 0.f});
+    auto& body = *puck.getComponent<engine::RigidBody>();
+    body.setConstraints(engine::FreezePositionY | engine::FreezeRotation);
+    body.addForce({2.f, 0.f, 0.f}, engine::ForceMode::VelocityChange);
+    stepSeconds(1.0);
+    EXPECT_NEAR(puck.transform().position().y, 1.f, 1e-4f);
+    EXPECT_NEAR(puck.transform().position().x, 2.f, 0.1f);
+}
+
+}  // namespace
+}  // namespace starmane::testing
