@@ -26,9 +26,15 @@ constexpr float turnFraction = 0.15f;
 }  // namespace
 
 void ScrollView::created() {
-    if (RectTransform* view = viewport.get(); view && !view->object().getComponent<RectMask>()) {
-        view->object().addComponent<RectMask>();
-    }
+    maskViewport();
+}
+
+void ScrollView::maskViewport() {
+    if (masked_) return;
+    RectTransform* view = viewport.get();
+    if (!view) return;
+    if (!view->object().getComponent<RectMask>()) view->object().addComponent<RectMask>();
+    masked_ = true;
 }
 
 Vec2 ScrollView::scrollOffset() const {
@@ -70,11 +76,19 @@ int ScrollView::pageCount() const {
     return 1 + static_cast<int>(std::ceil(maxScrollOffset()[pageAxis()] / page - 0.01f));
 }
 
+float ScrollView::pagePosition(int page) const {
+    return std::min(static_cast<float>(page) * pageSize(), maxScrollOffset()[pageAxis()]);
+}
+
 int ScrollView::currentPage() const {
-    const float page = pageSize();
-    if (page <= 0.f) return 0;
-    const int nearest = static_cast<int>(std::lround(scrollOffset()[pageAxis()] / page));
-    return std::clamp(nearest, 0, pageCount() - 1);
+    // The last page may be shorter, so compare with where each page really rests.
+    const float offset = scrollOffset()[pageAxis()];
+    int nearest = 0;
+    for (int page = 1; page < pageCount(); ++page) {
+        if (std::abs(pagePosition(page) - offset) < std::abs(pagePosition(nearest) - offset))
+            nearest = page;
+    }
+    return nearest;
 }
 
 void ScrollView::goToPage(int page) {
@@ -109,7 +123,7 @@ void ScrollView::beginDrag(const PointerEvent& event) {
     gliding_ = false;
     velocity_ = Vec2(0.f);
     dragStartOffset_ = scrollOffset();
-    dragStartPointer_ = event.position;
+    dragStartPointer_ = event.pressPosition;  // the move that started the drag counts too
     lastFrameOffset_ = dragStartOffset_;
 }
 
@@ -135,11 +149,11 @@ void ScrollView::endDrag(const PointerEvent&) {
     if (!snapToPages) return;
     const float page = pageSize();
     if (page <= 0.f) return;
-    const float moved = scrollOffset()[pageAxis()] / page - static_cast<float>(settledPage_);
+    const float moved = (scrollOffset()[pageAxis()] - pagePosition(settledPage_)) / page;
     const float speed = velocity_[pageAxis()];
     int target = settledPage_;
     if (std::abs(moved) >= 0.5f) {
-        target = static_cast<int>(std::lround(scrollOffset()[pageAxis()] / page));
+        target = currentPage();
     } else if (std::abs(moved) >= turnFraction || std::abs(speed) >= flickSpeed) {
         target += (std::abs(moved) >= turnFraction ? moved : speed) > 0.f ? 1 : -1;
     }
@@ -147,6 +161,8 @@ void ScrollView::endDrag(const PointerEvent&) {
 }
 
 void ScrollView::frame() {
+    // The viewport may be assigned after creation (widgets built outside a scene builder).
+    maskViewport();
     if (!content) return;
     const float dt = engine().time().unscaledDelta();
     if (dt <= 0.f) return;

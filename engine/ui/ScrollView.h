@@ -63,9 +63,12 @@ class ScrollView : public Component, public PointerHandler {
     // The axis along which pages turn (horizontal if enabled, else vertical).
     int pageAxis() const { return horizontal ? 0 : 1; }
     float pageSize() const;
+    // Where a page rests: whole pages, the last one flush with the content's end.
+    float pagePosition(int page) const;
     Vec2 clampOffset(Vec2 offset) const;
     Vec2 restrictAxes(Vec2 offset, Vec2 fallback) const;
     void settleToPage(int page);
+    void maskViewport();
 
     Vec2 velocity_{0.f};
     Vec2 lastFrameOffset_{0.f};
@@ -77,6 +80,7 @@ class ScrollView : public Component, public PointerHandler {
     Vec2 glideTo_{0.f};
     float glideTime_ = 0.f;
     int settledPage_ = 0;
+    bool masked_ = false;
 };
 
 }  // namespace engine::ui

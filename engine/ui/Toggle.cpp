@@ -37,6 +37,7 @@ void Toggle::setOn(bool on, bool notify) {
     if (!on && group && !group->allowSwitchOff && !group->anyOtherOn(*this)) return;
     on_ = on;
     showState();
+    if (group) group->add(*this);
     if (on_ && group) group->notifyOn(*this);
     if (notify) onValueChanged.raise(on_);
 }
