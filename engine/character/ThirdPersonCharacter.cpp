@@ -1,0 +1,116 @@
+#include "engine/character/ThirdPersonCharacter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/character/CharacterController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+float jumpSpeed(float height, float gravity) {
+    return std::sqrt(2.f * std::max(height, 0.f) * gravity);
+}
+}  // namespace
+
+void ThirdPersonCharacter::launch(float height) {
+    velocity_.y = jumpSpeed(height, gravity());
+    feedAnimator(true);
+}
+
+bool ThirdPersonCharacter::isGrounded() const {
+    const auto* controller = object().getComponent<CharacterController>();
+    return controller && controller->isGrounded();
+}
+
+float ThirdPersonCharacter::gravity() const {
+    const Physics* physics = engine().service<Physics>();
+    const float g = physics ? -physics->gravity().y : -defaultGravity.y;
+    return std::max(g, 0.f) * gravityMultiplier;
+}
+
+Vec2 ThirdPersonCharacter::readInput() const {
+    if (!inputEnabled) return Vec2{0.f};
+    Vec2 input = moveInput;
+    const Input* keys = keyboard ? engine().service<Input>() : nullptr;
+    if (keys) {
+        auto held = [keys](Key a, Key b) { return keys->keyHeld(a) || keys->keyHeld(b); };
+        input.y += (held(Key::W, Key::Up) ? 1.f : 0.f) - (held(Key::S, Key::Down) ? 1.f : 0.f);
+        input.x += (held(Key::D, Key::Right) ? 1.f : 0.f) - (held(Key::A, Key::Left) ? 1.f : 0.f);
+    }
+    const float length = glm::length(input);
+    return length > 1.f ? input / length : input;
+}
+
+Vec3 ThirdPersonCharacter::wantedDirection(const Vec2& input) const {
+    const SceneObject* view = camera.get();
+    if (!view) {
+        const CameraBrain* brain = CameraBrain::live(object().scene());
+        view = brain ? &brain->object() : nullptr;
+    }
+    Vec3 forward = view ? view->transform().forward() : axis::forward;
+    forward.y = 0.f;
+    forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : axis::forward;
+    // Right of forward about the up axis, in our left-handed world.
+    const Vec3 right{forward.z, 0.f, -forward.x};
+    return forward * input.y + right * input.x;
+}
+
+void ThirdPersonCharacter::frame() {
+    // Key edges last one frame, and a frame may have no physics step: keep the press.
+    const Input* keys = keyboard && inputEnabled ? engine().service<Input>() : nullptr;
+    if (keys && keys->keyDown(Key::Space)) keyJump_ = true;
+}
+
+void ThirdPersonCharacter::physicsStep() {
+    auto* controller = object().getComponent<CharacterController>();
+    if (!controller) return;
+    const float dt = engine().time().delta();
+    const Vec3 wanted = wantedDirection(readInput()) * runningSpeed;
+    Vec3 horizontal{velocity_.x, 0.f, velocity_.z};
+    const Vec3 change = wanted - horizontal;
+    const float most = acceleration * dt;
+    horizontal += glm::length(change) > most ? glm::normalize(change) * most : change;
+
+    const bool grounded = controller->isGrounded();
+    bool jumped = false;
+    if ((jumpRequested_ || keyJump_) && grounded && inputEnabled) {
+        velocity_.y = jumpSpeed(jumpHeight, gravity());
+        jumped = true;
+    } else if (grounded && velocity_.y < 0.f) {
+        velocity_.y = 0.f;
+    }
+    jumpRequested_ = keyJump_ = false;
+    velocity_.y -= gravity() * dt;
+    velocity_.x = horizontal.x;
+    velocity_.z = horizontal.z;
+
+    const unsigned flags = controller->move(velocity_ * dt);
+    if ((flags & CollidedAbove) && velocity_.y > 0.f) velocity_.y = 0.f;
+    if (glm::length(wanted) > 1e-3f) turnTowards(wanted, dt);
+    feedAnimator(jumped);
+}
+
+void ThirdPersonCharacter::turnTowards(const Vec3& direction, float seconds) {
+    const Quat target = lookRotation(glm::normalize(direction), axis::up);
+    const Quat now = transform().rotation();
+    const float angle = angleBetween(now, target);
+    const float step = turnSpeed * seconds;
+    transform().setRotation(angle <= step ? target : glm::slerp(now, target, step / angle));
+}
+
+void ThirdPersonCharacter::feedAnimator(bool jumped) {
+    auto* animator = object().getComponent<Animator>();
+    if (!animator || !animator->controller) return;
+    if (animator->hasParameter(speedParameter)) animator->setFloat(speedParameter, speed());
+    if (animator->hasParameter(groundedParameter))
+        animator->setBool(groundedParameter, isGrounded());
+    if (jumped && animator->hasParameter(jumpParameter)) animator->setTrigger(jumpParameter);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+#include <string>
+
+namespace engine {
+
+class CharacterController;
+class SceneObject;
+
+// A third-person character on a CharacterController (on the same object): it moves by an
+// input direction taken relative to the camera's yaw, turns to face where it goes, jumps to a
+// set height, can be launched (a trampoline), and feeds its animator the speed, grounded and
+// jump parameters. Input comes from the keyboard (WASD or arrows, space to jump) and from
+// game code (an on-screen joystick sets moveInput, a jump button calls jump()).
+class ThirdPersonCharacter : public Component {
+  public:
+    float runningSpeed = 6.f;   // metres per second at full input
+    float acceleration = 30.f;  // metres per second² towards the wanted speed
+    float turnSpeed = 720.f;    // degrees per second
+    float jumpHeight = 1.5f;    // metres
+    float gravityMultiplier = 1.f;
+    bool inputEnabled = true;
+    bool keyboard = true;
+    Handle<SceneObject> camera;  // whose yaw makes "forward"; the live camera when unset
+    Vec2 moveInput{0.f};         // x right, y forward, length up to 1
+    // Animator parameter names.
+    std::string speedParameter = "speed";
+    std::string groundedParameter = "grounded";
+    std::string jumpParameter = "jump";
+
+    // Jumps at the next step if standing on the ground.
+    void jump() { jumpRequested_ = true; }
+    // Throws the character up to `height` metres above where it is, grounded or not.
+    void launch(float height);
+    bool isGrounded() const;
+    const Vec3& velocity() const { return velocity_; }
+    float speed() const { return glm::length(Vec2{velocity_.x, velocity_.z}); }
+
+    void frame() override;
+    void physicsStep() override;
+
+  private:
+    Vec2 readInput() const;
+    Vec3 wantedDirection(const Vec2& input) const;
+    float gravity() const;
+    void turnTowards(const Vec3& direction, float seconds);
+    void feedAnimator(bool jumped);
+
+    Vec3 velocity_{0.f};
+    bool jumpRequested_ = false;
+    bool keyJump_ = false;
+};
+
+}  // namespace engine
