@@ -1,11 +1,22 @@
 #include "content/Content.h"
 
+#include "content/ContentPaths.h"
 #include "content/demo/FoundationDemo.h"
+#include "content/story/StoryContent.h"
+#include "engine/core/Engine.h"
+
+#include <memory>
 
 namespace starmane::content {
 
-void registerContent(engine::Engine& engine) {
+std::optional<std::string> registerContent(engine::Engine& engine) {
+    auto story = loadGameData(contentFile("story/episodes.json"));
+    if (auto* error = std::get_if<std::string>(&story)) return *error;
+    engine.services().provide<GameData>(
+        std::make_shared<GameData>(std::move(std::get<GameData>(story))));
+
     registerFoundationDemo(engine);
+    return std::nullopt;
 }
 
 }  // namespace starmane::content

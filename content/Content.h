@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class Engine;
 }
 
 namespace starmane::content {
 
-// Registers every scene and object template of the game with the engine.
-void registerContent(engine::Engine& engine);
+// Loads the game's data files and registers every scene and object template with the engine.
+// Returns an error naming the broken file when the data cannot be used; the game must not
+// start half-configured.
+std::optional<std::string> registerContent(engine::Engine& engine);
 
 }  // namespace starmane::content

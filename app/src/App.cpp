@@ -149,7 +149,7 @@ int run(int argc, char** argv) {
         engine.addSystem(*script);
     }
 
-    content::registerContent(engine);
+    if (auto error = content::registerContent(engine)) return fail(*error);
     const std::string scene = startScene(engine.scenes(), options);
     if (scene.empty()) {
         return fail(engine::format("unknown scene \"{}\"; known scenes: {}", options.scene,

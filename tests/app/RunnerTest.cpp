@@ -19,8 +19,9 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome runStarmane(const std::string& arguments) {
-    const std::string command = std::string(STARMANE_BINARY) + " " + arguments + " 2>&1";
+Outcome runStarmane(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        environment + " " + std::string(STARMANE_BINARY) + " " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -90,6 +91,17 @@ TEST_F(RunnerTest, UnusableDataDirAndUnreadableScriptsExitOne) {
         EXPECT_EQ(outcome.exitCode, 1) << c.flags << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     }
+}
+
+TEST_F(RunnerTest, BrokenContentStopsTheStartWithTheFileNamed) {
+    fs::create_directories(dir_ / "content" / "story");
+    file("content/story/episodes.json", "{ \"EpisodeData\": [] }");
+    const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir(),
+                                    "STARMANE_CONTENT_DIR=" + (dir_ / "content").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("episodes.json: \"EpisodeData\" must list exactly 4"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST_F(RunnerTest, ScriptedKeysReachTheGameAndTheStoreAndTheReport) {
