@@ -30,4 +30,9 @@ int AnimatorController::stateIndex(std::string_view name) const {
     return -1;
 }
 
+AnimatorState* AnimatorController::findState(std::string_view name) {
+    const int index = stateIndex(name);
+    return index < 0 ? nullptr : &states_[static_cast<std::size_t>(index)];
+}
+
 }  // namespace engine

@@ -97,6 +97,8 @@ class AnimatorController {
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     // -1 when there is no such state.
     int stateIndex(std::string_view name) const;
+    // For adding transitions, events and behaviours after the states exist; null if unknown.
+    AnimatorState* findState(std::string_view name);
 
   private:
     std::deque<AnimatorState> states_;  // stable references for addState()
