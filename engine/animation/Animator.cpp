@@ -55,19 +55,28 @@ bool Animator::ensureController() {
     previous_ = Playing{};
     if (!bound_) return false;
     parameters_ = bound_->parameters();
-    for (const AnimatorState& each : bound_->states()) {
-        auto& instances = behaviours_.emplace_back();
-        for (const auto& make : each.behaviours) instances.push_back(make());
-    }
     if (!bound_->states().empty()) enter(0, 0.f);
     return true;
+}
+
+Animator::Behaviours& Animator::behavioursOf(int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    while (behaviours_.size() <= slot) behaviours_.emplace_back();
+    auto& made = behaviours_[slot];
+    if (!made) {
+        made.emplace();
+        if (const AnimatorState* at = state(index)) {
+            for (const auto& make : at->behaviours) made->push_back(make());
+        }
+    }
+    return *made;
 }
 
 void Animator::enter(int index, float normalizedTime) {
     const AnimatorState* next = state(index);
     if (!next) return;
     current_ = Playing{index, normalizedTime * next->seconds(), true};
-    for (auto& behaviour : behaviours_[static_cast<std::size_t>(index)]) {
+    for (auto& behaviour : behavioursOf(index)) {
         behaviour->stateEnter(*this);
         if (current_.index != index) return;  // the behaviour moved on already
     }
@@ -75,8 +84,7 @@ void Animator::enter(int index, float normalizedTime) {
 
 void Animator::leave(int index) {
     if (!state(index)) return;
-    for (auto& behaviour : behaviours_[static_cast<std::size_t>(index)])
-        behaviour->stateExit(*this);
+    for (auto& behaviour : behavioursOf(index)) behaviour->stateExit(*this);
 }
 
 void Animator::play(std::string_view name) {
@@ -236,7 +244,7 @@ void Animator::advanceState(Playing& playing, float seconds, bool current) {
     const int index = playing.index;
     fireEvents(*at, from, to);
     if (current_.index != index) return;  // an event changed the state
-    for (auto& behaviour : behaviours_[static_cast<std::size_t>(index)]) {
+    for (auto& behaviour : behavioursOf(index)) {
         behaviour->stateUpdate(*this, to);
         if (current_.index != index) return;
     }

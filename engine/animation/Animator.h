@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,7 +84,11 @@ class Animator : public Component {
 
     std::shared_ptr<const AnimatorController> bound_;
     std::vector<AnimatorParameter> parameters_;
-    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
+    using Behaviours = std::vector<std::unique_ptr<StateBehaviour>>;
+    // This animator's behaviours of a state, made when the state is first reached.
+    Behaviours& behavioursOf(int index);
+
+    std::deque<std::optional<Behaviours>> behaviours_;  // stable while behaviours run
     std::unordered_map<std::string, Handle<SceneObject>> parts_;
     std::vector<std::string> warned_;
     Playing current_;
