@@ -1,0 +1,165 @@
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/terrain/Terrain.h"
+#include "platform/navigation/InstallNavigation.h"
+#include "platform/physics/InstallPhysics.h"
+#include "tests/support/SceneTest.h"
+
+#include <gtest/gtest.h>
+
+namespace starmane::testing {
+namespace {
+
+using engine::PathStatus;
+using engine::Vec3;
+
+// A 40 × 40 m flat field centred on the origin with a wall across it at z = 0 (x from -8 to 8)
+// and a raised platform nobody can climb onto.
+void buildField(engine::Scene& scene) {
+    auto& ground = scene.createObject("Ground");
+    ground.transform().setPosition({-20.f, 0.f, -20.f});
+    auto& terrain = ground.addComponent<engine::Terrain>();
+    terrain.data = std::make_shared<engine::TerrainData>(33, Vec3{40.f, 10.f, 40.f});
+    ground.addComponent<engine::TerrainCollider>();
+
+    auto& wall = scene.createObject("Wall");
+    wall.transform().setPosition({0.f, 1.5f, 0.f});
+    wall.addComponent<engine::BoxCollider>().size = {16.f, 3.f, 1.f};
+    wall.addComponent<engine::NavMeshSource>().walkable = false;
+
+    auto& platform = scene.createObject("Platform");
+    platform.transform().setPosition({14.f, 1.5f, 14.f});
+    platform.addComponent<engine::BoxCollider>().size = {6.f, 3.f, 6.f};
+    platform.addComponent<engine::NavMeshSource>();
+}
+
+class NavigationTest : public SceneTest {
+  protected:
+    NavigationTest() : navigation_(platform::installNavigation(engine())) {
+        platform::installPhysics(engine());
+        engine().scenes().registerScene("Field", 0, buildField);
+        engine().scenes().loadScene("Field");
+        step();
+    }
+
+    engine::NavMeshAgent& agent(const Vec3& at) {
+        auto& object = scene().createObject("Agent");
+        object.transform().setPosition(at);
+        auto& agent = object.addComponent<engine::NavMeshAgent>();
+        agent.speed = 5.f;
+        agent.acceleration = 20.f;
+        return agent;
+    }
+
+    engine::Navigation& navigation_;
+};
+
+TEST_F(NavigationTest, BakesTheSceneWhenItLoads) {
+    EXPECT_TRUE(navigation_.ready());
+    EXPECT_EQ(navigation_.bakeCount(), 1);
+    EXPECT_TRUE(navigation_.nearestPoint({5.f, 0.f, 5.f}));
+}
+
+TEST_F(NavigationTest, PathsGoAroundObstacles) {
+    const auto path = navigation_.findPath({0.f, 0.f, -10.f}, {0.f, 0.f, 10.f});
+    ASSERT_EQ(path.status, PathStatus::Complete);
+    EXPECT_GE(path.corners.size(), 3u);
+    // Around the wall's end (8 m out, plus the agent's radius) rather than through it.
+    const float around = 2.f * std::sqrt(8.5f * 8.5f + 10.f * 10.f);
+    EXPECT_GT(path.length(), around - 1.f);
+    EXPECT_LT(path.length(), around + 3.f);
+}
+
+TEST_F(NavigationTest, AgentReachesATargetAroundTheWallAndReportsTheDistanceLeft) {
+    auto& walker = agent({0.f, 0.f, -10.f});
+    ASSERT_TRUE(walker.setDestination({0.f, 0.f, 10.f}));
+    EXPECT_TRUE(walker.pathPending());
+    step();
+    EXPECT_FALSE(walker.pathPending());
+    EXPECT_TRUE(walker.hasPath());
+    EXPECT_GT(walker.remainingDistance(), 20.f);  // longer than the straight line
+    float last = walker.remainingDistance();
+    bool shrinking = true;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        step();
+        shrinking = shrinking && walker.remainingDistance() <= last + 1e-3f;
+        last = walker.remainingDistance();
+    }
+    EXPECT_TRUE(shrinking);
+    EXPECT_LT(walker.remainingDistance(), 0.1f);
+    EXPECT_LT(glm::distance(walker.transform().position(), Vec3(0.f, 0.f, 10.f)), 0.3f);
+    EXPECT_EQ(walker.pathStatus(), PathStatus::Complete);
+    EXPECT_LT(glm::length(walker.velocity()), 0.01f);
+}
+
+TEST_F(NavigationTest, StopsAtTheStoppingDistance) {
+    auto& walker = agent({-15.f, 0.f, -15.f});
+    walker.stoppingDistance = 3.f;
+    walker.setDestination({-15.f, 0.f, -5.f});
+    stepSeconds(5.0);
+    const float distance = glm::distance(walker.transform().position(), Vec3(-15.f, 0.f, -5.f));
+    EXPECT_LT(distance, 3.2f);
+    EXPECT_GT(distance, 2.f);
+}
+
+TEST_F(NavigationTest, UnreachableTargetsAreInvalidOrPartial) {
+    auto& walker = agent({0.f, 0.f, -10.f});
+    // Far off the mesh: refused at once.
+    EXPECT_FALSE(walker.setDestination({200.f, 0.f, 0.f}));
+    EXPECT_EQ(walker.pathStatus(), PathStatus::Invalid);
+    // On the platform, which no slope reaches: the agent goes as near as it can.
+    ASSERT_TRUE(walker.setDestination({14.f, 3.f, 14.f}));
+    stepSeconds(10.0);
+    EXPECT_EQ(walker.pathStatus(), PathStatus::Partial);
+    EXPECT_LT(walker.transform().position().y, 0.5f);
+    engine::NavPath path;
+    EXPECT_TRUE(walker.calculatePath({14.f, 3.f, 14.f}, path));
+    EXPECT_EQ(path.status, PathStatus::Partial);
+}
+
+TEST_F(NavigationTest, CalculatingAPathDoesNotMoveTheAgent) {
+    auto& walker = agent({0.f, 0.f, -10.f});
+    step();
+    const Vec3 before = walker.transform().position();
+    engine::NavPath path;
+    ASSERT_TRUE(walker.calculatePath({0.f, 0.f, 10.f}, path));
+    EXPECT_GE(path.corners.size(), 3u);
+    step(30);
+    EXPECT_EQ(walker.transform().position(), before);
+    EXPECT_FALSE(walker.hasPath());
+}
+
+TEST_F(NavigationTest, StopResumeAndWarp) {
+    auto& walker = agent({-15.f, 0.f, -15.f});
+    walker.setDestination({15.f, 0.f, -15.f});
+    stepSeconds(1.0);
+    walker.setStopped(true);
+    stepSeconds(1.0);  // coming to rest
+    const Vec3 stopped = walker.transform().position();
+    stepSeconds(1.0);
+    EXPECT_LT(glm::distance(walker.transform().position(), stopped), 0.05f);
+    walker.setStopped(false);
+    stepSeconds(1.0);
+    EXPECT_GT(walker.transform().position().x, stopped.x + 1.f);
+
+    walker.transform().setPosition({-15.f, 0.f, 15.f});  // moved by hand: a warp
+    stepSeconds(0.5);
+    EXPECT_GT(walker.transform().position().z, 13.f);
+    EXPECT_TRUE(walker.hasPath());
+}
+
+TEST_F(NavigationTest, ReloadingASceneUsesTheCachedMesh) {
+    engine().scenes().loadScene("Field");
+    step();
+    EXPECT_TRUE(navigation_.ready());
+    EXPECT_EQ(navigation_.bakeCount(), 1);
+    auto& walker = agent({0.f, 0.f, -10.f});
+    EXPECT_TRUE(walker.setDestination({0.f, 0.f, 10.f}));
+}
+
+}  // namespace
+}  // namespace starmane::testing
