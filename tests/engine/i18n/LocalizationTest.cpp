@@ -78,6 +78,7 @@ TEST_F(LocalizationTest, LooksUpTermsWithFallbackToEnglishAndAMarker) {
         EXPECT_EQ(localization().translate(c.term), c.expected) << c.language << " " << c.term;
     }
     EXPECT_FALSE(localization().has("Nowhere"));
+    localization().setLanguage("es");
     EXPECT_TRUE(localization().has("OnlyEnglish"));
     EXPECT_FALSE(localization().isTranslated("OnlyEnglish"));
 }
