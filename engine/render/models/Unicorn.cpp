@@ -1,0 +1,289 @@
+#include "engine/render/models/Unicorn.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/models/Pieces.h"
+
+#include <array>
+
+namespace engine::render {
+namespace {
+
+constexpr std::array<UnicornPart, 8> allParts{
+    UnicornPart::Body, UnicornPart::Neck, UnicornPart::Head, UnicornPart::Horn,
+    UnicornPart::Mane, UnicornPart::Tail, UnicornPart::Legs, UnicornPart::Wings};
+
+Material paintMaterial(UnicornPaint paint, const UnicornLook& look) {
+    const Color& color = look.color(paint);
+    if (paint == UnicornPaint::Horn) return Material::glowing(color, look.hornGlow);
+    return Material::solid(color);
+}
+
+void paintPiece(SceneObject& parent, std::string name, MeshKind kind, const PiecePose& pose,
+                UnicornPaint paint, const UnicornLook& look) {
+    SceneObject& piece = addPiece(parent, std::move(name), kind, pose, paintMaterial(paint, look));
+    piece.addComponent<PaintSlot>(paint);
+}
+
+void buildBody(SceneObject& body, const UnicornLook& look) {
+    paintPiece(body, "Torso", MeshKind::Capsule,
+               {{0.f, 0.f, -0.05f}, {90.f, 0.f, 0.f}, {0.66f, 0.72f, 0.6f}}, UnicornPaint::Coat,
+               look);
+    paintPiece(body, "Chest", MeshKind::Sphere, {{0.f, 0.06f, 0.5f}, {}, {0.68f, 0.66f, 0.62f}},
+               UnicornPaint::Coat, look);
+    paintPiece(body, "Rump", MeshKind::Sphere, {{0.f, 0.04f, -0.55f}, {}, {0.66f, 0.62f, 0.6f}},
+               UnicornPaint::Coat, look);
+}
+
+void buildNeck(SceneObject& neck, const UnicornLook& look) {
+    paintPiece(neck, "NeckMesh", MeshKind::Capsule, {{0.f, 0.36f, 0.f}, {}, {0.34f, 0.42f, 0.36f}},
+               UnicornPaint::Coat, look);
+}
+
+void buildHead(SceneObject& head, const UnicornLook& look) {
+    paintPiece(head, "Skull", MeshKind::Box, {{0.f, 0.05f, 0.02f}, {}, {0.42f, 0.42f, 0.5f}},
+               UnicornPaint::Coat, look);
+    paintPiece(head, "Muzzle", MeshKind::Box,
+               {{0.f, -0.07f, 0.34f}, {8.f, 0.f, 0.f}, {0.34f, 0.3f, 0.34f}}, UnicornPaint::Muzzle,
+               look);
+    for (const float side : {-1.f, 1.f}) {
+        const char* suffix = side < 0.f ? "Left" : "Right";
+        paintPiece(head, std::string("Eye") + suffix, MeshKind::Sphere,
+                   {{side * 0.2f, 0.1f, 0.14f}, {}, Vec3(0.11f)}, UnicornPaint::Eyes, look);
+        addPiece(head, std::string("EyeShine") + suffix, MeshKind::Sphere,
+                 {{side * 0.235f, 0.135f, 0.17f}, {}, Vec3(0.04f)},
+                 Material::glowing(Color(1.f), 0.6f));
+        paintPiece(
+            head, std::string("Ear") + suffix, MeshKind::Cone,
+            {{side * 0.13f, 0.34f, -0.1f}, {-10.f, 0.f, side * -12.f}, {0.11f, 0.22f, 0.08f}},
+            UnicornPaint::Coat, look);
+    }
+    paintPiece(head, "Forelock", MeshKind::Cone,
+               {{0.f, 0.28f, -0.04f}, {-60.f, 0.f, 0.f}, {0.2f, 0.3f, 0.12f}}, UnicornPaint::Mane,
+               look);
+}
+
+void buildHorn(SceneObject& horn, const UnicornLook& look) {
+    paintPiece(horn, "Spike", MeshKind::Cone, {{0.f, 0.24f, 0.f}, {}, {0.12f, 0.5f, 0.12f}},
+               UnicornPaint::Horn, look);
+    for (int ring = 0; ring < 3; ++ring) {
+        const float t = static_cast<float>(ring) / 3.f;
+        paintPiece(horn, "Ring" + std::to_string(ring), MeshKind::Torus,
+                   {{0.f, 0.06f + t * 0.3f, 0.f}, {8.f, 0.f, 0.f}, Vec3(0.17f * (1.f - t * 0.7f))},
+                   UnicornPaint::Horn, look);
+    }
+}
+
+void buildMane(SceneObject& mane, const UnicornLook& look) {
+    constexpr int tufts = 5;
+    for (int i = 0; i < tufts; ++i) {
+        const float t = static_cast<float>(i) / (tufts - 1);
+        paintPiece(mane, "Tuft" + std::to_string(i), MeshKind::Cone,
+                   {{0.f, -0.32f + t * 0.72f, 0.f},
+                    {-110.f + t * 20.f, 0.f, 0.f},
+                    {0.2f, 0.34f - t * 0.06f, 0.12f}},
+                   UnicornPaint::Mane, look);
+    }
+}
+
+void buildTail(SceneObject& tail, const UnicornLook& look) {
+    paintPiece(tail, "Root", MeshKind::Sphere, {{0.f, 0.22f, 0.f}, {}, {0.2f, 0.45f, 0.2f}},
+               UnicornPaint::Mane, look);
+    paintPiece(tail, "Plume", MeshKind::Sphere, {{0.f, 0.6f, 0.02f}, {}, {0.3f, 0.55f, 0.26f}},
+               UnicornPaint::Mane, look);
+    paintPiece(tail, "Tip", MeshKind::Cone,
+               {{0.f, 0.95f, 0.f}, {180.f, 0.f, 0.f}, {0.26f, 0.3f, 0.22f}}, UnicornPaint::Mane,
+               look);
+}
+
+void buildLegs(SceneObject& legs, const UnicornLook& look) {
+    struct Hip {
+        const char* name;
+        Vec3 position;
+    };
+    constexpr std::array<Hip, 4> hips{{{"LegFrontLeft", {-0.2f, 0.95f, 0.52f}},
+                                       {"LegFrontRight", {0.2f, 0.95f, 0.52f}},
+                                       {"LegBackLeft", {-0.2f, 0.95f, -0.55f}},
+                                       {"LegBackRight", {0.2f, 0.95f, -0.55f}}}};
+    for (const Hip& hip : hips) {
+        SceneObject& leg = addGroup(legs, hip.name, hip.position);
+        paintPiece(leg, "Upper", MeshKind::Capsule, {{0.f, -0.28f, 0.f}, {}, {0.21f, 0.24f, 0.23f}},
+                   UnicornPaint::Coat, look);
+        paintPiece(leg, "Lower", MeshKind::Cylinder,
+                   {{0.f, -0.64f, 0.f}, {}, {0.17f, 0.42f, 0.17f}}, UnicornPaint::Coat, look);
+        paintPiece(leg, "Hoof", MeshKind::Cylinder,
+                   {{0.f, -0.885f, 0.02f}, {}, {0.2f, 0.13f, 0.22f}}, UnicornPaint::Hooves, look);
+    }
+}
+
+void buildWings(SceneObject& wings, const UnicornLook& look) {
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& wing = addGroup(wings, side < 0.f ? "WingLeft" : "WingRight",
+                                     {side * 0.24f, 0.f, 0.f}, {0.f, side * 25.f, side * 28.f});
+        paintPiece(wing, "Feathers", MeshKind::Sphere,
+                   {{side * 0.36f, 0.f, -0.12f}, {}, {0.72f, 0.09f, 0.5f}}, UnicornPaint::Wings,
+                   look);
+        paintPiece(wing, "Tips", MeshKind::Sphere,
+                   {{side * 0.62f, 0.03f, -0.34f}, {0.f, side * -25.f, 0.f}, {0.5f, 0.08f, 0.34f}},
+                   UnicornPaint::Wings, look);
+    }
+}
+
+bool isPart(const SceneObject& object) {
+    for (UnicornPart part : allParts) {
+        const std::string_view path = unicornPartPath(part);
+        const auto slash = path.rfind('/');
+        const std::string_view name =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (object.name() == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view unicornPartPath(UnicornPart part) {
+    switch (part) {
+        case UnicornPart::Body:
+            return "Body";
+        case UnicornPart::Neck:
+            return "Body/Neck";
+        case UnicornPart::Head:
+            return "Body/Neck/Head";
+        case UnicornPart::Horn:
+            return "Body/Neck/Head/Horn";
+        case UnicornPart::Mane:
+            return "Body/Neck/Mane";
+        case UnicornPart::Tail:
+            return "Body/Tail";
+        case UnicornPart::Legs:
+            return "Legs";
+        case UnicornPart::Wings:
+            return "Body/Wings";
+    }
+    return "";
+}
+
+const Color& UnicornLook::color(UnicornPaint paint) const {
+    switch (paint) {
+        case UnicornPaint::Coat:
+            return coat;
+        case UnicornPaint::Mane:
+            return mane;
+        case UnicornPaint::Horn:
+            return horn;
+        case UnicornPaint::Hooves:
+            return hooves;
+        case UnicornPaint::Eyes:
+            return eyes;
+        case UnicornPaint::Wings:
+            return wings;
+        case UnicornPaint::Muzzle:
+            return muzzle;
+    }
+    return coat;
+}
+
+Color& UnicornLook::color(UnicornPaint paint) {
+    return const_cast<Color&>(std::as_const(*this).color(paint));
+}
+
+void buildStandardPart(UnicornPart part, SceneObject& object, const UnicornLook& look) {
+    switch (part) {
+        case UnicornPart::Body:
+            buildBody(object, look);
+            break;
+        case UnicornPart::Neck:
+            buildNeck(object, look);
+            break;
+        case UnicornPart::Head:
+            buildHead(object, look);
+            break;
+        case UnicornPart::Horn:
+            buildHorn(object, look);
+            break;
+        case UnicornPart::Mane:
+            buildMane(object, look);
+            break;
+        case UnicornPart::Tail:
+            buildTail(object, look);
+            break;
+        case UnicornPart::Legs:
+            buildLegs(object, look);
+            break;
+        case UnicornPart::Wings:
+            buildWings(object, look);
+            break;
+    }
+}
+
+SceneObject& buildUnicorn(Scene& scene, const UnicornLook& look, SceneObject* parent) {
+    const Scene::Construction construction(scene);
+    SceneObject& root = scene.createObject("Unicorn", parent);
+    if (parent != nullptr) root.setLayer(parent->layer());
+    auto build = [&look](UnicornPart part, SceneObject& object) -> SceneObject& {
+        buildStandardPart(part, object, look);
+        return object;
+    };
+    SceneObject& body = build(UnicornPart::Body, addGroup(root, "Body", {0.f, 1.12f, 0.f}));
+    SceneObject& neck =
+        build(UnicornPart::Neck, addGroup(body, "Neck", {0.f, 0.22f, 0.6f}, {30.f, 0.f, 0.f}));
+    SceneObject& head =
+        build(UnicornPart::Head, addGroup(neck, "Head", {0.f, 0.82f, 0.06f}, {-30.f, 0.f, 0.f}));
+    build(UnicornPart::Horn, addGroup(head, "Horn", {0.f, 0.28f, 0.12f}, {22.f, 0.f, 0.f}));
+    build(UnicornPart::Mane, addGroup(neck, "Mane", {0.f, 0.42f, -0.16f}));
+    build(UnicornPart::Tail, addGroup(body, "Tail", {0.f, 0.18f, -0.88f}, {-140.f, 0.f, 0.f}));
+    build(UnicornPart::Legs, addGroup(root, "Legs", Vec3(0.f)));
+    build(UnicornPart::Wings, addGroup(body, "Wings", {0.f, 0.3f, 0.2f}));
+    auto& model = root.addComponent<UnicornModel>();
+    model.look_ = look;
+    model.applyLook();
+    return root;
+}
+
+SceneObject* UnicornModel::part(UnicornPart part) const {
+    Transform* found = transform().find(unicornPartPath(part));
+    return found == nullptr ? nullptr : &found->object();
+}
+
+void UnicornModel::setLook(const UnicornLook& look) {
+    look_ = look;
+    applyLook();
+}
+
+void UnicornModel::setColor(UnicornPaint paint, const Color& color) {
+    look_.color(paint) = color;
+    applyLook();
+}
+
+void UnicornModel::setWingsVisible(bool visible) {
+    look_.wingsVisible = visible;
+    applyLook();
+}
+
+bool UnicornModel::replacePart(UnicornPart which, const UnicornPartBuilder& builder) {
+    SceneObject* object = part(which);
+    if (object == nullptr) return false;
+    for (SceneObject* child : std::vector<SceneObject*>(object->transform().children())) {
+        if (!isPart(*child)) object->scene().destroy(*child);
+    }
+    {
+        const Scene::Construction construction(object->scene());
+        if (builder) builder(*object, look_);
+    }
+    applyLook();
+    return true;
+}
+
+void UnicornModel::applyLook() {
+    for (PaintSlot* slot : object().getComponentsInChildren<PaintSlot>(true)) {
+        if (slot->destroyPending()) continue;
+        if (auto* renderer = slot->object().getComponent<MeshRenderer>()) {
+            renderer->setMaterial(paintMaterial(slot->paint, look_));
+        }
+    }
+    if (SceneObject* wings = part(UnicornPart::Wings)) wings->setActive(look_.wingsVisible);
+}
+
+}  // namespace engine::render

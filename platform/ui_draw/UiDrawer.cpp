@@ -1,0 +1,259 @@
+#include "platform/ui_draw/UiDrawer.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::ui::Rect;
+
+constexpr float pi = std::numbers::pi_v<float>;
+
+ImU32 packColor(const Color& color) {
+    const Color c = glm::clamp(color, Color(0.f), Color(1.f));
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+Color lighter(const Color& color, float amount) {
+    return Color(glm::mix(engine::Vec3(color), engine::Vec3(1.f), amount), color.a);
+}
+Color darker(const Color& color, float amount) {
+    return Color(engine::Vec3(color) * (1.f - amount), color.a);
+}
+
+// Maps the unit square (y down) onto a rect.
+struct Frame {
+    Rect rect;
+    ImVec2 operator()(float u, float v) const {
+        return ImVec2(rect.min.x + u * rect.width(), rect.min.y + v * rect.height());
+    }
+    float size(float fraction) const { return fraction * std::min(rect.width(), rect.height()); }
+};
+
+Rect squareIn(const Rect& rect) {
+    const float side = std::min(rect.width(), rect.height());
+    const Vec2 centre = rect.center();
+    return {centre - Vec2(side * 0.5f), centre + Vec2(side * 0.5f)};
+}
+
+void ellipse(ImDrawList& list, const Frame& f, float cu, float cv, float ru, float rv, ImU32 col) {
+    constexpr int segments = 32;
+    std::array<ImVec2, segments> points;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.f * pi * static_cast<float>(i) / segments;
+        points[static_cast<std::size_t>(i)] = f(cu + ru * std::cos(a), cv + rv * std::sin(a));
+    }
+    list.AddConvexPolyFilled(points.data(), segments, col);
+}
+
+void rounded(ImDrawList& list, const Frame& f, const Color& color, float radius) {
+    list.AddRectFilled(f(0.f, 0.f), f(1.f, 1.f), packColor(color), f.size(radius));
+}
+
+void button(ImDrawList& list, const Frame& f, const Color& color) {
+    const float radius = f.size(0.22f);
+    list.AddRectFilled(f(0.f, 0.06f), f(1.f, 1.f), packColor(darker(color, 0.35f)), radius);
+    list.AddRectFilled(f(0.f, 0.f), f(1.f, 0.92f), packColor(color), radius);
+    list.AddRectFilled(f(0.04f, 0.06f), f(0.96f, 0.42f), packColor(lighter(color, 0.25f)), radius);
+}
+
+void gem(ImDrawList& list, const Frame& f, const Color& color) {
+    const std::array<ImVec2, 5> outline{f(0.3f, 0.1f), f(0.7f, 0.1f), f(0.95f, 0.38f),
+                                        f(0.5f, 0.95f), f(0.05f, 0.38f)};
+    list.AddConvexPolyFilled(outline.data(), 5, packColor(color));
+    list.AddTriangleFilled(f(0.3f, 0.1f), f(0.7f, 0.1f), f(0.5f, 0.38f),
+                           packColor(lighter(color, 0.45f)));
+    list.AddTriangleFilled(f(0.05f, 0.38f), f(0.5f, 0.38f), f(0.5f, 0.95f),
+                           packColor(darker(color, 0.2f)));
+    list.AddTriangleFilled(f(0.7f, 0.1f), f(0.95f, 0.38f), f(0.5f, 0.38f),
+                           packColor(lighter(color, 0.2f)));
+}
+
+void heart(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    ellipse(list, f, 0.3f, 0.34f, 0.24f, 0.24f, col);
+    ellipse(list, f, 0.7f, 0.34f, 0.24f, 0.24f, col);
+    list.AddTriangleFilled(f(0.07f, 0.42f), f(0.93f, 0.42f), f(0.5f, 0.93f), col);
+    ellipse(list, f, 0.28f, 0.3f, 0.08f, 0.06f, packColor(lighter(color, 0.5f)));
+}
+
+void star(ImDrawList& list, const Frame& f, const Color& color) {
+    std::array<ImVec2, 10> points;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 0.5f : 0.21f;
+        const float a = -pi / 2.f + pi * static_cast<float>(i) / 5.f;
+        points[static_cast<std::size_t>(i)] =
+            f(0.5f + radius * std::cos(a), 0.54f + radius * std::sin(a));
+    }
+    const ImVec2 centre = f(0.5f, 0.54f);
+    const ImU32 light = packColor(color);
+    const ImU32 shade = packColor(darker(color, 0.18f));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        list.AddTriangleFilled(centre, points[i], points[(i + 1) % points.size()],
+                               i % 2 == 0 ? light : shade);
+    }
+}
+
+void key(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    list.AddCircle(f(0.28f, 0.5f), f.size(0.16f), col, 24, f.size(0.1f));
+    list.AddRectFilled(f(0.42f, 0.45f), f(0.95f, 0.56f), col);
+    list.AddRectFilled(f(0.74f, 0.56f), f(0.82f, 0.72f), col);
+    list.AddRectFilled(f(0.86f, 0.56f), f(0.95f, 0.68f), col);
+}
+
+void lock(ImDrawList& list, const Frame& f, const Color& color) {
+    list.PathArcTo(f(0.5f, 0.45f), f.size(0.22f), pi, 2.f * pi, 16);
+    list.PathStroke(packColor(darker(color, 0.25f)), 0, f.size(0.09f));
+    list.AddRectFilled(f(0.15f, 0.42f), f(0.85f, 0.95f), packColor(color), f.size(0.08f));
+    ellipse(list, f, 0.5f, 0.62f, 0.07f, 0.07f, packColor(darker(color, 0.6f)));
+    list.AddRectFilled(f(0.47f, 0.62f), f(0.53f, 0.8f), packColor(darker(color, 0.6f)));
+}
+
+void coin(ImDrawList& list, const Frame& f, const Color& color) {
+    ellipse(list, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(darker(color, 0.2f)));
+    ellipse(list, f, 0.5f, 0.5f, 0.38f, 0.38f, packColor(color));
+    ellipse(list, f, 0.4f, 0.36f, 0.09f, 0.06f, packColor(lighter(color, 0.5f)));
+}
+
+using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
+
+struct Shape {
+    std::string_view name;
+    ShapeDraw draw;
+    bool square;  // keeps its proportions in any rect
+};
+
+const std::array<Shape, 9>& shapes() {
+    static const std::array<Shape, 9> catalogue{{
+        {"circle",
+         [](ImDrawList& l, const Frame& f, const Color& c) {
+             ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
+         },
+         false},
+        {"rounded", [](ImDrawList& l, const Frame& f, const Color& c) { rounded(l, f, c, 0.25f); },
+         false},
+        {"button", button, false},
+        {"gem", gem, true},
+        {"heart", heart, true},
+        {"star", star, true},
+        {"key", key, true},
+        {"lock", lock, true},
+        {"coin", coin, true},
+    }};
+    return catalogue;
+}
+
+const Shape* findShape(std::string_view name) {
+    for (const Shape& shape : shapes()) {
+        if (shape.name == name) return &shape;
+    }
+    return nullptr;
+}
+
+// A pie from the top, clockwise (counter-clockwise when reversed), over `fraction` of a turn.
+void radialFill(ImDrawList& list, const Rect& rect, float fraction, bool reversed, ImU32 col) {
+    const Vec2 centre = rect.center();
+    const float radius = glm::length(rect.size()) * 0.5f + 1.f;
+    const int steps = std::max(2, static_cast<int>(std::ceil(fraction * 48.f)));
+    list.PushClipRect(ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y), true);
+    ImVec2 previous(centre.x, centre.y - radius);
+    for (int i = 1; i <= steps; ++i) {
+        const float turn = fraction * static_cast<float>(i) / static_cast<float>(steps);
+        const float a = -pi / 2.f + (reversed ? -1.f : 1.f) * turn * 2.f * pi;
+        const ImVec2 next(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+        list.AddTriangleFilled(ImVec2(centre.x, centre.y), previous, next, col);
+        previous = next;
+    }
+    list.PopClipRect();
+}
+
+// The part of `rect` a horizontal or vertical fill shows.
+Rect linearFill(const engine::ui::Image& image, const Rect& rect) {
+    const float amount = image.fillAmount();
+    Rect shown = rect;
+    if (image.fillMethod == engine::ui::FillMethod::Horizontal) {
+        const float width = rect.width() * amount;
+        if (image.fillFromEnd)
+            shown.min.x = rect.max.x - width;
+        else
+            shown.max.x = rect.min.x + width;
+    } else {
+        const float height = rect.height() * amount;
+        if (image.fillFromEnd)
+            shown.max.y = rect.min.y + height;
+        else
+            shown.min.y = rect.max.y - height;
+    }
+    return shown;
+}
+
+}  // namespace
+
+bool UiDrawer::knownSprite(std::string_view sprite) {
+    return findShape(sprite) != nullptr;
+}
+
+void UiDrawer::draw(const engine::ui::UiSystem& ui, ImDrawList& list) const {
+    ui.visitDrawItems([this, &list](const engine::ui::DrawItem& item) { drawItem(item, list); });
+}
+
+void UiDrawer::drawItem(const engine::ui::DrawItem& item, ImDrawList& list) const {
+    if (item.color.a <= 0.f) return;
+    if (item.clip) {
+        if (item.clip->empty()) return;
+        list.PushClipRect(ImVec2(item.clip->min.x, item.clip->min.y),
+                          ImVec2(item.clip->max.x, item.clip->max.y), true);
+    }
+    if (item.image != nullptr) drawImage(*item.image, item.rect, item.color, list);
+    if (item.text != nullptr) drawText(*item.text, item.color, list);
+    if (item.clip) list.PopClipRect();
+}
+
+void UiDrawer::drawImage(const engine::ui::Image& image, const Rect& rect, const Color& color,
+                         ImDrawList& list) const {
+    using engine::ui::FillMethod;
+    if (rect.empty() || image.fillAmount() <= 0.f) return;
+    if (image.fillMethod == FillMethod::Radial) {
+        radialFill(list, rect, image.fillAmount(), image.fillFromEnd, packColor(color));
+        return;
+    }
+    const bool clipped = image.fillMethod != FillMethod::None && image.fillAmount() < 1.f;
+    if (clipped) {
+        const Rect shown = linearFill(image, rect);
+        list.PushClipRect(ImVec2(shown.min.x, shown.min.y), ImVec2(shown.max.x, shown.max.y), true);
+    }
+    const Shape* shape = findShape(image.sprite);
+    if (image.sprite.empty()) {
+        list.AddRectFilled(ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y),
+                           packColor(color));
+    } else if (shape == nullptr) {
+        rounded(list, Frame{rect}, color, 0.2f);
+    } else {
+        const bool square = shape->square || image.preserveAspect;
+        shape->draw(list, Frame{square ? squareIn(rect) : rect}, color);
+    }
+    if (clipped) list.PopClipRect();
+}
+
+void UiDrawer::drawText(const engine::ui::Text& text, const Color& color, ImDrawList& list) const {
+    const float size = text.pixelFontSize();
+    if (size <= 0.f) return;
+    const ImU32 col = packColor(color);
+    for (const engine::ui::TextLine& line : text.lines()) {
+        list.AddText(font_, size, ImVec2(line.position.x, line.position.y), col, line.text.data(),
+                     line.text.data() + line.text.size());
+    }
+}
+
+}  // namespace platform

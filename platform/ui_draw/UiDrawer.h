@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiSystem.h"
+
+#include <string_view>
+
+struct ImDrawList;
+struct ImFont;
+
+namespace platform {
+
+// Draws the engine's widget tree into a Dear ImGui draw list: rectangles, generated sprites
+// (circle, rounded, button, gem, heart, star, key, lock, coin), partial fills, texts in the
+// DejaVu font at the laid-out size, tints, alpha and scroll-view clipping.
+class UiDrawer {
+  public:
+    // Text is drawn in the face the layout measured (FontMetrics: DejaVu Sans).
+    explicit UiDrawer(ImFont* font) : font_(font) {}
+
+    void draw(const engine::ui::UiSystem& ui, ImDrawList& list) const;
+    void drawItem(const engine::ui::DrawItem& item, ImDrawList& list) const;
+
+    // The shapes the sprite names draw; other names draw as a rounded rectangle.
+    static bool knownSprite(std::string_view sprite);
+
+  private:
+    void drawImage(const engine::ui::Image& image, const engine::ui::Rect& rect,
+                   const engine::Color& color, ImDrawList& list) const;
+    void drawText(const engine::ui::Text& text, const engine::Color& color, ImDrawList& list) const;
+
+    ImFont* font_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "engine/audio/Audio.h"
+#include "tests/support/SceneTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AudioServiceTest : public starmane::testing::SceneTest {
+  protected:
+    AudioServiceTest() : audio_(engine(), 1000) { engine().addSystem(audio_); }
+    ~AudioServiceTest() override { engine().removeSystem(audio_); }
+
+    engine::AudioClip clip(double seconds) {
+        return {1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.1f)};
+    }
+
+    engine::Audio audio_;
+};
+
+TEST_F(AudioServiceTest, RecordsEveryRequestWithItsParameters) {
+    audio_.addClip("coin", clip(0.2));
+    audio_.addClip("theme", clip(2.0));
+    step(3);
+    audio_.play("coin", {0.5f, 1.5f, false});
+    audio_.playMusic("theme", 0.5f, 0.8f);
+    audio_.playOneShot("missing");
+    ASSERT_EQ(audio_.played().size(), 3u);
+    const auto& coin = audio_.played()[0];
+    EXPECT_EQ(coin.clip, "coin");
+    EXPECT_FLOAT_EQ(coin.volume, 0.5f);
+    EXPECT_FLOAT_EQ(coin.pitch, 1.5f);
+    EXPECT_TRUE(coin.known);
+    EXPECT_NEAR(coin.gameTime, time().time(), 1e-9);
+    EXPECT_TRUE(audio_.played()[1].music);
+    EXPECT_EQ(audio_.currentMusic(), "theme");
+    EXPECT_FALSE(audio_.played()[2].known);
+}
+
+TEST_F(AudioServiceTest, WithoutADeviceVoicesEndWithFrameTime) {
+    audio_.addClip("coin", clip(0.2));
+    const auto voice = audio_.play("coin");
+    stepSeconds(0.1);
+    EXPECT_TRUE(audio_.playing(voice));
+    stepSeconds(0.15);
+    EXPECT_FALSE(audio_.playing(voice));
+}
+
+TEST_F(AudioServiceTest, MinimizingPausesTheSound) {
+    audio_.addClip("coin", clip(0.2));
+    const auto voice = audio_.play("coin");
+    engine().setPaused(true);
+    stepSeconds(0.5);
+    EXPECT_TRUE(audio_.playing(voice));
+    engine().setPaused(false);
+    stepSeconds(0.5);
+    EXPECT_FALSE(audio_.playing(voice));
+}
+
+TEST_F(AudioServiceTest, KeepsOnlyTheLatestRecords) {
+    audio_.addClip("click", clip(0.01));
+    for (std::size_t i = 0; i < engine::Audio::recordLimit + 10; ++i) {
+        audio_.play("click", {static_cast<float>(i) / 1000.f});
+    }
+    EXPECT_EQ(audio_.played().size(), engine::Audio::recordLimit);
+    EXPECT_FLOAT_EQ(audio_.played().front().volume, 10.f / 1000.f);
+}
+
+}  // namespace
