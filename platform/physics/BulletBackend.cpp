@@ -85,7 +85,8 @@ struct PushOut : btCollisionWorld::ContactResultCallback {
             selfIsA ? b->getCollisionObject() : a->getCollisionObject();
         const btVector3 push =
             point.m_normalWorldOnB * -point.getDistance() * (selfIsA ? 1.f : -1.f);
-        auto& deepest = deepest_[idOf(other)];
+        // btVector3's default constructor leaves it uninitialized: start each entry at zero.
+        auto& deepest = deepest_.try_emplace(idOf(other), 0.f, 0.f, 0.f).first->second;
         if (push.length2() > deepest.length2()) deepest = push;
         return 0.f;
     }
