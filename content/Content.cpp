@@ -2,6 +2,7 @@
 
 #include "content/ContentPaths.h"
 #include "content/demo/FoundationDemo.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/story/StoryContent.h"
 #include "engine/core/Engine.h"
 
@@ -16,6 +17,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
         std::make_shared<GameData>(std::move(std::get<GameData>(story))));
 
     registerFoundationDemo(engine);
+    registerGamePlayScene(engine);
     return std::nullopt;
 }
 

@@ -1,0 +1,25 @@
+#include "game/level/EpisodeManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/state/GameConstants.h"
+
+namespace starmane {
+
+int EpisodeManager::storedEpisode() const {
+    const int episode = GameConstants::read(keys::Episode);
+    if (episode >= 0 && episode < static_cast<int>(EPISODE.size())) return episode;
+    engine::log::warn("stored episode {} names no episode; playing episode 0", episode);
+    return 0;
+}
+
+void EpisodeManager::created() {
+    if (EPISODE.empty()) {
+        engine::log::error("the episode manager has no episode content");
+        return;
+    }
+    const engine::Template& episode = EPISODE[static_cast<std::size_t>(storedEpisode())];
+    if (episode) object().scene().instantiate(episode, &object());
+}
+
+}  // namespace starmane

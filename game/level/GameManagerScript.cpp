@@ -1,0 +1,251 @@
+#include "game/level/GameManagerScript.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/level/ActProgress.h"
+#include "game/state/GameConstants.h"
+
+#include <algorithm>
+
+namespace starmane {
+namespace {
+
+// Acts are stored as "CurrentActivity", which reads 10 after an episode's last act.
+int actIndex(int storedAct) {
+    const int acts = GameConstants::MaxActs;
+    return ((storedAct % acts) + acts) % acts;
+}
+
+}  // namespace
+
+void GameManagerScript::created() {
+    instance.replace(*this);
+    engine().time().setTargetFrameRate(60);
+}
+
+void GameManagerScript::started() {
+    if (ControlsHUD) HUDObject = object().scene().instantiate(ControlsHUD).handle();
+    currentActivity = actIndex(GameConstants::getCurrentAct());
+    GameStart();
+    DevilFruitCollected = 0;
+}
+
+Level* GameManagerScript::currentLevel() const {
+    if (currentActivity < 0 || currentActivity >= static_cast<int>(levels.size())) return nullptr;
+    return levels[static_cast<std::size_t>(currentActivity)].get();
+}
+
+void GameManagerScript::GameStart() {
+    EpisodeNum = GameConstants::read(keys::Episode);
+    Level* level = currentLevel();
+    if (!level) {
+        engine::log::error("the episode content has no act {}", currentActivity);
+        return;
+    }
+    Cam2Enabled = level->Cam2;
+    const int tutorial = GameConstants::getTutorial();
+    if ((tutorial == 1 || tutorial == 2) && currentActivity != 0) GameConstants::updateTutorial(3);
+    StopPlayerControls();
+    createPlayer(*level);
+    // Without a menu scene before it (the scene started on its own) the act starts at once
+    // and no objective panel is shown.
+    ActStart();
+}
+
+void GameManagerScript::createPlayer(const Level& level) {
+    const engine::Template& unicorn =
+        level.chooseoldplayer && oldunicron ? oldunicron : playerPrefeb;
+    if (level.chooseoldplayer) {
+        if (cam) cam->setActive(false);
+        if (oldcam) oldcam->setActive(true);
+    }
+    if (!unicorn) return;
+    engine::Vec3 position{0.f};
+    engine::Quat rotation = engine::identityRotation();
+    if (level.ActPosition) {
+        position = level.ActPosition->transform().position();
+        rotation = level.ActPosition->transform().rotation();
+    }
+    engine::SceneObject& player = object().scene().instantiate(unicorn, position, rotation);
+    currentPlayer = player.handle();
+    if (auto* animator = player.getComponentInChildren<engine::Animator>()) animator->restart();
+}
+
+void GameManagerScript::ActStart() {
+    // Play may be tapped again while the act is already running; it starts once.
+    if (actStarted_) return;
+    actStarted_ = true;
+    ActStart2();
+}
+
+void GameManagerScript::ActStart2() {
+    StartPlayerControls();
+    startSequence([](GameManagerScript& hub) -> engine::Sequence {
+        co_await engine::wait(0.2);
+        hub.activityChanges();
+    }(*this));
+}
+
+void GameManagerScript::createActContent(Level& level) {
+    if (CurrentAct) return;  // the act's content exists once per load
+    if (LevelsCanInstentiate) {
+        if (level.ActObject) CurrentAct = object().scene().instantiate(level.ActObject).handle();
+    } else if (level.ActObjectInPlace) {
+        level.ActObjectInPlace->setActive(true);
+        CurrentAct = level.ActObjectInPlace;
+    }
+}
+
+void GameManagerScript::activityChanges() {
+    if (Level* level = currentLevel()) createActContent(*level);
+}
+
+void GameManagerScript::OnlevelComplitionBE() {
+    // An activity may report success more than once (two trigger entries, a timer racing a
+    // tap); the act is recorded once.
+    if (actWon_) return;
+    actWon_ = true;
+    const int episode = GameConstants::read(keys::Episode);
+    currentActivity = recordActWon(episode, currentActivity);
+}
+
+void GameManagerScript::OnlevelComplitionFE(std::string_view /*display*/) {
+    if (currentPlayer) {
+        if (auto* camera = object().scene().findWithTag("MainCamera")) {
+            engine::Transform& unicorn = currentPlayer->transform();
+            const engine::Vec3 target = camera->transform().position();
+            unicorn.lookAt({target.x, unicorn.position().y, target.z});
+        }
+    }
+    OnlevelComplitionFECine();
+}
+
+void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
+    StopPlayerControls();
+    CelebrationStart();
+    PlayPlayerAnimation("For_the_buck");
+}
+
+void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*display*/) {
+    StopPlayerControls();
+    CelebrationStart();
+    if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
+}
+
+void GameManagerScript::CelebrationStart() {
+    if (celebrating_) return;
+    celebrating_ = true;
+    startSequence(celebration());
+}
+
+engine::Sequence GameManagerScript::celebration() {
+    co_await engine::wait(4.0);
+    co_await engine::wait(1.0);
+    // The act just won is the one before the next act; a level that is not there has no
+    // closing cut scene.
+    const int won = currentActivity - 1;
+    Level* level = won >= 0 && won < static_cast<int>(levels.size())
+                       ? levels[static_cast<std::size_t>(won)].get()
+                       : nullptr;
+    if (level && level->HasEndCutScene && EndCutSceneManager) {
+        if (CurrentAct) CurrentAct->setActive(false);
+        EndCutSceneManager->setActive(true);
+    } else {
+        GoToReward();
+    }
+}
+
+void GameManagerScript::GoToReward() {
+    if (handingOver_) return;
+    handingOver_ = true;
+    stopAllSequences();
+    // With no summary screen in this scene, the next act follows directly.
+    startSequence(nextActAfterReward());
+}
+
+engine::Sequence GameManagerScript::nextActAfterReward() {
+    co_await engine::nextFrame();
+    startnextactivity();
+}
+
+void GameManagerScript::startnextactivity() {
+    engine().time().setTimeScale(1.f);
+    engine().scenes().loadSceneAsync("GamePlay");
+}
+
+void GameManagerScript::StopPlayerControls() {
+    if (!currentPlayer) return;
+    if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+        character->inputEnabled = false;
+        character->moveInput = {0.f, 0.f};
+    }
+}
+
+void GameManagerScript::StartPlayerControls() {
+    if (!currentPlayer) return;
+    if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+        character->inputEnabled = true;
+    }
+}
+
+void GameManagerScript::PlayPlayerAnimation(std::string_view animeName) {
+    if (!currentPlayer) return;
+    if (auto* animator = currentPlayer->getComponentInChildren<engine::Animator>()) {
+        animator->play(animeName);
+    }
+}
+
+void GameManagerScript::playerjump() {
+    if (!currentPlayer) return;
+    if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+        character->jump();
+    }
+}
+
+void GameManagerScript::GamePause() {
+    if (paused_) return;
+    paused_ = true;
+    if (Events) Events->setActive(false);
+    StopPlayerControls();
+    engine().time().setTimeScale(0.f);
+}
+
+void GameManagerScript::GameUnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    if (Events) Events->setActive(true);
+    if (!pauseLock) StartPlayerControls();
+    engine().time().setTimeScale(1.f);
+}
+
+void GameManagerScript::ObjectiveUpdate(int objectives) {
+    // No objectives means no bar to fill (and no division by zero).
+    if (objectives <= 0) return;
+    ++CurrentObjective;
+    const float target =
+        std::clamp(static_cast<float>(CurrentObjective) / static_cast<float>(objectives), 0.f, 1.f);
+    stopSequence(objectiveBar_);
+    objectiveBar_ = startSequence(objectiveBar(target));
+}
+
+engine::Sequence GameManagerScript::objectiveBar(float target) {
+    // The fill climbs to the target and stops there; a target of 1 leaves the bar full.
+    while (objectiveFill < target) {
+        objectiveFill = std::min(target, objectiveFill + engine().time().delta());
+        co_await engine::wait(0.02);
+    }
+}
+
+void GameManagerScript::ShowObjectivePanel() {
+    // The objective panel comes from the menu scene's templates; without them the act has
+    // already started.
+    ActStart();
+}
+
+int GameManagerScript::GetEpisodeNumberForAnalysis() const {
+    return episodeBaseForAnalysis(GameConstants::read(keys::Episode));
+}
+
+}  // namespace starmane

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+#include "game/level/Level.h"
+
+#include <string_view>
+#include <vector>
+
+namespace starmane {
+
+// The gameplay scene's hub: places the unicorn at the act's start, starts the act, records a
+// won act, celebrates and hands over to what comes next. Activities, cut scenes and screens
+// reach it through `instance`.
+class GameManagerScript : public engine::Component {
+  public:
+    static inline engine::SingletonSlot<GameManagerScript> instance;
+
+    // Configuration.
+    bool LevelsCanInstentiate = true;
+    int EpID = 0;
+    engine::Handle<engine::SceneObject> cam;
+    engine::Handle<engine::SceneObject> oldcam;
+    engine::Template playerPrefeb;
+    engine::Template oldunicron;
+    engine::Template ControlsHUD;
+    engine::Handle<engine::SceneObject> Events;
+    engine::Handle<engine::SceneObject> EndCutSceneManager;
+    engine::Handle<engine::SceneObject> CutSceneMaker;
+    std::vector<engine::Handle<Level>> levels;
+    float currentStamina = 0.f;
+    float maxStamina = 100.f;
+
+    // Runtime.
+    engine::Handle<engine::SceneObject> CurrentAct;
+    engine::Handle<engine::SceneObject> currentPlayer;
+    engine::Handle<engine::SceneObject> HUDObject;
+    int currentActivity = 0;
+    int EpisodeNum = 0;
+    bool Cam2Enabled = false;
+    bool AttackOn = false;
+    int counter = 0;
+    bool pauseLock = false;
+    int CurrentObjective = 0;
+    int DevilFruitCollected = 0;
+    // The objective bar's fill, 0..1, mirrored on the HUD's bar when one exists.
+    float objectiveFill = 0.f;
+
+    void created() override;
+    void started() override;
+
+    void ActStart();
+    void ActStart2();
+    void activityChanges();
+    void OnlevelComplitionBE();
+    void OnlevelComplitionFE(std::string_view display = {});
+    void OnlevelComplitionFECine(std::string_view display = {});
+    void OnlevelComplitionFECineMachine(std::string_view display = {});
+    void CelebrationStart();
+    void GoToReward();
+    void startnextactivity();
+    void StopPlayerControls();
+    void StartPlayerControls();
+    void PlayPlayerAnimation(std::string_view animeName);
+    void playerjump();
+    void GamePause();
+    void GameUnPause();
+    void ObjectiveUpdate(int objectives);
+    void ShowObjectivePanel();
+    int GetEpisodeNumberForAnalysis() const;
+
+    // The act being played, or null when the stored act names none.
+    Level* currentLevel() const;
+    // True once this act's win was recorded: later wins in the same load are ignored.
+    bool actWon() const { return actWon_; }
+    bool paused() const { return paused_; }
+
+  private:
+    void GameStart();
+    void createPlayer(const Level& level);
+    void createActContent(Level& level);
+    engine::Sequence celebration();
+    engine::Sequence objectiveBar(float target);
+    engine::Sequence nextActAfterReward();
+
+    bool actStarted_ = false;
+    bool actWon_ = false;
+    bool celebrating_ = false;
+    bool paused_ = false;
+    bool handingOver_ = false;
+    engine::SequenceHandle objectiveBar_;
+};
+
+}  // namespace starmane

@@ -1,0 +1,103 @@
+#include "content/gameplay/GamePlayScene.h"
+#include "engine/physics/Physics.h"
+#include "game/level/GameManagerScript.h"
+#include "game/state/GameConstants.h"
+#include "platform/physics/InstallPhysics.h"
+#include "tests/support/StoreTest.h"
+
+using starmane::GameConstants;
+using starmane::GameManagerScript;
+
+namespace {
+
+class GamePlaySceneTest : public starmane::testing::StoreTest {
+  protected:
+    GamePlaySceneTest() {
+        platform::installPhysics(engine());
+        starmane::content::registerGamePlayScene(engine());
+    }
+
+    GameManagerScript& startAct(int episode, int act) {
+        store().setInt("EPISODE", episode);
+        store().setInt("CurrentActivity", act);
+        engine().scenes().loadScene("GamePlay");
+        step(2);
+        GameManagerScript* hub = GameManagerScript::instance.get();
+        EXPECT_NE(hub, nullptr);
+        return *hub;
+    }
+
+    // Puts the unicorn on the act's destination, as walking there would.
+    void reachDestination(GameManagerScript& hub) {
+        stepSeconds(0.3);  // the act content appears 0.2 s after the start
+        ASSERT_TRUE(hub.CurrentAct) << "act content created";
+        engine::SceneObject* destination = hub.CurrentAct->child("Destination");
+        ASSERT_NE(destination, nullptr);
+        ASSERT_TRUE(hub.currentPlayer);
+        hub.currentPlayer->transform().setPosition(destination->transform().position());
+        stepSeconds(0.2);
+    }
+};
+
+TEST_F(GamePlaySceneTest, TheUnicornStartsAtTheActPosition) {
+    GameManagerScript& hub = startAct(2, 3);
+    ASSERT_TRUE(hub.currentPlayer);
+    EXPECT_EQ(hub.currentActivity, 3);
+    EXPECT_EQ(hub.EpID, 2);
+    const auto* level = hub.currentLevel();
+    ASSERT_NE(level, nullptr);
+    const engine::Vec3 start = level->ActPosition->transform().position();
+    EXPECT_NEAR(glm::distance(hub.currentPlayer->transform().position(), start), 0.f, 0.5f);
+}
+
+TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
+    GameManagerScript& hub = startAct(0, 0);
+    const auto firstHub = engine::handleTo(hub);
+    reachDestination(hub);
+    EXPECT_TRUE(hub.actWon());
+    EXPECT_EQ(GameConstants::getCurrentAct(), 1);
+    EXPECT_EQ(store().getInt("ACTLOCKS0"), 1);
+    hub.OnlevelComplitionBE();  // a second report of the same win
+    EXPECT_EQ(GameConstants::getCurrentAct(), 1);
+
+    stepSeconds(6.0);  // celebration, then the hand-over
+    GameManagerScript* next = GameManagerScript::instance.get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(firstHub) << "the scene was loaded again";
+    EXPECT_EQ(next->currentActivity, 1);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "GamePlay");
+}
+
+TEST_F(GamePlaySceneTest, StoredNumbersOutOfRangeStillStartAnAct) {
+    struct Case {
+        int episode, act, expectedAct, expectedEpisode;
+    };
+    for (const Case& c : {Case{0, 10, 0, 0}, Case{7, 2, 2, 0}, Case{-3, -1, 9, 0}}) {
+        GameManagerScript& hub = startAct(c.episode, c.act);
+        EXPECT_EQ(hub.currentActivity, c.expectedAct) << c.episode << "/" << c.act;
+        EXPECT_EQ(hub.EpID, c.expectedEpisode) << c.episode << "/" << c.act;
+        EXPECT_TRUE(hub.currentPlayer);
+    }
+}
+
+TEST_F(GamePlaySceneTest, PauseFreezesGameTimeAndObjectiveBarStopsAtItsTarget) {
+    GameManagerScript& hub = startAct(0, 1);
+    hub.ObjectiveUpdate(0);
+    EXPECT_EQ(hub.CurrentObjective, 0) << "no objectives, no bar";
+    hub.ObjectiveUpdate(2);
+    stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(hub.objectiveFill, 0.5f);
+    hub.ObjectiveUpdate(2);
+    stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(hub.objectiveFill, 1.f);
+
+    hub.GamePause();
+    const double frozen = time().time();
+    stepSeconds(1.0);
+    EXPECT_EQ(time().time(), frozen);
+    hub.GameUnPause();
+    stepSeconds(0.5);
+    EXPECT_GT(time().time(), frozen);
+}
+
+}  // namespace
