@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Tap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,82 @@
 namespace starmane::app {
 
 using nlohmann::json;
+
+namespace {
+
+std::optional<std::string> failureOf(const engine::ui::TapResult& result, const json& event,
+                                     std::string_view field) {
+    if (result.ok) return std::nullopt;
+    return engine::format("{} \"{}\" failed: {}", field, event[field].get<std::string>(),
+                          result.reason);
+}
+
+std::optional<std::string> needsText(const json& event, std::string_view field) {
+    if (!event[field].is_string()) return engine::format("\"{}\" must be a widget path", field);
+    return std::nullopt;
+}
+
+std::optional<std::string> needsNumbers(const json& event,
+                                        std::initializer_list<const char*> fields) {
+    for (const char* name : fields) {
+        if (event.contains(name) && !event[name].is_number())
+            return engine::format("\"{}\" must be a number", name);
+    }
+    return std::nullopt;
+}
+
+engine::Vec2 vectorOf(const json& event, const char* x, const char* y) {
+    return {event.value(x, 0.f), event.value(y, 0.f)};
+}
+
+// Widgets by path or text, through the same pointer path as mouse and touch:
+//   { "t": 1.5, "tap": "Canvas/ObjectivePanel/PlayButton" }
+//   { "t": 1.5, "tapText": "Play" }
+//   { "t": 2.0, "drag": "Canvas/List", "dx": 0, "dy": -300 }     reference units, y down
+//   { "t": 3.0, "joystick": "Canvas/Joystick", "x": 0, "y": 1 }  held; x = y = 0 lets go
+void addUiKinds(ScriptPlayer& player, engine::Engine& engine) {
+    player.addKind(
+        "tap", [](const json& event) { return needsText(event, "tap"); },
+        [&engine](const json& event) {
+            return failureOf(engine::ui::tapPath(engine.scene(), event["tap"].get<std::string>()),
+                             event, "tap");
+        });
+    player.addKind(
+        "tapText", [](const json& event) { return needsText(event, "tapText"); },
+        [&engine](const json& event) {
+            return failureOf(
+                engine::ui::tapText(engine.scene(), event["tapText"].get<std::string>()), event,
+                "tapText");
+        });
+    player.addKind(
+        "drag",
+        [](const json& event) {
+            if (auto error = needsText(event, "drag")) return error;
+            return needsNumbers(event, {"dx", "dy", "steps"});
+        },
+        [&engine](const json& event) {
+            const auto path = event["drag"].get<std::string>();
+            return failureOf(engine::ui::dragPath(engine.scene(), path, vectorOf(event, "dx", "dy"),
+                                                  event.value("steps", 8)),
+                             event, "drag");
+        });
+    player.addKind(
+        "joystick",
+        [](const json& event) {
+            if (auto error = needsText(event, "joystick")) return error;
+            return needsNumbers(event, {"x", "y"});
+        },
+        [&engine](const json& event) {
+            const auto path = event["joystick"].get<std::string>();
+            const engine::Vec2 axis = vectorOf(event, "x", "y");
+            const auto result = axis == engine::Vec2(0.f)
+                                    ? engine::ui::releaseJoystick(engine.scene(), path)
+                                    : engine::ui::holdJoystick(engine.scene(), path, axis);
+            return failureOf(result, event, "joystick");
+        });
+}
+
+}  // namespace
 
 ScriptPlayer::ScriptPlayer(engine::Engine& engine) : engine_(engine) {
     addBuiltInKinds();
@@ -56,6 +133,7 @@ void ScriptPlayer::addBuiltInKinds() {
             }
             return std::nullopt;
         });
+    addUiKinds(*this, engine_);
     addKind(
         "quit", [](const json&) -> std::optional<std::string> { return std::nullopt; },
         [this](const json&) -> std::optional<std::string> {
