@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/CloudStore.h"
+#include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,13 @@ Stores openStores(const fs::path& dataDir) {
     if (!cloud.store) return {nullptr, nullptr, cloud.error};
     return {std::move(progress.store), std::make_shared<engine::CloudStore>(std::move(cloud.store)),
             ""};
+}
+
+// --episode / --act: what the next "GamePlay" load plays.
+void storeChosenAct(const Options& options, engine::KeyValueStore& progress) {
+    if (options.episode) progress.setInt("EPISODE", *options.episode);
+    if (options.act) progress.setInt("CurrentActivity", *options.act);
+    progress.save();
 }
 
 void saveStores(const Stores& stores) {
@@ -133,6 +141,7 @@ int run(int argc, char** argv) {
     Stores stores = openStores(dataDir);
     if (!stores.progress) return fail(stores.error);
     engine.services().provide<engine::KeyValueStore>(stores.progress);
+    storeChosenAct(options, *stores.progress);
     engine.services().provide<engine::CloudStore>(stores.cloud);
     // Progress is written when the player leaves: focus loss and quit.
     auto saveOnFocusLoss = engine.onFocusChanged.subscribe([&stores](bool hasFocus) {
@@ -140,8 +149,8 @@ int run(int argc, char** argv) {
     });
     auto saveOnQuit = engine.onQuit.subscribe([&stores] { saveStores(stores); });
 
-    auto& input = engine.services().emplace<engine::Input, engine::Input>();
-    engine.addSystem(input);
+    engine::Input::install(engine);
+    platform::installPhysics(engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.script.empty()) {
         script = std::make_unique<ScriptPlayer>(engine);

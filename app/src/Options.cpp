@@ -25,6 +25,10 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--script", options.script, "Scripted input: a JSON-lines file");
     cli.add_option("--report", options.report, "Write a JSON report here at exit");
     cli.add_flag("--dump-store", options.dumpStore, "Print the key-value store as JSON and exit");
+    cli.add_option("--episode", options.episode, "Store this episode (0-3) as the one to play")
+        ->check(CLI::Range(0, 3));
+    cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
+        ->check(CLI::Range(0, 9));
 
     try {
         cli.parse(argc, argv);

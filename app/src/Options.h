@@ -18,6 +18,9 @@ struct Options {
     std::string script;
     std::string report;
     bool dumpStore = false;
+    // Stored as the episode and act to play before the start scene loads.
+    std::optional<int> episode;
+    std::optional<int> act;
 };
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for

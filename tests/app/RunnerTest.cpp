@@ -55,8 +55,9 @@ class RunnerTest : public ::testing::Test {
 };
 
 TEST_F(RunnerTest, BadFlagsPrintUsageAndExitTwo) {
-    for (const std::string flags : {"--bogus", "--frames", "--frames -3", "--frames many",
-                                    "--seconds 0", "--seed x", "--headless extra"}) {
+    for (const std::string flags :
+         {"--bogus", "--frames", "--frames -3", "--frames many", "--seconds 0", "--seed x",
+          "--headless extra", "--episode 4", "--act 10", "--act -1", "--episode two"}) {
         const Outcome outcome = runStarmane(flags + " --data-dir " + dataDir());
         EXPECT_EQ(outcome.exitCode, 2) << flags << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find("Usage"), std::string::npos) << flags;
@@ -123,6 +124,18 @@ TEST_F(RunnerTest, ScriptedKeysReachTheGameAndTheStoreAndTheReport) {
     const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
     ASSERT_EQ(dump.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(dump.output)["DemoJumps"], 2);
+}
+
+TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
+    const Outcome run = runStarmane(
+        "--headless --frames 30 --scene GamePlay --episode 2 --act 3 "
+        "--data-dir " +
+        dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
+    const auto store = nlohmann::json::parse(dump.output);
+    EXPECT_EQ(store["EPISODE"], 2);
+    EXPECT_EQ(store["CurrentActivity"], 3);
 }
 
 TEST_F(RunnerTest, ACorruptStoreIsSetAsideAndTheGameStarts) {
