@@ -179,11 +179,11 @@ void buildUiDemo(engine::Scene& scene) {
     screen.sound = handleTo(sound);
 
     auto& volume =
-        widgets::slider(canvas, "VolumeSlider", {{0.2f, 0.65f}, {300, 28}, {}}, 0, 10, 5);
+        widgets::slider(canvas, "VolumeSlider", {{0.2f, 0.58f}, {300, 28}, {}}, 0, 10, 5);
     volume.wholeNumbers = true;
     screen.volume = handleTo(volume);
     screen.volumeText =
-        handleTo(widgets::text(canvas, "VolumeValue", {{0.2f, 0.65f}, {80, 40}, {200, 0}}, "", 26));
+        handleTo(widgets::text(canvas, "VolumeValue", {{0.2f, 0.58f}, {80, 40}, {200, 0}}, "", 26));
 
     auto& list = widgets::scrollView(canvas, "List", {{0.5f, 0.5f}, {320, 360}, {0, 20}});
     list.snapToPages = false;
