@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 #include <string>
 #include <vector>
@@ -76,15 +77,17 @@ class ParticleSystem : public Component {
     bool killOnCollision = true;
     float bounce = 0.3f;  // kept fraction of the normal speed when not killed
 
+    // Starts a cycle (nothing changes if it is emitting already).
     void play();
     // Stops emitting; live particles finish their lives unless `clear`.
     void stop(bool clear = false);
     void clear();
     // Emits `count` particles now, playing or not.
     void emit(int count);
-    // Emitting, or particles still alive.
+    // Played and not stopped; a one-shot system stops playing once its last particle died.
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
+    // Emitting, or particles still alive.
     bool isAlive() const { return isEmitting() || !particles_.empty(); }
     float time() const { return cycleTime_; }
 
@@ -97,19 +100,23 @@ class ParticleSystem : public Component {
     // Advances the simulation by `seconds` (the engine calls this every frame).
     void simulate(float seconds);
 
+    void created() override;
     void started() override;
     void frame() override;
 
   private:
-    void emitDue(float previousTime, float seconds);
+    void emitDue(float from, float to);
     void spawn();
-    void move(Particle& particle, float seconds, const Vec3& gravity);
-    bool collide(Particle& particle, const Vec3& from);
-    void age(Particle& particle, float seconds);
+    Vec3 gravity() const;
+    // Moves a particle; returns the object it touched, when that is its first contact.
+    SceneObject* move(Particle& particle, float seconds, const Vec3& gravity);
+    static void age(Particle& particle, float seconds, const ParticleSystem& system);
 
     std::vector<Particle> particles_;
+    Random random_;
     bool playing_ = false;
     bool emitting_ = false;
+    bool fresh_ = false;  // bursts at time 0 of the cycle are still due
     float cycleTime_ = 0.f;
     float emissionCarry_ = 0.f;
 };
