@@ -1,0 +1,200 @@
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/ui_draw/FontMetrics.h"
+#include "platform/window/GameWindow.h"
+#include "tests/support/SceneTest.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtx/string_cast.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using namespace engine::render;
+
+// A real window under the test display (Xvfb in CI). No display is a failure with the reason,
+// never a skip: the screenshot is how we know the game shows anything at all.
+class WindowScreenshotTest : public starmane::testing::SceneTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        platform::GameWindow::Options options;
+        options.vsync = false;
+        options.paceFrames = false;
+        window_ = platform::GameWindow::open(options, error);
+        ASSERT_NE(window_, nullptr) << "no game window: " << error
+                                    << " (the tests run under xvfb-run; see scripts/test.sh)";
+        ui_ = &engine::ui::UiSystem::install(engine());
+        platform::installFontMetrics(engine());
+    }
+
+    engine::SceneObject& addCamera() {
+        auto& object = scene().createObject("Main Camera");
+        object.transform().setPosition({0.f, 2.f, -8.f});
+        object.transform().lookAt({0.f, 0.5f, 0.f});
+        object.addComponent<Camera>();
+        return object;
+    }
+
+    void addSun() {
+        auto& sun = scene().createObject("Sun");
+        sun.transform().setEulerAngles({50.f, 30.f, 0.f});
+        sun.addComponent<DirectionalLight>();
+    }
+
+    engine::SceneObject& addBox(const Vec3& position, const Color& color) {
+        auto& box = scene().createObject("Box");
+        box.transform().setPosition(position);
+        box.transform().setLocalScale(Vec3(1.5f));
+        box.addComponent<MeshRenderer>(MeshKind::Box, Material::solid(color));
+        return box;
+    }
+
+    engine::ParticleSystem& addBurst(const Vec3& position) {
+        auto& object = scene().createObject("Sparkles");
+        object.transform().setPosition(position);
+        auto& particles = object.addComponent<engine::ParticleSystem>();
+        particles.playOnAwake = false;
+        particles.looping = false;
+        particles.emissionRate = 0.f;
+        particles.shape = engine::EmitterShape::Sphere;
+        particles.shapeRadius = 0.4f;
+        particles.startSpeed = {0.f, 0.f};
+        particles.startLifetime = {10.f, 10.f};
+        particles.startSize = {0.5f, 0.5f};
+        particles.startColor = Color(1.f, 0.9f, 0.1f, 1.f);
+        return particles;
+    }
+
+    engine::ui::RectTransform& addButton(const std::string& label) {
+        using namespace engine::ui;
+        auto& canvasObject = scene().createObject("Canvas");
+        canvasObject.addComponent<RectTransform>().stretch();
+        canvasObject.addComponent<Canvas>();
+        auto& buttonObject = scene().createObject("PlayButton", &canvasObject);
+        auto& rect = buttonObject.addComponent<RectTransform>();
+        rect.anchorAt({0.5f, 1.f}, {320.f, 110.f}, {0.f, -90.f});
+        auto& image = buttonObject.addComponent<Image>();
+        image.sprite = "button";
+        image.color = Color(0.55f, 0.25f, 0.85f, 1.f);
+        buttonObject.addComponent<Button>();
+        auto& labelObject = scene().createObject("Label", &buttonObject);
+        labelObject.addComponent<RectTransform>().stretch();
+        auto& text = labelObject.addComponent<Text>();
+        text.text = label;
+        text.fontSize = 48.f;
+        text.color = Color(1.f);
+        return rect;
+    }
+
+    engine::ui::UiSystem* ui_ = nullptr;
+    std::unique_ptr<platform::GameWindow> window_;
+};
+
+// A failed frame is kept so the reason can be seen.
+void keepForInspection(const platform::Image& frame) {
+    const auto path = std::filesystem::temp_directory_path() / "starmane-window-test-failed.png";
+    std::string error;
+    if (platform::writePng(frame, path.string(), error)) {
+        ADD_FAILURE() << "the frame is in " << path;
+    }
+}
+
+bool near(glm::u8vec4 pixel, glm::u8vec4 expected, int tolerance) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(int(pixel[i]) - int(expected[i])) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST_F(WindowScreenshotTest, ShowsSkyLitObjectParticlesAndButtonText) {
+    auto& camera = addCamera();
+    addSun();
+    addBox({0.f, 0.5f, 0.f}, Color(0.9f, 0.15f, 0.1f, 1.f));
+    const Vec3 burstAt{-2.8f, 1.2f, 0.f};
+    auto& burst = addBurst(burstAt);
+    auto& button = addButton("PLAY");
+    step();
+    burst.emit(60);
+    window_->pumpEvents(engine());
+    step(2);
+
+    const platform::Image frame = window_->captureFrame(engine());
+    ASSERT_EQ(frame.width, window_->framebufferSize().x);
+    const Vec2 size(frame.width, frame.height);
+
+    // The sky: blue above, brighter towards the horizon.
+    const auto zenith = frame.at(frame.width / 2, 4);
+    EXPECT_GT(zenith.b, 170) << "sky pixel " << glm::to_string(glm::ivec4(zenith));
+    EXPECT_GT(zenith.b, zenith.r + 40);
+
+    // The lit red box where the camera projects it.
+    const auto* cam = camera.getComponent<Camera>();
+    const auto boxOnScreen = cam->worldToScreen({0.f, 0.5f, 0.f}, size);
+    ASSERT_TRUE(boxOnScreen.has_value());
+    const auto box = frame.at(int(boxOnScreen->x), int(boxOnScreen->y));
+    EXPECT_GT(box.r, 110) << "box pixel " << glm::to_string(glm::ivec4(box));
+    EXPECT_GT(box.r, 2 * box.g);
+    EXPECT_GT(box.r, 2 * box.b);
+
+    // Yellow particles around the burst.
+    const auto burstOnScreen = cam->worldToScreen(burstAt, size);
+    ASSERT_TRUE(burstOnScreen.has_value());
+    int yellow = 0;
+    for (int dy = -60; dy <= 60; dy += 2) {
+        for (int dx = -60; dx <= 60; dx += 2) {
+            const auto p = frame.at(int(burstOnScreen->x) + dx, int(burstOnScreen->y) + dy);
+            if (p.r > 200 && p.g > 170 && p.b < 110) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 20) << "particle pixels near the burst";
+
+    // The button: its fill, and white text inside it.
+    const engine::ui::Rect rect = button.screenRect();
+    ASSERT_FALSE(rect.empty());
+    int white = 0;
+    int purple = 0;
+    for (int y = int(rect.min.y); y < int(rect.max.y); y += 2) {
+        for (int x = int(rect.min.x); x < int(rect.max.x); x += 2) {
+            const auto p = frame.at(x, y);
+            if (near(p, {255, 255, 255, 255}, 30)) ++white;
+            if (p.b > p.g + 60 && p.r > p.g + 30) ++purple;
+        }
+    }
+    EXPECT_GT(purple, 500) << "button fill";
+    EXPECT_GT(white, 80) << "label pixels inside the button";
+
+    if (HasFailure()) keepForInspection(frame);
+}
+
+TEST_F(WindowScreenshotTest, SavesThePngFile) {
+    addCamera();
+    step();
+    const auto path = std::filesystem::temp_directory_path() / "starmane-window-test.png";
+    std::filesystem::remove(path);
+    std::string error;
+    ASSERT_TRUE(window_->saveScreenshot(engine(), path.string(), error)) << error;
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(window_->saveScreenshot(engine(), "/nonexistent-dir/x.png", error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+}  // namespace
