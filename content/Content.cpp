@@ -3,6 +3,7 @@
 #include "content/ContentPaths.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/sound/GameSounds.h"
 #include "content/story/StoryContent.h"
 #include "engine/core/Engine.h"
 
@@ -16,6 +17,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     engine.services().provide<GameData>(
         std::make_shared<GameData>(std::move(std::get<GameData>(story))));
 
+    registerGameSounds(engine);
     registerFoundationDemo(engine);
     registerGamePlayScene(engine);
     return std::nullopt;

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/CloudStore.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/haptics/SdlHaptics.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 
@@ -151,6 +153,8 @@ int run(int argc, char** argv) {
 
     engine::Input::install(engine);
     platform::installPhysics(engine);
+    platform::installAudio(engine, options.headless);
+    platform::installHaptics(engine, options.headless);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.script.empty()) {
         script = std::make_unique<ScriptPlayer>(engine);

@@ -92,6 +92,9 @@ void registerGamePlayScene(engine::Engine& engine) {
                                                   episodeContent(episode, unicorn)));
     }
     engine.scenes().registerScene("GamePlay", 4, [episodes](engine::Scene& scene) {
+        // The run's sound manager, unless an earlier scene made it (later copies remove
+        // themselves).
+        scene.instantiate("SoundManager");
         scene.createObject("EpisodeManager").addComponent<EpisodeManager>().EPISODE = episodes;
     });
 }

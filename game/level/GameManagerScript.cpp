@@ -4,8 +4,10 @@
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/haptics/Haptics.h"
 #include "game/level/ActProgress.h"
 #include "game/state/GameConstants.h"
+#include "game/state/SoundManager.h"
 
 #include <algorithm>
 
@@ -16,6 +18,14 @@ namespace {
 int actIndex(int storedAct) {
     const int acts = GameConstants::MaxActs;
     return ((storedAct % acts) + acts) % acts;
+}
+
+void mediumImpact(engine::Engine& engine) {
+    if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
+}
+
+void playSound(std::string_view name) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
 }
 
 }  // namespace
@@ -47,6 +57,10 @@ void GameManagerScript::GameStart() {
     Cam2Enabled = level->Cam2;
     const int tutorial = GameConstants::getTutorial();
     if ((tutorial == 1 || tutorial == 2) && currentActivity != 0) GameConstants::updateTutorial(3);
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->StopBGSound("menumusic");
+        sound->PLayBGSound("gameplay");
+    }
     StopPlayerControls();
     createPlayer(*level);
     // Without a menu scene before it (the scene started on its own) the act starts at once
@@ -81,6 +95,7 @@ void GameManagerScript::ActStart() {
 }
 
 void GameManagerScript::ActStart2() {
+    mediumImpact(engine());
     StartPlayerControls();
     startSequence([](GameManagerScript& hub) -> engine::Sequence {
         co_await engine::wait(0.2);
@@ -123,15 +138,19 @@ void GameManagerScript::OnlevelComplitionFE(std::string_view /*display*/) {
 }
 
 void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
+    mediumImpact(engine());
     StopPlayerControls();
     CelebrationStart();
+    playSound("happyhorsevoice ");
     PlayPlayerAnimation("For_the_buck");
 }
 
 void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*display*/) {
+    mediumImpact(engine());
     StopPlayerControls();
-    CelebrationStart();
     if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
+    CelebrationStart();
+    playSound("happyhorsevoice ");
 }
 
 void GameManagerScript::CelebrationStart() {
@@ -141,6 +160,7 @@ void GameManagerScript::CelebrationStart() {
 }
 
 engine::Sequence GameManagerScript::celebration() {
+    playSound("pop");
     co_await engine::wait(4.0);
     co_await engine::wait(1.0);
     // The act just won is the one before the next act; a level that is not there has no
@@ -160,6 +180,7 @@ engine::Sequence GameManagerScript::celebration() {
 void GameManagerScript::GoToReward() {
     if (handingOver_) return;
     handingOver_ = true;
+    mediumImpact(engine());
     stopAllSequences();
     // With no summary screen in this scene, the next act follows directly.
     startSequence(nextActAfterReward());
@@ -171,6 +192,7 @@ engine::Sequence GameManagerScript::nextActAfterReward() {
 }
 
 void GameManagerScript::startnextactivity() {
+    mediumImpact(engine());
     engine().time().setTimeScale(1.f);
     engine().scenes().loadSceneAsync("GamePlay");
 }
@@ -198,15 +220,18 @@ void GameManagerScript::PlayPlayerAnimation(std::string_view animeName) {
 }
 
 void GameManagerScript::playerjump() {
-    if (!currentPlayer) return;
-    if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+    mediumImpact(engine());
+    if (auto* character =
+            currentPlayer ? currentPlayer->getComponent<engine::ThirdPersonCharacter>() : nullptr) {
         character->jump();
     }
+    playSound("happyhorsevoice ");
 }
 
 void GameManagerScript::GamePause() {
     if (paused_) return;
     paused_ = true;
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (Events) Events->setActive(false);
     StopPlayerControls();
     engine().time().setTimeScale(0.f);
@@ -215,6 +240,7 @@ void GameManagerScript::GamePause() {
 void GameManagerScript::GameUnPause() {
     if (!paused_) return;
     paused_ = false;
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (Events) Events->setActive(true);
     if (!pauseLock) StartPlayerControls();
     engine().time().setTimeScale(1.f);
