@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ Quat VirtualCamera::wantedRotation(const Vec3& position) const {
 }
 
 void VirtualCamera::updatePose(float seconds, bool snap) {
+    if (const Input* input = orbitFromInput ? engine().service<Input>() : nullptr) {
+        orbit(input->lookDelta());
+    }
     const SceneObject* target = follow.get();
     Vec3 wanted = transform().position();
     if (target) {
@@ -65,8 +69,8 @@ void VirtualCamera::updatePose(float seconds, bool snap) {
     position_ =
         snap || !posed_ ? wanted : glm::mix(position_, wanted, approach(seconds, positionDamping));
     const Quat facing = wantedRotation(position_);
-    rotation_ =
-        snap || !posed_ ? facing : glm::slerp(rotation_, facing, approach(seconds, rotationDamping));
+    rotation_ = snap || !posed_ ? facing
+                                : glm::slerp(rotation_, facing, approach(seconds, rotationDamping));
     posed_ = true;
 }
 

@@ -27,8 +27,10 @@ class VirtualCamera : public Component {
     float positionDamping = 0.f;
     float rotationDamping = 0.f;
     float fieldOfView = 60.f;  // vertical, degrees
-    // Orbit from the touch pad: degrees per unit of input; pitch kept in the limits.
+    // Orbit from the touch pad (or any "Look" input when orbitFromInput): degrees per pixel;
+    // pitch kept in the limits.
     float orbitSpeed = 0.2f;
+    bool orbitFromInput = false;
     float minPitch = -30.f;
     float maxPitch = 60.f;
     // Pulls the camera in front of obstacles between the look-at point and the camera.

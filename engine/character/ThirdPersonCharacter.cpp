@@ -34,14 +34,11 @@ float ThirdPersonCharacter::gravity() const {
     return std::max(g, 0.f) * gravityMultiplier;
 }
 
-Vec2 ThirdPersonCharacter::readInput() const {
+Vec2 ThirdPersonCharacter::wantedInput() const {
     if (!inputEnabled) return Vec2{0.f};
     Vec2 input = moveInput;
-    const Input* keys = keyboard ? engine().service<Input>() : nullptr;
-    if (keys) {
-        auto held = [keys](Key a, Key b) { return keys->keyHeld(a) || keys->keyHeld(b); };
-        input.y += (held(Key::W, Key::Up) ? 1.f : 0.f) - (held(Key::S, Key::Down) ? 1.f : 0.f);
-        input.x += (held(Key::D, Key::Right) ? 1.f : 0.f) - (held(Key::A, Key::Left) ? 1.f : 0.f);
+    if (const Input* source = readInput ? engine().service<Input>() : nullptr) {
+        input += source->axis("Move");
     }
     const float length = glm::length(input);
     return length > 1.f ? input / length : input;
@@ -62,16 +59,16 @@ Vec3 ThirdPersonCharacter::wantedDirection(const Vec2& input) const {
 }
 
 void ThirdPersonCharacter::frame() {
-    // Key edges last one frame, and a frame may have no physics step: keep the press.
-    const Input* keys = keyboard && inputEnabled ? engine().service<Input>() : nullptr;
-    if (keys && keys->keyDown(Key::Space)) keyJump_ = true;
+    // Edges last one frame, and a frame may have no physics step: keep the press.
+    const Input* source = readInput && inputEnabled ? engine().service<Input>() : nullptr;
+    if (source && source->actionDown("Jump")) inputJump_ = true;
 }
 
 void ThirdPersonCharacter::physicsStep() {
     auto* controller = object().getComponent<CharacterController>();
     if (!controller) return;
     const float dt = engine().time().delta();
-    const Vec3 wanted = wantedDirection(readInput()) * runningSpeed;
+    const Vec3 wanted = wantedDirection(wantedInput()) * runningSpeed;
     Vec3 horizontal{velocity_.x, 0.f, velocity_.z};
     const Vec3 change = wanted - horizontal;
     const float most = acceleration * dt;
@@ -79,13 +76,13 @@ void ThirdPersonCharacter::physicsStep() {
 
     const bool grounded = controller->isGrounded();
     bool jumped = false;
-    if ((jumpRequested_ || keyJump_) && grounded && inputEnabled) {
+    if ((jumpRequested_ || inputJump_) && grounded && inputEnabled) {
         velocity_.y = jumpSpeed(jumpHeight, gravity());
         jumped = true;
     } else if (grounded && velocity_.y < 0.f) {
         velocity_.y = 0.f;
     }
-    jumpRequested_ = keyJump_ = false;
+    jumpRequested_ = inputJump_ = false;
     velocity_.y -= gravity() * dt;
     velocity_.x = horizontal.x;
     velocity_.z = horizontal.z;

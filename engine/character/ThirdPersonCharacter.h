@@ -14,8 +14,8 @@ class SceneObject;
 // A third-person character on a CharacterController (on the same object): it moves by an
 // input direction taken relative to the camera's yaw, turns to face where it goes, jumps to a
 // set height, can be launched (a trampoline), and feeds its animator the speed, grounded and
-// jump parameters. Input comes from the keyboard (WASD or arrows, space to jump) and from
-// game code (an on-screen joystick sets moveInput, a jump button calls jump()).
+// jump parameters. Input comes from the engine's Input ("Move": WASD, arrows, a stick or the
+// on-screen joystick; "Jump": space or the south button) and from game code (moveInput, jump()).
 class ThirdPersonCharacter : public Component {
   public:
     float runningSpeed = 6.f;   // metres per second at full input
@@ -24,7 +24,7 @@ class ThirdPersonCharacter : public Component {
     float jumpHeight = 1.5f;    // metres
     float gravityMultiplier = 1.f;
     bool inputEnabled = true;
-    bool keyboard = true;
+    bool readInput = true;       // the engine's Input; else only moveInput and jump()
     Handle<SceneObject> camera;  // whose yaw makes "forward"; the live camera when unset
     Vec2 moveInput{0.f};         // x right, y forward, length up to 1
     // Animator parameter names.
@@ -44,7 +44,7 @@ class ThirdPersonCharacter : public Component {
     void physicsStep() override;
 
   private:
-    Vec2 readInput() const;
+    Vec2 wantedInput() const;
     Vec3 wantedDirection(const Vec2& input) const;
     float gravity() const;
     void turnTowards(const Vec3& direction, float seconds);
@@ -52,7 +52,7 @@ class ThirdPersonCharacter : public Component {
 
     Vec3 velocity_{0.f};
     bool jumpRequested_ = false;
-    bool keyJump_ = false;
+    bool inputJump_ = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class CharacterTest : public PhysicsScene {
         object.transform().setPosition({0.f, 0.05f, 0.f});
         controller_ = &object.addComponent<engine::CharacterController>();
         character_ = &object.addComponent<engine::ThirdPersonCharacter>();
-        character_->keyboard = false;
+        character_->readInput = false;
         hero_ = &object;
         stepSeconds(0.2);  // settle on the ground
     }
@@ -138,10 +138,9 @@ TEST_F(CharacterTest, MovesRelativeToTheCameraYaw) {
     EXPECT_NEAR(hero_->transform().eulerAngles().y, 90.f, 1.f);
 }
 
-TEST_F(CharacterTest, DisabledInputStopsItAndKeysDriveItWhenEnabled) {
-    auto& input = engine().services().emplace<engine::Input, engine::Input>();
-    engine().addSystem(input);
-    character_->keyboard = true;
+TEST_F(CharacterTest, DisabledInputStopsItAndTheMoveAxisAndJumpDriveItWhenEnabled) {
+    auto& input = engine::Input::install(engine());
+    character_->readInput = true;
     character_->inputEnabled = false;
     input.press(engine::Key::W);
     stepSeconds(0.5);
@@ -154,7 +153,6 @@ TEST_F(CharacterTest, DisabledInputStopsItAndKeysDriveItWhenEnabled) {
     engine().addSystem(space);
     EXPECT_GT(highestOver(0.4), 0.5f);
     engine().removeSystem(space);
-    engine().removeSystem(input);
 }
 
 TEST_F(CharacterTest, IsPushedOutOfABoxItEndsUpIn) {
