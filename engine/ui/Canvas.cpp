@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <cmath>
 
 namespace engine::ui {
@@ -12,6 +14,14 @@ float Canvas::scaleFactorFor(Vec2 screenSize) const {
     const float logHeight = std::log2(screenSize.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::activated() {
+    if (auto* ui = UiSystem::of(engine())) ui->addCanvas(*this);
+}
+
+void Canvas::deactivated() {
+    if (auto* ui = UiSystem::of(engine())) ui->removeCanvas(*this);
 }
 
 }  // namespace engine::ui

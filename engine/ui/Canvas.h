@@ -11,8 +11,8 @@ namespace engine::ui {
 // The root of a screen-space widget tree. It covers the whole window; its descendants are laid
 // out in reference units scaled by scaleFactor(), so a screen authored for the reference
 // resolution fits phones and tablets of any aspect. Canvases draw in ascending sortOrder,
-// then in creation order; within one, widgets draw in hierarchy order (parents first, then
-// children in sibling order), and the last drawn is the first hit.
+// then in the order they became active; within one, widgets draw in hierarchy order (parents first,
+// then children in sibling order), and the last drawn is the first hit.
 class Canvas : public Component {
   public:
     Vec2 referenceResolution{1280.f, 720.f};
@@ -32,6 +32,10 @@ class Canvas : public Component {
         screenRect_ = screen;
         scaleFactor_ = scale;
     }
+
+    // Announce the canvas to the engine's UI system, so it is laid out, drawn and hit.
+    void activated() override;
+    void deactivated() override;
 
   private:
     Rect screenRect_;

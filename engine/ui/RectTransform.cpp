@@ -1,5 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
 namespace engine::ui {
 
 void RectTransform::anchorAt(Vec2 anchor, Vec2 size, Vec2 position) {
@@ -13,6 +21,43 @@ void RectTransform::stretch(float margin) {
     anchorMax = Vec2(1.f);
     sizeDelta = Vec2(-2.f * margin);
     anchoredPosition = Vec2(0.f);
+}
+
+namespace {
+
+template <class T>
+void take(T*& slot, Component& component) {
+    if (!slot) slot = dynamic_cast<T*>(&component);
+}
+
+}  // namespace
+
+WidgetParts WidgetParts::of(const SceneObject& object) {
+    WidgetParts parts;
+    for (const auto& component : object.components()) {
+        if (component->destroyPending()) continue;
+        take(parts.graphic, *component);
+        take(parts.text, *component);
+        take(parts.group, *component);
+        take(parts.mask, *component);
+        take(parts.layout, *component);
+    }
+    return parts;
+}
+
+const WidgetParts& RectTransform::parts() const {
+    const auto& components = object().components();
+    const bool unchanged =
+        std::equal(components.begin(), components.end(), partsFrom_.begin(), partsFrom_.end(),
+                   [](const auto& now, const Component* before) {
+                       return now.get() == before && !now->destroyPending();
+                   });
+    if (!unchanged) {
+        parts_ = WidgetParts::of(object());
+        partsFrom_.clear();
+        for (const auto& component : components) partsFrom_.push_back(component.get());
+    }
+    return parts_;
 }
 
 Vec2 RectTransform::size() const {

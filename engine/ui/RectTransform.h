@@ -4,7 +4,27 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
+#include <vector>
+
 namespace engine::ui {
+
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+class Text;
+
+// The UI components of one object, as the layout pass and hit testing read them every frame.
+struct WidgetParts {
+    Graphic* graphic = nullptr;
+    Text* text = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
+
+    // Looks them up among the object's components (none waiting to be destroyed).
+    static WidgetParts of(const SceneObject& object);
+};
 
 // Where a widget sits inside its parent's rect. Anchors and pivot are fractions of the parent
 // rect measured from its top-left corner ((0, 0) top-left, (1, 1) bottom-right); positions
@@ -49,6 +69,10 @@ class RectTransform : public Component {
     // object's own local scale. Pure, so layouts and tests can ask without a frame.
     Rect computeRect(const Rect& parent, Vec2 scale) const;
 
+    // The UI components of this widget's object, looked up again only when its list of
+    // components changed.
+    const WidgetParts& parts() const;
+
     // Set by the layout pass.
     void setLayoutResult(const Rect& rect, Vec2 scale) {
         screenRect_ = rect;
@@ -56,6 +80,8 @@ class RectTransform : public Component {
     }
 
   private:
+    mutable WidgetParts parts_;
+    mutable std::vector<const Component*> partsFrom_;
     Rect screenRect_;
     Vec2 pixelScale_{1.f};
 };

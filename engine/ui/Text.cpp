@@ -88,6 +88,11 @@ std::vector<std::string> wrapText(std::string_view text, float pixelSize, float 
 }
 
 void Text::layout(const Rect& rect, float scale, const TextMeasurer& measurer) {
+    LayoutInputs now{text,        rect,        scale,           fontSize,
+                     minFontSize, maxFontSize, horizontalAlign, verticalAlign,
+                     wrap,        bestFit,     &measurer};
+    if (now == laidOut_) return;
+    laidOut_ = std::move(now);
     const float wrapWidth = wrap ? rect.width() : 0.f;
     auto linesAt = [&](float units) { return wrapText(text, units * scale, wrapWidth, measurer); };
     auto fits = [&](float units, const std::vector<std::string>& lines) {

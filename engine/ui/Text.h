@@ -63,6 +63,19 @@ class Text : public Graphic {
     void layout(const Rect& rect, float scale, const TextMeasurer& measurer);
 
   private:
+    // What the last layout was made from; an unchanged text is not laid out again.
+    struct LayoutInputs {
+        std::string text;
+        Rect rect;
+        float scale = 0.f, fontSize = 0.f, minFontSize = 0.f, maxFontSize = 0.f;
+        HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+        VerticalAlign verticalAlign = VerticalAlign::Middle;
+        bool wrap = false, bestFit = false;
+        const TextMeasurer* measurer = nullptr;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+
+    LayoutInputs laidOut_;
     std::vector<TextLine> lines_;
     float pixelFontSize_ = 0.f;
     float resolvedFontSize_ = 0.f;

@@ -19,21 +19,24 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-WalkState enter(const SceneObject& object, const Rect& rect, WalkState state) {
-    if (auto* group = object.getComponent<CanvasGroup>(); group && group->enabled()) {
+WidgetParts partsOf(const SceneObject& object, const RectTransform* transform) {
+    return transform ? transform->parts() : WidgetParts::of(object);
+}
+
+WalkState enter(const WidgetParts& parts, const Rect& rect, WalkState state) {
+    if (auto* group = parts.group; group && group->enabled()) {
         if (group->ignoreParentGroups) state = WalkState{1.f, true, state.clip};
         state.alpha *= group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
-    if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+    if (auto* mask = parts.mask; mask && mask->enabled()) {
         state.clip = state.clip ? state.clip->intersection(rect) : rect;
     }
     return state;
 }
 
-Graphic* visibleGraphic(const SceneObject& object) {
-    auto* graphic = object.getComponent<Graphic>();
-    return graphic && graphic->enabled() ? graphic : nullptr;
+Graphic* visibleGraphic(const WidgetParts& parts) {
+    return parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
 }
 
 // Visits the active objects below a canvas in draw order with the rect each one occupies
@@ -43,26 +46,13 @@ void walk(const SceneObject& object, const Rect& parentRect, const WalkState& pa
           Visit& visit) {
     const auto* transform = object.getComponent<RectTransform>();
     const Rect rect = transform ? transform->screenRect() : parentRect;
-    const WalkState state = enter(object, rect, parentState);
-    visit(object, rect, state);
+    const WidgetParts parts = partsOf(object, transform);
+    const WalkState state = enter(parts, rect, parentState);
+    visit(parts, rect, state);
     for (const SceneObject* child : object.transform().children()) {
         if (child->activeInHierarchy() && !child->destroyPending())
             walk(*child, rect, state, visit);
     }
-}
-
-std::vector<Canvas*> canvasesInDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.findComponents<Canvas>()) {
-        if (!canvas->enabled()) continue;
-        const SceneObject* parent = canvas->object().parentObject();
-        // A canvas nested in another is part of that one's tree.
-        if (parent && parent->getComponentInParent<Canvas>()) continue;
-        canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
 }
 
 std::vector<RectTransform*> layoutChildren(const SceneObject& object) {
@@ -77,7 +67,7 @@ std::vector<RectTransform*> layoutChildren(const SceneObject& object) {
 // Lets a layout group place its children, and with fitContent resize the group to them.
 void arrangeGroup(const SceneObject& object, RectTransform& transform, const Rect& parent,
                   Vec2 scale) {
-    auto* group = object.getComponent<LayoutGroup>();
+    auto* group = transform.parts().layout;
     if (!group || !group->enabled()) return;
     const auto children = layoutChildren(object);
     const Vec2 available =
@@ -93,7 +83,8 @@ void arrangeGroup(const SceneObject& object, RectTransform& transform, const Rec
 void layoutObject(SceneObject& object, const Rect& parentRect, Vec2 scale,
                   const TextMeasurer& measurer) {
     Rect rect = parentRect;
-    if (auto* transform = object.getComponent<RectTransform>()) {
+    auto* transform = object.getComponent<RectTransform>();
+    if (transform) {
         arrangeGroup(object, *transform, parentRect, scale);
         rect = transform->computeRect(parentRect, scale);
         // Local scale shrinks or grows the rect about its pivot, and everything inside it.
@@ -104,7 +95,7 @@ void layoutObject(SceneObject& object, const Rect& parentRect, Vec2 scale,
         scale *= local;
         transform->setLayoutResult(rect, scale);
     }
-    if (auto* text = object.getComponent<Text>(); text && text->enabled()) {
+    if (auto* text = partsOf(object, transform).text; text && text->enabled()) {
         text->layout(rect, scale.y, measurer);
     }
     for (SceneObject* child : object.transform().children()) {
@@ -127,6 +118,9 @@ UiSystem& UiSystem::install(Engine& engine) {
     if (UiSystem* existing = of(engine)) return *existing;
     auto& system = engine.services().emplace<UiSystem, UiSystem>(engine);
     engine.addSystem(system);
+    for (Canvas* canvas : engine.scene().findComponents<Canvas>()) {
+        if (canvas->activeAndEnabled()) system.addCanvas(*canvas);
+    }
     Input& input = Input::install(engine);
     system.inputPointers_ = input.pointers.subscribe([&system](const PointerInput& event) {
         switch (event.phase) {
@@ -160,7 +154,7 @@ const TextMeasurer& UiSystem::textMeasurer() const {
 void UiSystem::layout() {
     const Rect screen{Vec2(0.f), screenSize_};
     const TextMeasurer& measurer = textMeasurer();
-    for (Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
+    for (Canvas* canvas : canvasesInDrawOrder()) {
         const float scale = canvas->scaleFactorFor(screenSize_);
         canvas->setLayoutResult(screen, scale);
         SceneObject& root = canvas->object();
@@ -172,9 +166,9 @@ void UiSystem::layout() {
 }
 
 void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit) const {
-    for (const Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
-        auto emit = [&](const SceneObject& object, const Rect& rect, const WalkState& state) {
-            const Graphic* graphic = visibleGraphic(object);
+    for (const Canvas* canvas : canvasesInDrawOrder()) {
+        auto emit = [&](const WidgetParts& parts, const Rect& rect, const WalkState& state) {
+            const Graphic* graphic = visibleGraphic(parts);
             if (!graphic || graphic->kind() == GraphicKind::Blocker) return;
             Color color = graphic->tintedColor();
             color.a *= state.alpha;
@@ -198,9 +192,9 @@ void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit)
 
 Graphic* UiSystem::raycast(Vec2 position) const {
     Graphic* hit = nullptr;
-    for (const Canvas* canvas : canvasesInDrawOrder(engine_.scene())) {
-        auto test = [&](const SceneObject& object, const Rect& rect, const WalkState& state) {
-            Graphic* graphic = visibleGraphic(object);
+    for (const Canvas* canvas : canvasesInDrawOrder()) {
+        auto test = [&](const WidgetParts& parts, const Rect& rect, const WalkState& state) {
+            Graphic* graphic = visibleGraphic(parts);
             if (!graphic || !graphic->raycastTarget || !state.blocksRaycasts) return;
             if (!rect.contains(position) || (state.clip && !state.clip->contains(position))) return;
             hit = graphic;  // later in draw order is on top
@@ -313,7 +307,6 @@ void UiSystem::release(int pointerId, Vec2 position, bool allowClick) {
     auto* pressed = asHandler(state.press);
     if (pressed) pressed->pointerUp(event);
     if (pressed && state.clickable && allowClick) {
-        layout();
         bool overUi = false;
         SceneObject* target = targetAt(position, overUi);
         if (target && handlerFor(*target, WantsClick) == pressed) pressed->pointerClick(event);
@@ -321,6 +314,34 @@ void UiSystem::release(int pointerId, Vec2 position, bool allowClick) {
     if (state.dragging) {
         if (auto* handler = asHandler(state.drag)) handler->endDrag(event);
     }
+}
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    if (std::none_of(canvases_.begin(), canvases_.end(),
+                     [&canvas](const Handle<Canvas>& c) { return c.refersTo(&canvas); })) {
+        canvases_.push_back(handleTo(canvas));
+    }
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_,
+                  [&canvas](const Handle<Canvas>& c) { return !c || c.refersTo(&canvas); });
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
+    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+    std::vector<Canvas*> canvases;
+    for (const auto& handle : canvases_) {
+        Canvas* canvas = handle.get();
+        if (!canvas->activeAndEnabled() || canvas->destroyPending()) continue;
+        const SceneObject* parent = canvas->object().parentObject();
+        // A canvas nested in another is part of that one's tree.
+        if (parent && parent->getComponentInParent<Canvas>()) continue;
+        canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
 }
 
 int UiSystem::scriptedPointer(std::string_view name) {

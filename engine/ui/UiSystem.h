@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Input;
@@ -101,6 +102,11 @@ class UiSystem : public EngineSystem {
     // the run, so a held scripted stick can be moved and released later.
     int scriptedPointer(std::string_view name);
 
+    // Active canvases announce themselves (see Canvas); those active before the system was
+    // installed are found when it is.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
     void beginFrame() override {}
     void endFrame() override { layout(); }
 
@@ -114,6 +120,8 @@ class UiSystem : public EngineSystem {
         bool dragging = false;
         bool clickable = false;
     };
+    // Top-level active canvases, by sort order, then by when they became active.
+    std::vector<Canvas*> canvasesInDrawOrder() const;
     SceneObject* targetAt(Vec2 position, bool& overUi) const;
     PointerEvent eventFor(int pointerId, const PointerState& state, Vec2 position) const;
     void startDrag(int pointerId, PointerState& state, const PointerEvent& event);
@@ -123,6 +131,7 @@ class UiSystem : public EngineSystem {
     Vec2 screenSize_ = defaultScreenSize;
     std::unordered_map<int, PointerState> pointers_;
     Subscription inputPointers_;
+    mutable std::vector<Handle<Canvas>> canvases_;
     std::map<std::string, int, std::less<>> scriptedPointers_;
 };
 
