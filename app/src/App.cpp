@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/CloudStore.h"
+#include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
 #include "platform/physics/InstallPhysics.h"
@@ -150,6 +151,9 @@ int run(int argc, char** argv) {
         if (!hasFocus) saveStores(stores);
     });
     auto saveOnQuit = engine.onQuit.subscribe([&stores] { saveStores(stores); });
+
+    // Analytics events go to JSON-lines files in the data dir, nothing leaves the device.
+    platform::installAnalytics(engine, dataDir, STARMANE_VERSION);
 
     engine::Input::install(engine);
     platform::installPhysics(engine);
