@@ -1,7 +1,7 @@
 #include "platform/analytics/InstallAnalytics.h"
 
-#include "game/analytics/AnalyticsLevelNumber.h"
 #include "game/analytics/OrvoAnalysisManager.h"
+#include "game/level/ActProgress.h"
 #include "tests/platform/store/StoreFiles.h"
 #include "tests/support/SceneTest.h"
 
