@@ -2,6 +2,7 @@
 #include "engine/character/CharacterController.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/input/Input.h"
+#include "tests/engine/character/PressKey.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,6 @@ namespace starmane::testing {
 namespace {
 
 using engine::Vec3;
-
-// Presses a key once, inside a frame, as the window backend does after the input system ran.
-class PressAtNextFrame : public engine::EngineSystem {
-  public:
-    PressAtNextFrame(engine::Input& input, engine::Key key) : input_(input), key_(key) {}
-    void beginFrame() override {
-        if (!pressed_) input_.press(key_);
-        pressed_ = true;
-    }
-
-  private:
-    engine::Input& input_;
-    engine::Key key_;
-    bool pressed_ = false;
-};
 
 class CharacterTest : public PhysicsScene {
   protected:
@@ -149,10 +135,8 @@ TEST_F(CharacterTest, DisabledInputStopsItAndTheMoveAxisAndJumpDriveItWhenEnable
     stepSeconds(0.5);
     EXPECT_GT(position().z, 1.f);
     input.release(engine::Key::W);
-    PressAtNextFrame space(input, engine::Key::Space);
-    engine().addSystem(space);
+    PressAtNextFrame space(engine(), engine::Key::Space);
     EXPECT_GT(highestOver(0.4), 0.5f);
-    engine().removeSystem(space);
 }
 
 TEST_F(CharacterTest, IsPushedOutOfABoxItEndsUpIn) {
