@@ -1,15 +1,18 @@
 #include "content/gameplay/GamePlayScene.h"
 
+#include "content/gameplay/EpisodeWorlds.h"
 #include "content/story/StoryContent.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/character/CharacterController.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/models/Unicorn.h"
 #include "game/activities/DestinationMarker.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
-
-#include <cmath>
 
 namespace starmane::content {
 namespace {
@@ -17,75 +20,92 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-constexpr float kActSpacing = 24.f;      // metres between act starts along an episode's trail
-constexpr float kMarkerDistance = 12.f;  // from an act's start to its destination
+// Keeps the follow camera on the act's unicorn, whichever unicorn the hub created.
+class FollowTheUnicorn : public engine::Component {
+  public:
+    void afterFrame() override {
+        auto* camera = object().getComponent<engine::VirtualCamera>();
+        if (!camera || camera->follow) return;
+        if (SceneObject* unicorn = object().scene().findWithTag("Player")) {
+            camera->follow = unicorn->handle();
+            camera->lookAt = unicorn->handle();
+        }
+    }
+};
 
-// Where act `act` starts: a winding trail across the episode's world.
-Vec3 actStart(int act) {
-    const float along = static_cast<float>(act) * kActSpacing - 108.f;
-    return {along, 0.f, 30.f * std::sin(static_cast<float>(act) * 0.9f)};
-}
-
-SceneObject& child(SceneObject& parent, const char* name, const Vec3& position) {
+SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& position) {
     SceneObject& made = parent.scene().createObject(name, &parent);
     made.transform().setLocalPosition(position);
     return made;
 }
 
-void buildUnicorn(SceneObject& root) {
+void buildPlayer(SceneObject& root) {
     root.setTag("Player");
+    engine::render::buildUnicorn(root.scene(), {}, &root);
     root.addComponent<engine::CharacterController>();
     root.addComponent<engine::ThirdPersonCharacter>();
 }
 
-void buildDestination(SceneObject& root) {
-    SceneObject& marker = child(root, "Destination", {0.f, 0.f, kMarkerDistance});
+void buildDestination(SceneObject& root, int episode) {
+    SceneObject& marker = child(root, "Destination", {0.f, 0.f, 0.f});
     marker.setTag("EndingPoint");
     auto& volume = marker.addComponent<engine::BoxCollider>();
     volume.size = {4.f, 4.f, 4.f};
     volume.center = {0.f, 2.f, 0.f};
     volume.setTrigger(true);
     marker.addComponent<DestinationMarker>();
+    buildDestinationBeacon(marker, episode);
 }
 
-void buildGround(SceneObject& world) {
-    SceneObject& ground = child(world, "Ground", {0.f, -0.5f, 0.f});
-    ground.addComponent<engine::BoxCollider>().size = {300.f, 1.f, 300.f};
+void buildCameras(SceneObject& root, GameManagerScript& hub) {
+    SceneObject& camera = child(root, "Main Camera", {0.f, 10.f, -10.f});
+    camera.setTag("MainCamera");
+    camera.addComponent<engine::render::Camera>();
+    camera.addComponent<engine::CameraBrain>();
+    hub.cam = camera.handle();
+
+    SceneObject& follow = child(root, "Follow Camera", {0.f, 10.f, -10.f});
+    auto& rig = follow.addComponent<engine::VirtualCamera>();
+    rig.followOffset = {0.f, 3.2f, -7.5f};
+    rig.lookAtOffset = {0.f, 1.4f, 0.f};
+    rig.positionDamping = 0.25f;
+    rig.rotationDamping = 0.1f;
+    rig.orbitFromInput = true;
+    rig.avoidObstacles = true;
+    follow.addComponent<FollowTheUnicorn>();
 }
 
 // One episode's content: its world, the hub and the ten acts' records.
 engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
     return [episode, unicorn](SceneObject& root) {
-        buildGround(root);
+        buildEpisodeWorld(root, episode);
         SceneObject& hubObject = child(root, "GameManager", {0.f, 0.f, 0.f});
         auto& hub = hubObject.addComponent<GameManagerScript>();
         hub.EpID = episode;
         hub.playerPrefeb = unicorn;
         for (int act = 0; act < kActsPerEpisode; ++act) {
-            SceneObject& levelObject = child(hubObject, "Level", {0.f, 0.f, 0.f});
-            levelObject.setName("Act " + std::to_string(act));
-            auto& level = levelObject.addComponent<Level>();
-            SceneObject& start = child(root, "ActPosition", actStart(act));
-            start.setName("ActPosition " + std::to_string(act));
+            auto& level = child(hubObject, "Act " + std::to_string(act), {}).addComponent<Level>();
+            SceneObject& start =
+                child(root, "ActPosition " + std::to_string(act), actStart(episode, act));
+            start.transform().lookAt(actDestination(episode, act));
             level.ActPosition = start.handle();
-            level.ActObject = engine::Template(
-                "Act" + std::to_string(episode) + std::to_string(act),
-                [start = start.handle()](SceneObject& content) {
-                    if (start) content.transform().setPosition(start->transform().position());
-                    buildDestination(content);
-                });
+            const Vec3 destination = actDestination(episode, act);
+            level.ActObject =
+                engine::Template("Act" + std::to_string(episode) + std::to_string(act),
+                                 [destination, episode](SceneObject& content) {
+                                     content.transform().setPosition(destination);
+                                     buildDestination(content, episode);
+                                 });
             hub.levels.push_back(engine::handleTo(level));
         }
-        SceneObject& camera = child(root, "Main Camera", {0.f, 6.f, -10.f});
-        camera.setTag("MainCamera");
-        hub.cam = camera.handle();
+        buildCameras(root, hub);
     };
 }
 
 }  // namespace
 
 void registerGamePlayScene(engine::Engine& engine) {
-    const engine::Template unicorn = engine.templates().add("Unicorn", buildUnicorn);
+    const engine::Template unicorn = engine.templates().add("Unicorn", buildPlayer);
     std::vector<engine::Template> episodes;
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
         episodes.push_back(engine.templates().add("Episode" + std::to_string(episode),

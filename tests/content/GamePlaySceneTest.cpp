@@ -1,4 +1,6 @@
+#include "content/gameplay/EpisodeWorlds.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/sound/GameSounds.h"
 #include "engine/physics/Physics.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -14,6 +16,7 @@ class GamePlaySceneTest : public starmane::testing::StoreTest {
   protected:
     GamePlaySceneTest() {
         platform::installPhysics(engine());
+        starmane::content::registerGameSounds(engine());
         starmane::content::registerGamePlayScene(engine());
     }
 
@@ -48,6 +51,11 @@ TEST_F(GamePlaySceneTest, TheUnicornStartsAtTheActPosition) {
     ASSERT_NE(level, nullptr);
     const engine::Vec3 start = level->ActPosition->transform().position();
     EXPECT_NEAR(glm::distance(hub.currentPlayer->transform().position(), start), 0.f, 0.5f);
+
+    stepSeconds(2.0);
+    const engine::Vec3 standing = hub.currentPlayer->transform().position();
+    EXPECT_NEAR(standing.y, starmane::content::groundHeight(2, standing.x, standing.z), 0.3f)
+        << "stands on the episode's ground";
 }
 
 TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {

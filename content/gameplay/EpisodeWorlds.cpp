@@ -1,0 +1,319 @@
+#include "content/gameplay/EpisodeWorlds.h"
+
+#include "content/story/StoryContent.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/models/Pieces.h"
+#include "engine/render/models/Scenery.h"
+#include "engine/terrain/Terrain.h"
+
+#include <array>
+#include <cmath>
+
+namespace starmane::content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using namespace engine::render;
+
+constexpr float kWorldSize = 260.f;
+constexpr float kHalf = kWorldSize * 0.5f;
+constexpr int kResolution = 105;
+constexpr float kMaxHeight = 30.f;
+
+// What makes one world look like itself.
+struct WorldStyle {
+    std::array<Color, 4> layers;  // trail, ground, patches, high ground
+    Color trunk, crown, crownAlt;
+    TreeKind scenery;
+    Color light;
+    float lightIntensity;
+    Color ambient, fog;
+    float hilliness;
+    bool water;
+};
+
+const WorldStyle& styleOf(int episode) {
+    static const std::array<WorldStyle, kEpisodeCount> styles{{
+        // Sunny Meadow: soft greens, round trees, a pond.
+        {{rgb(214, 196, 140), rgb(118, 186, 86), rgb(96, 168, 78), rgb(140, 176, 96)},
+         rgb(110, 76, 50),
+         rgb(70, 150, 70),
+         rgb(120, 176, 72),
+         TreeKind::Round,
+         rgb(255, 246, 226),
+         1.05f,
+         rgb(112, 118, 138),
+         rgb(206, 228, 246),
+         5.f,
+         true},
+        // Riverside Farm: golden fields and orchards along a river.
+        {{rgb(196, 160, 108), rgb(150, 188, 82), rgb(214, 196, 96), rgb(120, 160, 80)},
+         rgb(120, 84, 52),
+         rgb(84, 150, 60),
+         rgb(190, 120, 60),
+         TreeKind::Birch,
+         rgb(255, 236, 206),
+         1.f,
+         rgb(120, 112, 110),
+         rgb(236, 226, 206),
+         3.5f,
+         true},
+        // Frosty Peaks: snow and ice under a pale sky.
+        {{rgb(200, 210, 226), rgb(236, 242, 250), rgb(214, 226, 240), rgb(176, 188, 206)},
+         rgb(96, 80, 70),
+         rgb(60, 110, 96),
+         rgb(226, 236, 246),
+         TreeKind::Pine,
+         rgb(236, 244, 255),
+         0.95f,
+         rgb(140, 150, 178),
+         rgb(222, 232, 244),
+         9.f,
+         true},
+        // Starlight Forest: dusk blues and violets, glowing crystals.
+        {{rgb(120, 110, 150), rgb(54, 92, 88), rgb(70, 78, 120), rgb(44, 70, 76)},
+         rgb(70, 52, 60),
+         rgb(40, 86, 92),
+         rgb(104, 70, 140),
+         TreeKind::Pine,
+         rgb(178, 188, 255),
+         0.7f,
+         rgb(70, 70, 120),
+         rgb(60, 62, 104),
+         6.f,
+         false},
+    }};
+    return styles[static_cast<std::size_t>(std::clamp(episode, 0, kEpisodeCount - 1))];
+}
+
+// The trail the acts follow: west to east, winding north and south.
+Vec2 trailPoint(float t) {
+    const float x = -100.f + 200.f * t;
+    return {x, 38.f * std::sin(t * 5.2f) + 10.f * std::sin(t * 13.f)};
+}
+
+float distanceToTrail(float x, float z) {
+    float best = 1e9f;
+    for (int i = 0; i <= 60; ++i) {
+        best = std::min(best, glm::length(Vec2(x, z) - trailPoint(static_cast<float>(i) / 60.f)));
+    }
+    return best;
+}
+
+Vec2 pondCentre(int episode) {
+    return episode == 1 ? Vec2(0.f, -70.f) : Vec2(-40.f, 60.f);
+}
+
+float rawHeight(int episode, float x, float z) {
+    const WorldStyle& style = styleOf(episode);
+    const float e = static_cast<float>(episode);
+    const float hills = std::sin(x * 0.031f + e) * std::cos(z * 0.027f - e) +
+                        0.5f * std::sin(x * 0.071f + z * 0.053f + 2.f * e);
+    const float edge = glm::smoothstep(95.f, 128.f, std::max(std::abs(x), std::abs(z)));
+    float height = 6.f + style.hilliness * hills + 16.f * edge;
+    if (style.water) {
+        const float toPond = glm::length(Vec2(x, z) - pondCentre(episode));
+        height -= 4.f * (1.f - glm::smoothstep(10.f, 20.f, toPond));
+    }
+    return std::clamp(height, 0.f, kMaxHeight);
+}
+
+Vec3 onGround(int episode, Vec2 at) {
+    return {at.x, groundHeight(episode, at.x, at.y), at.y};
+}
+
+std::shared_ptr<engine::TerrainData> makeTerrain(int episode) {
+    const WorldStyle& style = styleOf(episode);
+    auto data = std::make_shared<engine::TerrainData>(kResolution,
+                                                      Vec3(kWorldSize, kMaxHeight, kWorldSize));
+    data->layers = {{"Trail", style.layers[0], {2.f, 2.f}},
+                    {"Ground", style.layers[1], {2.f, 2.f}},
+                    {"Patches", style.layers[2], {2.f, 2.f}},
+                    {"High", style.layers[3], {2.f, 2.f}}};
+    for (int iz = 0; iz < kResolution; ++iz) {
+        for (int ix = 0; ix < kResolution; ++ix) {
+            const float x = static_cast<float>(ix) * data->spacingX() - kHalf;
+            const float z = static_cast<float>(iz) * data->spacingZ() - kHalf;
+            const float height = groundHeight(episode, x, z);
+            data->setNormalizedHeight(ix, iz, height / kMaxHeight);
+            const bool trail = distanceToTrail(x, z) < 3.5f;
+            const bool patch = std::sin(x * 0.13f + 1.7f) * std::cos(z * 0.11f) > 0.45f;
+            data->setLayer(ix, iz, trail ? 0 : height > 14.f ? 3 : patch ? 2 : 1);
+        }
+    }
+    data->treePrototypes = {{"Tree", {}, 6.5f, 1.8f, 0.28f, style.trunk, style.crown},
+                            {"TreeAlt", {}, 5.f, 1.5f, 0.22f, style.trunk, style.crownAlt}};
+    // Forest away from the trail and the acts, on a fixed spiral so every run looks the same.
+    for (int i = 0; i < 420; ++i) {
+        const float angle = static_cast<float>(i) * 2.399963f;
+        const float radius = 18.f + 110.f * std::sqrt(static_cast<float>(i) / 420.f);
+        const Vec2 at{std::cos(angle) * radius, std::sin(angle) * radius};
+        if (std::abs(at.x) > kHalf - 4.f || std::abs(at.y) > kHalf - 4.f) continue;
+        if (distanceToTrail(at.x, at.y) < 9.f) continue;
+        if (style.water && glm::length(at - pondCentre(episode)) < 22.f) continue;
+        engine::TreeInstance tree;
+        tree.prototype = i % 3 == 0 ? 1 : 0;
+        tree.position = {at.x + kHalf, groundHeight(episode, at.x, at.y), at.y + kHalf};
+        tree.heightScale = 0.75f + static_cast<float>((i * 13) % 9) * 0.06f;
+        tree.widthScale = tree.heightScale;
+        tree.rotation = static_cast<float>((i * 53) % 360);
+        data->trees.push_back(tree);
+    }
+    return data;
+}
+
+void buildTerrain(SceneObject& root, int episode) {
+    SceneObject& ground = root.scene().createObject("Terrain", &root);
+    ground.transform().setLocalPosition({-kHalf, 0.f, -kHalf});
+    ground.addComponent<engine::Terrain>().data = makeTerrain(episode);
+    ground.addComponent<engine::TerrainCollider>();
+}
+
+void place(SceneObject& object, int episode, Vec2 at, float yaw = 0.f) {
+    object.transform().setPosition(onGround(episode, at));
+    object.transform().setEulerAngles({0.f, yaw, 0.f});
+}
+
+void buildScenery(SceneObject& root, int episode) {
+    engine::Scene& scene = root.scene();
+    const WorldStyle& style = styleOf(episode);
+    std::uint32_t seed = 100u * static_cast<std::uint32_t>(episode + 1);
+    // Modelled trees and rocks beside the trail, between the acts.
+    for (int i = 0; i < 24; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / 24.f;
+        const Vec2 on = trailPoint(t);
+        const float side = i % 2 == 0 ? 1.f : -1.f;
+        const Vec2 at = on + Vec2(0.f, side * (9.f + static_cast<float>(i % 3) * 2.f));
+        if (i % 3 == 2) {
+            place(buildRock(scene, seed++, 0.9f + static_cast<float>(i % 4) * 0.3f, &root), episode,
+                  at, static_cast<float>(i * 37));
+        } else {
+            place(buildTree(scene, style.scenery, seed++, 4.5f + static_cast<float>(i % 3), &root),
+                  episode, at);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = trailPoint(0.12f + 0.25f * static_cast<float>(i)) + Vec2(-4.f, 6.5f);
+        place(buildFence(scene, 10.f, 1.5f, &root), episode, at, 8.f);
+    }
+    if (style.water) {
+        SceneObject& pond = buildWater(scene, Vec2(34.f), &root);
+        const Vec2 centre = pondCentre(episode);
+        pond.transform().setPosition(
+            {centre.x, groundHeight(episode, centre.x + 17.f, centre.y) - 0.4f, centre.y});
+    }
+}
+
+// Each world's landmark, where its story is told.
+void buildLandmark(SceneObject& root, int episode) {
+    engine::Scene& scene = root.scene();
+    SceneObject& landmark = scene.createObject("Landmark", &root);
+    const Vec2 at = trailPoint(0.04f) + Vec2(6.f, 12.f);
+    landmark.transform().setPosition(onGround(episode, at));
+    switch (episode) {
+        case 0:  // the old tree of the first act
+            buildTree(scene, TreeKind::Round, 7, 12.f, &landmark);
+            break;
+        case 1: {  // the red barn
+            addPiece(landmark, "Barn", MeshKind::Box, {{0.f, 3.f, 0.f}, {}, {9.f, 6.f, 12.f}},
+                     Material::solid(rgb(176, 58, 48)));
+            addPiece(landmark, "Roof", MeshKind::Cone, {{0.f, 7.5f, 0.f}, {}, {11.f, 3.f, 13.f}},
+                     Material::solid(rgb(92, 70, 64)));
+            addPiece(landmark, "Door", MeshKind::Box, {{0.f, 1.6f, 6.05f}, {}, {3.f, 3.2f, 0.1f}},
+                     Material::solid(rgb(240, 230, 210)));
+            break;
+        }
+        case 2:  // the ice peaks
+            for (int i = 0; i < 3; ++i) {
+                const float s = 14.f - static_cast<float>(i) * 3.f;
+                addPiece(
+                    landmark, "Peak", MeshKind::Cone,
+                    {{static_cast<float>(i) * 9.f - 9.f, s * 0.5f, static_cast<float>(i % 2) * 6.f},
+                     {},
+                     {s, s, s}},
+                    Material::solid(rgb(236, 244, 252)));
+            }
+            break;
+        default: {  // the moon crystal
+            addPiece(landmark, "Crystal", MeshKind::Cone,
+                     {{0.f, 4.f, 0.f}, {0.f, 0.f, 180.f}, {3.f, 8.f, 3.f}},
+                     Material::glowing(rgb(150, 120, 255), 1.2f));
+            addPiece(landmark, "Moon", MeshKind::Sphere, {{30.f, 55.f, 80.f}, {}, Vec3(12.f)},
+                     Material::glowing(rgb(240, 240, 255), 1.5f));
+            break;
+        }
+    }
+}
+
+void buildLight(SceneObject& root, int episode) {
+    const WorldStyle& style = styleOf(episode);
+    SceneObject& sun = root.scene().createObject("Sun", &root);
+    sun.transform().setEulerAngles({50.f, -35.f + 20.f * static_cast<float>(episode), 0.f});
+    auto& light = sun.addComponent<DirectionalLight>();
+    light.color = style.light;
+    light.intensity = style.lightIntensity;
+    auto& air = root.scene().createObject("Atmosphere", &root).addComponent<Atmosphere>();
+    air.ambient = style.ambient;
+    air.fogColor = style.fog;
+    air.fogStart = 60.f;
+    air.fogEnd = 220.f;
+}
+
+}  // namespace
+
+float groundHeight(int episode, float x, float z) {
+    // The trail is smoothed flat so acts play on even ground.
+    const float raw = rawHeight(episode, x, z);
+    const float flatten = 1.f - glm::smoothstep(3.f, 9.f, distanceToTrail(x, z));
+    const float trail = std::max(rawHeight(episode, x, 0.f), 4.f);
+    return raw + (std::min(raw, trail) - raw) * flatten;
+}
+
+Vec3 actStart(int episode, int act) {
+    const float t = 0.05f + 0.09f * static_cast<float>(std::clamp(act, 0, kActsPerEpisode - 1));
+    return onGround(episode, trailPoint(t));
+}
+
+Vec3 actDestination(int episode, int act) {
+    const float t =
+        0.05f + 0.09f * static_cast<float>(std::clamp(act, 0, kActsPerEpisode - 1)) + 0.06f;
+    return onGround(episode, trailPoint(t));
+}
+
+void buildEpisodeWorld(SceneObject& root, int episode) {
+    buildTerrain(root, episode);
+    buildScenery(root, episode);
+    buildLandmark(root, episode);
+    buildLight(root, episode);
+}
+
+void buildDestinationBeacon(SceneObject& parent, int episode) {
+    const Color glow = episode == 3 ? rgb(170, 140, 255) : rgb(255, 214, 96);
+    addPiece(parent, "Beacon", MeshKind::Cylinder, {{0.f, 2.f, 0.f}, {}, {0.5f, 4.f, 0.5f}},
+             Material::glowing(glow, 0.9f));
+    addPiece(parent, "Ring", MeshKind::Torus, {{0.f, 0.15f, 0.f}, {}, {3.f, 1.f, 3.f}},
+             Material::glowing(glow, 0.6f));
+    SceneObject& sparkle = parent.scene().createObject("Sparkles", &parent);
+    sparkle.transform().setLocalPosition({0.f, 4.f, 0.f});
+    sparkle.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});
+    auto& particles = sparkle.addComponent<engine::ParticleSystem>();
+    particles.emissionRate = 10.f;
+    particles.shape = engine::EmitterShape::Cone;
+    particles.coneAngle = 25.f;
+    particles.startLifetime = {1.f, 1.8f};
+    particles.startSpeed = {0.8f, 1.6f};
+    particles.startSize = {0.1f, 0.2f};
+    particles.startColor = glow;
+    particles.endColorMultiplier = Color(1.f, 1.f, 1.f, 0.f);
+    particles.gravityModifier = -0.05f;
+}
+
+}  // namespace starmane::content

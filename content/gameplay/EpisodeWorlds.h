@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace starmane::content {
+
+// The four story worlds, built from primitives: a terrain with its palette and trees, water,
+// rocks, fences, a landmark, light and sky. Everything stands on groundHeight().
+
+// The ground height of an episode's world at a world position.
+float groundHeight(int episode, float x, float z);
+// Where act `act` of an episode starts and where its destination stands, on the ground.
+engine::Vec3 actStart(int episode, int act);
+engine::Vec3 actDestination(int episode, int act);
+
+// Builds the world under `root` (terrain, scenery, light, atmosphere).
+void buildEpisodeWorld(engine::SceneObject& root, int episode);
+
+// The glowing destination pillar an act's walk ends at, under `parent`.
+void buildDestinationBeacon(engine::SceneObject& parent, int episode);
+
+}  // namespace starmane::content
