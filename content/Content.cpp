@@ -5,6 +5,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/sound/GameSounds.h"
 #include "content/story/StoryContent.h"
+#include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
 
 #include <memory>
@@ -18,6 +19,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
         std::make_shared<GameData>(std::move(std::get<GameData>(story))));
 
     registerGameSounds(engine);
+    if (auto error = registerEnergyAndReminders(engine)) return error;
     registerFoundationDemo(engine);
     registerGamePlayScene(engine);
     return std::nullopt;

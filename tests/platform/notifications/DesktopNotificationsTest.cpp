@@ -1,0 +1,77 @@
+#include "platform/notifications/DesktopNotifications.h"
+
+#include "engine/core/Engine.h"
+#include "tests/engine/store/LogCapture.h"
+#include "tests/platform/store/StoreFiles.h"
+#include "tests/support/SceneTest.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace starmane::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using ::testing::SizeIs;
+
+std::vector<json> readLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+class DesktopNotificationsTest : public SceneTest {
+  protected:
+    starmane_test::TempDir dir;
+    std::filesystem::path file = dir / "notifications.jsonl";
+};
+
+TEST_F(DesktopNotificationsTest, RecordsEachCallAsOneJsonLine) {
+    auto& service = platform::installNotifications(engine(), dir.path());
+    service.initialize(true);
+    const int id = service.schedule({"Brinny", "Line one\n line two", 12h, "", "", "opened"});
+    service.initialize(true);
+    service.cancelPending();
+
+    const auto lines = readLines(file);
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_EQ(lines[0], json::parse(R"({"event":"initialize","cancel_pending":true,
+                                        "cancelled":[]})"));
+    EXPECT_EQ(lines[1]["event"], "schedule");
+    EXPECT_EQ(lines[1]["id"], id);
+    EXPECT_EQ(lines[1]["title"], "Brinny");
+    EXPECT_EQ(lines[1]["text"], "Line one\n line two");
+    EXPECT_EQ(lines[1]["delay_seconds"], 12 * 3600);
+    // The calendar of the test starts on 2026-12-23 at 09:00.
+    EXPECT_EQ(lines[1]["due"], "12/23/2026 21:00:00");
+    EXPECT_EQ(lines[1]["data"], "opened");
+    EXPECT_EQ(lines[2]["cancelled"], json::array({id}));
+    EXPECT_EQ(lines[3], json::parse(R"({"event":"cancel","cancel_pending":true,
+                                        "cancelled":[]})"));
+}
+
+TEST_F(DesktopNotificationsTest, InstallingTwiceKeepsTheFirstAndAppendsAcrossRuns) {
+    auto& first = platform::installNotifications(engine(), dir.path());
+    EXPECT_EQ(&platform::installNotifications(engine(), dir.path()), &first);
+    first.schedule({"a", "b", 1h, "", "", ""});
+    platform::DesktopNotifications nextRun(engine().wallClock(), file);
+    nextRun.initialize(false);
+    EXPECT_THAT(readLines(file), SizeIs(2));
+    EXPECT_THAT(first.pending(), SizeIs(1));
+}
+
+TEST_F(DesktopNotificationsTest, AnUnwritableFileKeepsTheScheduleInMemory) {
+    starmane_test::LogCapture log;
+    platform::DesktopNotifications service(engine().wallClock(), dir / "missing/dir/n.jsonl");
+    service.schedule({"a", "b", 1h, "", "", ""});
+    EXPECT_THAT(service.pending(), SizeIs(1));
+    ASSERT_THAT(log.errors, SizeIs(1));
+    EXPECT_THAT(log.errors[0], ::testing::HasSubstr("cannot write"));
+}
+
+}  // namespace
+}  // namespace starmane::testing
