@@ -18,12 +18,18 @@ engine::NotificationService* service() {
 
 }  // namespace
 
+std::chrono::seconds totalDelay(const NotificationTimer& delay) {
+    return std::chrono::hours(delay.hr) + std::chrono::minutes(delay.min) +
+           std::chrono::seconds(delay.sec);
+}
+
 bool sendLocalNotification(std::string_view title, std::string_view text,
                            const NotificationTimer& delay, std::string_view data) {
     engine::NotificationService* notifications = service();
-    if (!notifications || delay.total().count() <= 0) return false;
+    const std::chrono::seconds seconds = totalDelay(delay);
+    if (!notifications || seconds.count() <= 0) return false;
     notifications->schedule(
-        {std::string(title), std::string(text), delay.total(), {}, {}, std::string(data)});
+        {std::string(title), std::string(text), seconds, {}, {}, std::string(data)});
     return true;
 }
 

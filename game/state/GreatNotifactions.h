@@ -1,23 +1,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/SoundManager.h"
 
 #include <chrono>
 #include <string_view>
 
 namespace starmane {
 
-// A delay given as hours, minutes and seconds, as scenes configure it. Only the total counts:
-// mixed signs (1 h and -70 min) add up, and a total that is not positive schedules nothing.
-struct NotificationTimer {
-    int hr = 0;
-    int min = 0;
-    int sec = 0;
-
-    std::chrono::seconds total() const {
-        return std::chrono::hours(hr) + std::chrono::minutes(min) + std::chrono::seconds(sec);
-    }
-};
+// A delay of hours, minutes and seconds (the sound manager's notificationTimer). Only the total
+// counts: mixed signs (1 h and -70 min) add up, and a total that is not positive schedules
+// nothing.
+std::chrono::seconds totalDelay(const NotificationTimer& delay);
 
 // The come-back reminders. The static senders need no instance; an active instance cancels
 // what is pending when the game starts or comes back, and leaves a come-back message when the
