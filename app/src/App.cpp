@@ -12,7 +12,6 @@
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
-#include "platform/notifications/DesktopNotifications.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 
@@ -155,9 +154,6 @@ int run(int argc, char** argv) {
 
     // Analytics events go to JSON-lines files in the data dir, nothing leaves the device.
     platform::installAnalytics(engine, dataDir, STARMANE_VERSION);
-
-    // Local notifications: the desktop records the schedule in the data dir.
-    platform::installNotifications(engine, dataDir);
 
     engine::Input::install(engine);
     platform::installPhysics(engine);
