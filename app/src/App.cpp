@@ -14,6 +14,7 @@
 #include "platform/haptics/SdlHaptics.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
+#include "platform/window/WindowedLoop.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,9 +111,15 @@ void runHeadless(engine::Engine& engine, engine::VirtualClock& clock, const Opti
     }
 }
 
-// The windowed main loop.
-int runWindowed(engine::Engine& /*engine*/, const Options& /*options*/) {
-    return fail("this build has no window yet; run with --headless", kFailure);
+// The windowed main loop: the window paces frames to the target rate on the steady clock.
+int runWindowed(engine::Engine& engine, const Options& options) {
+    platform::WindowedRun run;
+    run.frames = options.frames;
+    run.seconds = options.seconds;
+    run.screenshot = options.screenshot;
+    run.screenshotAt = options.screenshotAt;
+    if (auto error = platform::runWindowed(engine, run)) return fail(*error);
+    return kOk;
 }
 
 std::string startScene(const engine::SceneManager& scenes, const Options& options) {

@@ -29,6 +29,12 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(CLI::Range(0, 3));
     cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
         ->check(CLI::Range(0, 9));
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshot, "Windowed: save a PNG of the frame");
+    cli.add_option("--screenshot-at", options.screenshotAt,
+                   "Windowed: take the screenshot at S seconds of game time")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(screenshot);
 
     try {
         cli.parse(argc, argv);

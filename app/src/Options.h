@@ -21,6 +21,9 @@ struct Options {
     // Stored as the episode and act to play before the start scene loads.
     std::optional<int> episode;
     std::optional<int> act;
+    // Windowed runs: a PNG of the frame at exit, or at this many seconds of game time.
+    std::string screenshot;
+    std::optional<double> screenshotAt;
 };
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for

@@ -20,6 +20,9 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
+// The unicorn's own layer, so the camera's obstacle test never hits the unicorn itself.
+constexpr int kPlayerLayer = 8;
+
 // Keeps the follow camera on the act's unicorn, whichever unicorn the hub created.
 class FollowTheUnicorn : public engine::Component {
   public:
@@ -41,6 +44,7 @@ SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& pos
 
 void buildPlayer(SceneObject& root) {
     root.setTag("Player");
+    root.setLayer(kPlayerLayer);
     engine::render::buildUnicorn(root.scene(), {}, &root);
     root.addComponent<engine::CharacterController>();
     root.addComponent<engine::ThirdPersonCharacter>();
@@ -72,6 +76,7 @@ void buildCameras(SceneObject& root, GameManagerScript& hub) {
     rig.rotationDamping = 0.1f;
     rig.orbitFromInput = true;
     rig.avoidObstacles = true;
+    rig.obstacleMask = ~(1u << kPlayerLayer);
     follow.addComponent<FollowTheUnicorn>();
 }
 
