@@ -35,7 +35,10 @@ Vec3 TransformCurve::sampleVector(float time) const {
 Quat TransformCurve::sampleRotation(float time) const {
     if (keys.empty()) return identityRotation();
     const Span s = span(keys, time);
-    return glm::slerp(fromEulerDegrees(s.from->value), fromEulerDegrees(s.to->value), s.t);
+    // Keys are close together, so a normalized lerp (on the shorter arc) serves for a slerp.
+    const Quat& a = s.from->rotation;
+    const Quat b = glm::dot(a, s.to->rotation) < 0.f ? -s.to->rotation : s.to->rotation;
+    return glm::normalize(a * (1.f - s.t) + b * s.t);
 }
 
 AnimationClip& AnimationClip::key(const std::string& path, AnimatedProperty property, float time,

@@ -10,8 +10,13 @@ namespace engine {
 enum class AnimatedProperty { Position, Rotation, Scale };
 
 struct Keyframe {
-    float time = 0.f;  // seconds
-    Vec3 value{0.f};   // rotation: Euler degrees
+    Keyframe() = default;
+    Keyframe(float seconds, const Vec3& keyValue)
+        : time(seconds), value(keyValue), rotation(fromEulerDegrees(keyValue)) {}
+
+    float time = 0.f;                    // seconds
+    Vec3 value{0.f};                     // rotation: Euler degrees
+    Quat rotation = identityRotation();  // `value` as a rotation, made once
 };
 
 // One local property of one part of the model over time, linearly between keys (rotations by

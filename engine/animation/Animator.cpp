@@ -49,8 +49,7 @@ bool Animator::ensureController() {
     if (controller == bound_) return bound_ != nullptr;
     bound_ = controller;
     parameters_.clear();
-    behaviours_.clear();
-    parts_.clear();
+    bindings_.clear();
     current_ = Playing{};
     previous_ = Playing{};
     if (!bound_) return false;
@@ -59,15 +58,19 @@ bool Animator::ensureController() {
     return true;
 }
 
-Animator::Behaviours& Animator::behavioursOf(int index) {
+Animator::StateBinding& Animator::binding(int index) {
     const auto slot = static_cast<std::size_t>(index);
-    while (behaviours_.size() <= slot) behaviours_.emplace_back();
-    auto& made = behaviours_[slot];
-    if (!made) {
-        made.emplace();
-        if (const AnimatorState* at = state(index)) {
-            for (const auto& make : at->behaviours) made->push_back(make());
-        }
+    while (bindings_.size() <= slot) bindings_.emplace_back();
+    auto& made = bindings_[slot];
+    if (made) return *made;
+    made.emplace();
+    const AnimatorState* at = state(index);
+    if (!at) return *made;
+    for (const auto& make : at->behaviours) made->behaviours.push_back(make());
+    if (!at->clip) return *made;
+    for (const TransformCurve& curve : at->clip->curves) {
+        const Transform* part = curve.path.empty() ? &transform() : transform().find(curve.path);
+        made->parts.push_back(part ? part->object().handle() : Handle<SceneObject>());
     }
     return *made;
 }
@@ -306,38 +309,38 @@ bool Animator::tryTransitions() {
     return false;
 }
 
-Transform* Animator::part(const std::string& path) {
-    if (path.empty()) return &transform();
-    auto it = parts_.find(path);
-    if (it == parts_.end()) {
-        Transform* found = transform().find(path);
-        it = parts_.emplace(path, found ? found->object().handle() : Handle<SceneObject>()).first;
-    }
-    SceneObject* object = it->second.get();
-    return object ? &object->transform() : nullptr;
-}
-
 void Animator::applyPose() {
     auto apply = [this](const Playing& playing, float weight) {
         const AnimatorState* at = state(playing.index);
         if (!at || !at->clip) return;
         const float time = clipTime(*at, playing.time / at->seconds());
-        for (const TransformCurve& curve : at->clip->curves) {
-            Transform* target = part(curve.path);
-            if (!target) continue;
+        const auto& parts = binding(playing.index).parts;
+        const auto& curves = at->clip->curves;
+        for (std::size_t i = 0; i < curves.size() && i < parts.size(); ++i) {
+            const TransformCurve& curve = curves[i];
+            SceneObject* part = parts[i].get();
+            if (!part) continue;
+            Transform* target = &part->transform();
+            const bool whole = weight >= 1.f;
             switch (curve.property) {
-                case AnimatedProperty::Position:
+                case AnimatedProperty::Position: {
+                    const Vec3 value = curve.sampleVector(time);
                     target->setLocalPosition(
-                        glm::mix(target->localPosition(), curve.sampleVector(time), weight));
+                        whole ? value : glm::mix(target->localPosition(), value, weight));
                     break;
-                case AnimatedProperty::Rotation:
+                }
+                case AnimatedProperty::Rotation: {
+                    const Quat value = curve.sampleRotation(time);
                     target->setLocalRotation(
-                        glm::slerp(target->localRotation(), curve.sampleRotation(time), weight));
+                        whole ? value : glm::slerp(target->localRotation(), value, weight));
                     break;
-                case AnimatedProperty::Scale:
-                    target->setLocalScale(
-                        glm::mix(target->localScale(), curve.sampleVector(time), weight));
+                }
+                case AnimatedProperty::Scale: {
+                    const Vec3 value = curve.sampleVector(time);
+                    target->setLocalScale(whole ? value
+                                                : glm::mix(target->localScale(), value, weight));
                     break;
+                }
             }
         }
     };

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -80,16 +79,20 @@ class Animator : public Component {
     void applyRootMotionStep(float seconds);
     AnimatorParameter* parameter(std::string_view name, ParameterType type);
     const AnimatorParameter* parameter(std::string_view name) const;
-    Transform* part(const std::string& path);
 
     std::shared_ptr<const AnimatorController> bound_;
     std::vector<AnimatorParameter> parameters_;
     using Behaviours = std::vector<std::unique_ptr<StateBehaviour>>;
-    // This animator's behaviours of a state, made when the state is first reached.
-    Behaviours& behavioursOf(int index);
+    // What this animator made for one state when it was first reached: its behaviours, and the
+    // parts its clip's curves move (one per curve; empty where the model lacks the part).
+    struct StateBinding {
+        Behaviours behaviours;
+        std::vector<Handle<SceneObject>> parts;
+    };
+    StateBinding& binding(int index);
+    Behaviours& behavioursOf(int index) { return binding(index).behaviours; }
 
-    std::deque<std::optional<Behaviours>> behaviours_;  // stable while behaviours run
-    std::unordered_map<std::string, Handle<SceneObject>> parts_;
+    std::deque<std::optional<StateBinding>> bindings_;  // stable while behaviours run
     std::vector<std::string> warned_;
     Playing current_;
     Playing previous_;

@@ -26,6 +26,9 @@ class BodyComponent : public Component {
     Physics* physics() const;
 
     BodyId body_ = noBody;
+
+  private:
+    bool rebuildQueued_ = false;
 };
 
 }  // namespace engine

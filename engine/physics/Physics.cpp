@@ -6,6 +6,7 @@
 #include "engine/physics/BodyComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -94,11 +95,9 @@ SceneObject* Physics::owner(BodyId body) const {
     return it == bodies_.end() ? nullptr : it->second.owner.get();
 }
 
-void Physics::markDirty(Component& owner) {
-    for (const auto& pending : dirty_) {
-        if (pending.refersTo(&owner)) return;
-    }
-    dirty_.push_back(owner.handle());
+void Physics::markDirty(BodyComponent& owner) {
+    if (std::exchange(owner.rebuildQueued_, true)) return;
+    dirty_.push_back(handleTo(owner));
 }
 
 void Physics::rebuildDirty() {
@@ -107,7 +106,10 @@ void Physics::rebuildDirty() {
         auto pending = std::move(dirty_);
         dirty_.clear();
         for (const auto& handle : pending) {
-            if (auto* owner = dynamic_cast<BodyComponent*>(handle.get())) owner->rebuildBody(*this);
+            if (BodyComponent* owner = handle.get()) {
+                owner->rebuildQueued_ = false;
+                owner->rebuildBody(*this);
+            }
         }
     }
 }

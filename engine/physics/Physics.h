@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class BodyComponent;
 class Component;
 class SceneObject;
 
@@ -75,8 +76,8 @@ class Physics : public EngineSystem {
     // The object a body belongs to, or null once it is gone.
     SceneObject* owner(BodyId body) const;
     // Bodies whose shapes must be rebuilt before the next step or query (colliders added,
-    // removed or changed); `owner` is a Collider or a RigidBody.
-    void markDirty(Component& owner);
+    // removed or changed): a Collider, a RigidBody.
+    void markDirty(BodyComponent& owner);
     void rebuildDirty();
     // The pose last written to or read from a body's transform changed under it: push it.
     void syncPose(BodyId body);
@@ -106,7 +107,7 @@ class Physics : public EngineSystem {
     std::unordered_map<BodyId, Body> bodies_;
     std::vector<BodyPair> touching_;  // sorted
     std::vector<BodyPair> scratch_;
-    std::vector<Handle<Component>> dirty_;
+    std::vector<Handle<BodyComponent>> dirty_;
     Vec3 gravity_ = defaultGravity;
     std::array<unsigned, layerCount> masks_;
     Subscription sceneUnloading_;
