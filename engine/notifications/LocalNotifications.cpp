@@ -13,6 +13,11 @@ PendingNotification NotificationSchedule::add(const LocalNotification& notificat
     return entry;
 }
 
+void NotificationSchedule::restore(const PendingNotification& entry) {
+    entries_.push_back(entry);
+    nextId_ = std::max(nextId_, entry.id + 1);
+}
+
 std::vector<PendingNotification> NotificationSchedule::cancelAll() {
     std::vector<PendingNotification> cancelled = pending();
     entries_.clear();

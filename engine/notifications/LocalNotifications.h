@@ -49,6 +49,8 @@ class NotificationSchedule {
     explicit NotificationSchedule(const WallClock& clock) : clock_(clock) {}
 
     PendingNotification add(const LocalNotification& notification);
+    // Puts back one scheduled in an earlier run, with its own id and due time.
+    void restore(const PendingNotification& entry);
     // Removes every pending notification and returns them.
     std::vector<PendingNotification> cancelAll();
     std::vector<PendingNotification> pending() const;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,18 @@ nlohmann::ordered_json ids(const std::vector<engine::PendingNotification>& notif
     auto list = nlohmann::ordered_json::array();
     for (const auto& entry : notifications) list.push_back(entry.id);
     return list;
+}
+
+// One scheduled notification from its record line; throws when the line is damaged.
+engine::PendingNotification scheduledIn(const nlohmann::json& line) {
+    const auto due = engine::parseInvariantDate(line.at("due").get<std::string>());
+    if (!due) throw std::runtime_error("bad due date");
+    return {line.at("id").get<int>(),
+            {line.at("title").get<std::string>(), line.at("text").get<std::string>(),
+             std::chrono::seconds(line.at("delay_seconds").get<long long>()),
+             line.at("small_icon").get<std::string>(), line.at("large_icon").get<std::string>(),
+             line.at("data").get<std::string>()},
+            *due};
 }
 
 std::string jsonLine(const nlohmann::ordered_json& object) {
@@ -24,10 +38,34 @@ std::string jsonLine(const nlohmann::ordered_json& object) {
 
 DesktopNotifications::DesktopNotifications(const engine::WallClock& clock,
                                            const std::filesystem::path& file)
-    : schedule_(clock), out_(file, std::ios::app) {
+    : schedule_(clock) {
+    replay(file);
+    out_.open(file, std::ios::app);
     if (!out_) {
         engine::log::error("notifications: cannot write {}; the schedule is kept in memory only",
                            file.string());
+    }
+}
+
+void DesktopNotifications::replay(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int unreadable = 0;
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty()) continue;
+        try {
+            const auto line = nlohmann::json::parse(text);
+            if (line.at("event") == "schedule") {
+                schedule_.restore(scheduledIn(line));
+            } else if (line.value("cancel_pending", false)) {
+                schedule_.cancelAll();
+            }
+        } catch (const std::exception&) {
+            ++unreadable;
+        }
+    }
+    if (unreadable > 0) {
+        engine::log::warn("notifications: {} unreadable lines in {} were skipped", unreadable,
+                          file.string());
     }
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 // one JSON object per line, so a run shows what a phone would show and when. Every call is a
 // line: {"event":"initialize","cancel_pending":true,"cancelled":[ids]}, {"event":"schedule",
 // "id":..,"title":..,"text":..,"delay_seconds":..,"due":"MM/dd/yyyy HH:mm:ss",...},
-// {"event":"cancel","cancelled":[ids]}.
+// {"event":"cancel","cancelled":[ids]}. The record is read back at start, so what an earlier run
+// left pending is still pending (and cancelled by the next start), as on a phone.
 class DesktopNotifications final : public engine::NotificationService {
   public:
     // Appends to `file`; when it cannot be opened the schedule is kept in memory only.
@@ -29,6 +30,7 @@ class DesktopNotifications final : public engine::NotificationService {
     }
 
   private:
+    void replay(const std::filesystem::path& file);
     void cancelAll(const char* event, bool cancelPending);
     void writeLine(const std::string& line);
 

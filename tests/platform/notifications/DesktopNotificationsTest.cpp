@@ -54,14 +54,41 @@ TEST_F(DesktopNotificationsTest, RecordsEachCallAsOneJsonLine) {
                                         "cancelled":[]})"));
 }
 
-TEST_F(DesktopNotificationsTest, InstallingTwiceKeepsTheFirstAndAppendsAcrossRuns) {
+TEST_F(DesktopNotificationsTest, InstallingTwiceKeepsTheFirstService) {
     auto& first = platform::installNotifications(engine(), dir.path());
     EXPECT_EQ(&platform::installNotifications(engine(), dir.path()), &first);
-    first.schedule({"a", "b", 1h, "", "", ""});
+}
+
+TEST_F(DesktopNotificationsTest, TheNextRunFindsWhatThisRunLeftPending) {
+    platform::DesktopNotifications run(engine().wallClock(), file);
+    run.schedule({"gone", "b", 1h, "", "", ""});
+    run.initialize(true);
+    const int kept = run.schedule({"kept", "b", 12h, "", "", "d"});
+    run.schedule({"shown", "b", 1s, "", "", ""});
+    stepSeconds(2.0);
+
     platform::DesktopNotifications nextRun(engine().wallClock(), file);
-    nextRun.initialize(false);
-    EXPECT_THAT(readLines(file), SizeIs(2));
-    EXPECT_THAT(first.pending(), SizeIs(1));
+    const auto pending = nextRun.pending();
+    ASSERT_THAT(pending, SizeIs(1));
+    EXPECT_EQ(pending[0].id, kept);
+    EXPECT_EQ(pending[0].notification.title, "kept");
+    EXPECT_EQ(pending[0].notification.data, "d");
+    EXPECT_EQ(pending[0].due, startDate() + 12h);
+    nextRun.initialize(true);
+    EXPECT_EQ(readLines(file).back()["cancelled"], json::array({kept}));
+    EXPECT_GT(nextRun.schedule({"new", "b", 1h, "", "", ""}), kept + 1);
+}
+
+TEST_F(DesktopNotificationsTest, DamagedLinesAreSkippedWithAWarning) {
+    std::ofstream(file) << "not json\n"
+                        << R"({"event":"schedule","id":"x"})"
+                        << "\n\n"
+                        << R"({"event":"schedule","id":3,"title":"t","text":"x",)"
+                        << R"("delay_seconds":60,"due":"12/23/2026 10:00:00","small_icon":"",)"
+                        << R"("large_icon":"","data":""})"
+                        << "\n";
+    platform::DesktopNotifications service(engine().wallClock(), file);
+    EXPECT_THAT(service.pending(), SizeIs(1));
 }
 
 TEST_F(DesktopNotificationsTest, AnUnwritableFileKeepsTheScheduleInMemory) {
