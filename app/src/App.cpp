@@ -12,6 +12,7 @@
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 #include "platform/window/WindowedLoop.h"
@@ -161,6 +162,9 @@ int run(int argc, char** argv) {
 
     // Analytics events go to JSON-lines files in the data dir, nothing leaves the device.
     platform::installAnalytics(engine, dataDir, STARMANE_VERSION);
+
+    // Local notifications: the desktop records the schedule in the data dir.
+    platform::installNotifications(engine, dataDir);
 
     engine::Input::install(engine);
     platform::installPhysics(engine);
