@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
@@ -36,60 +37,69 @@ struct WorldStyle {
     Color light;
     float lightIntensity;
     Color ambient, fog;
+    Color skyZenith, skyHorizon;
     float hilliness;
     bool water;
 };
 
 const WorldStyle& styleOf(int episode) {
     static const std::array<WorldStyle, kEpisodeCount> styles{{
-        // Sunny Meadow: soft greens, round trees, a pond.
-        {{rgb(214, 196, 140), rgb(118, 186, 86), rgb(96, 168, 78), rgb(140, 176, 96)},
-         rgb(110, 76, 50),
-         rgb(70, 150, 70),
-         rgb(120, 176, 72),
-         TreeKind::Round,
-         rgb(255, 246, 226),
-         1.05f,
-         rgb(112, 118, 138),
-         rgb(206, 228, 246),
-         5.f,
-         true},
-        // Riverside Farm: golden fields and orchards along a river.
-        {{rgb(196, 160, 108), rgb(150, 188, 82), rgb(214, 196, 96), rgb(120, 160, 80)},
-         rgb(120, 84, 52),
-         rgb(84, 150, 60),
-         rgb(190, 120, 60),
-         TreeKind::Birch,
-         rgb(255, 236, 206),
-         1.f,
-         rgb(120, 112, 110),
-         rgb(236, 226, 206),
-         3.5f,
-         true},
-        // Frosty Peaks: snow and ice under a pale sky.
-        {{rgb(200, 210, 226), rgb(236, 242, 250), rgb(214, 226, 240), rgb(176, 188, 206)},
-         rgb(96, 80, 70),
-         rgb(60, 110, 96),
-         rgb(226, 236, 246),
-         TreeKind::Pine,
-         rgb(236, 244, 255),
-         0.95f,
-         rgb(140, 150, 178),
-         rgb(222, 232, 244),
-         9.f,
-         true},
-        // Starlight Forest: dusk blues and violets, glowing crystals.
-        {{rgb(120, 110, 150), rgb(54, 92, 88), rgb(70, 78, 120), rgb(44, 70, 76)},
-         rgb(70, 52, 60),
-         rgb(40, 86, 92),
-         rgb(104, 70, 140),
-         TreeKind::Pine,
-         rgb(178, 188, 255),
-         0.7f,
-         rgb(70, 70, 120),
-         rgb(60, 62, 104),
-         6.f,
-         false},
+        {// Sunny Meadow: soft greens, round trees, a pond.
+         .layers = {rgb(214, 196, 140), rgb(118, 186, 86), rgb(96, 168, 78), rgb(140, 176, 96)},
+         .trunk = rgb(110, 76, 50),
+         .crown = rgb(70, 150, 70),
+         .crownAlt = rgb(120, 176, 72),
+         .scenery = TreeKind::Round,
+         .light = rgb(255, 246, 226),
+         .lightIntensity = 1.05f,
+         .ambient = rgb(112, 118, 138),
+         .fog = rgb(206, 228, 246),
+         .skyZenith = rgb(82, 143, 235),
+         .skyHorizon = rgb(214, 235, 250),
+         .hilliness = 5.f,
+         .water = true},
+        {// Riverside Farm: golden fields and orchards around the farm pond.
+         .layers = {rgb(196, 160, 108), rgb(150, 188, 82), rgb(214, 196, 96), rgb(120, 160, 80)},
+         .trunk = rgb(120, 84, 52),
+         .crown = rgb(84, 150, 60),
+         .crownAlt = rgb(190, 120, 60),
+         .scenery = TreeKind::Birch,
+         .light = rgb(255, 236, 206),
+         .lightIntensity = 1.f,
+         .ambient = rgb(120, 112, 110),
+         .fog = rgb(236, 226, 206),
+         .skyZenith = rgb(110, 160, 230),
+         .skyHorizon = rgb(250, 232, 204),
+         .hilliness = 3.5f,
+         .water = true},
+        {// Frosty Peaks: snow and ice under a pale sky.
+         .layers = {rgb(200, 210, 226), rgb(236, 242, 250), rgb(214, 226, 240), rgb(176, 188, 206)},
+         .trunk = rgb(96, 80, 70),
+         .crown = rgb(60, 110, 96),
+         .crownAlt = rgb(226, 236, 246),
+         .scenery = TreeKind::Pine,
+         .light = rgb(236, 244, 255),
+         .lightIntensity = 0.95f,
+         .ambient = rgb(140, 150, 178),
+         .fog = rgb(222, 232, 244),
+         .skyZenith = rgb(150, 182, 226),
+         .skyHorizon = rgb(236, 242, 250),
+         .hilliness = 9.f,
+         .water = true},
+        {// Starlight Forest: dusk blues and violets, glowing crystals.
+         .layers = {rgb(120, 110, 150), rgb(54, 92, 88), rgb(70, 78, 120), rgb(44, 70, 76)},
+         .trunk = rgb(70, 52, 60),
+         .crown = rgb(40, 86, 92),
+         .crownAlt = rgb(104, 70, 140),
+         .scenery = TreeKind::Pine,
+         .light = rgb(178, 188, 255),
+         .lightIntensity = 0.7f,
+         .ambient = rgb(70, 70, 120),
+         .fog = rgb(60, 62, 104),
+         .skyZenith = rgb(26, 24, 72),
+         .skyHorizon = rgb(132, 92, 160),
+         .hilliness = 6.f,
+         .water = false},
     }};
     return styles[static_cast<std::size_t>(std::clamp(episode, 0, kEpisodeCount - 1))];
 }
@@ -293,6 +303,12 @@ void buildEpisodeWorld(SceneObject& root, int episode) {
     buildScenery(root, episode);
     buildLandmark(root, episode);
     buildLight(root, episode);
+}
+
+void applySky(Camera& camera, int episode) {
+    camera.skyZenith = styleOf(episode).skyZenith;
+    camera.skyHorizon = styleOf(episode).skyHorizon;
+    camera.clearColor = styleOf(episode).skyHorizon;
 }
 
 void buildDestinationBeacon(SceneObject& parent, int episode) {

@@ -5,6 +5,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace engine::render {
+class Camera;
+}
 
 namespace starmane::content {
 
@@ -19,6 +22,9 @@ engine::Vec3 actDestination(int episode, int act);
 
 // Builds the world under `root` (terrain, scenery, light, atmosphere).
 void buildEpisodeWorld(engine::SceneObject& root, int episode);
+
+// Gives a camera the episode's sky.
+void applySky(engine::render::Camera& camera, int episode);
 
 // The glowing destination pillar an act's walk ends at, under `parent`.
 void buildDestinationBeacon(engine::SceneObject& parent, int episode);

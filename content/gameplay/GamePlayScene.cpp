@@ -61,10 +61,10 @@ void buildDestination(SceneObject& root, int episode) {
     buildDestinationBeacon(marker, episode);
 }
 
-void buildCameras(SceneObject& root, GameManagerScript& hub) {
+void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     SceneObject& camera = child(root, "Main Camera", {0.f, 10.f, -10.f});
     camera.setTag("MainCamera");
-    camera.addComponent<engine::render::Camera>();
+    applySky(camera.addComponent<engine::render::Camera>(), episode);
     camera.addComponent<engine::CameraBrain>();
     hub.cam = camera.handle();
 
@@ -103,7 +103,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
                                  });
             hub.levels.push_back(engine::handleTo(level));
         }
-        buildCameras(root, hub);
+        buildCameras(root, hub, episode);
     };
 }
 
