@@ -106,13 +106,16 @@ TEST_F(PhysicsTest, HandlersMayDestroyOrSwitchOffEitherSide) {
         std::vector<std::string> log;
         auto& trigger = zone(log);
         trigger.addComponent<OnContact>(action);
-        auto& moving = mover(log);
+        const auto zoneHandle = trigger.handle();
+        const auto moverHandle = mover(log).handle();
         stepSeconds(2.0);
         // The zone's handler ran first; the mover heard of the contact only if both survived.
         EXPECT_LE(std::count(log.begin(), log.end(), "Mover: triggerEnter Zone"), 1);
         EXPECT_EQ(std::count(log.begin(), log.end(), "Zone: triggerEnter Mover"), 1);
-        scene().destroy(trigger);
-        scene().destroy(moving);
+        // Either may be gone already: the "destroy" actions destroy it.
+        for (const auto& left : {zoneHandle, moverHandle}) {
+            if (engine::SceneObject* object = left.get()) scene().destroy(*object);
+        }
         step();
     }
 }
