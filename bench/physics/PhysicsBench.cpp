@@ -22,12 +22,25 @@ engine::Engine::Options virtualTime() {
     return options;
 }
 
-// 1,000 boxes and balls dropped in a 10 × 10 × 10 lattice (spacing: the benchmark's argument,
-// in centimetres) onto a floor: they fall, hit the floor and each other and pile up; every 150
-// steps the drop starts again, so the figure mixes falling, colliding and resting bodies rather
-// than a world gone to sleep. 160 cm makes one tall heap, 400 cm a scattered field.
-void BM_PhysicsStep1000DynamicBodies(benchmark::State& state) {
-    const float spacing = static_cast<float>(state.range(0)) / 100.f;
+enum Layout { Heap, Field };
+
+// Where body i of 1,000 starts: a 10 × 10 × 10 lattice 1.6 m apart that falls into one heap
+// (every body leaning on others), or a 32 × 32 field 2 m apart, each dropped from its own height
+// onto open ground (a level's loose props).
+Vec3 startOf(int i, Layout layout) {
+    if (layout == Heap) {
+        return {(static_cast<float>(i % 10) - 4.5f) * 1.6f,
+                1.f + static_cast<float>(i / 100) * 1.6f,
+                (static_cast<float>((i / 10) % 10) - 4.5f) * 1.6f};
+    }
+    return {(static_cast<float>(i % 32) - 15.5f) * 2.f, 1.f + static_cast<float>(i % 7) * 0.7f,
+            (static_cast<float>(i / 32) - 15.5f) * 2.f};
+}
+
+// 1,000 boxes and balls falling onto a floor, hitting it and each other; every 150 steps the
+// drop starts again, so the figure mixes falling, colliding and resting bodies rather than a
+// world gone to sleep.
+void BM_PhysicsStep1000DynamicBodies(benchmark::State& state, Layout layout) {
     engine::Engine engine(virtualTime());
     auto& physics = platform::installPhysics(engine);
     auto& floor = engine.scene().createObject("Floor");
@@ -41,9 +54,7 @@ void BM_PhysicsStep1000DynamicBodies(benchmark::State& state) {
     std::vector<Drop> drops;
     for (int i = 0; i < 1000; ++i) {
         auto& object = engine.scene().createObject("Body");
-        const Vec3 start{(static_cast<float>(i % 10) - 4.5f) * spacing,
-                         1.f + static_cast<float>(i / 100) * 1.6f,
-                         (static_cast<float>((i / 10) % 10) - 4.5f) * spacing};
+        const Vec3 start = startOf(i, layout);
         object.transform().setPosition(start);
         if (i % 2 == 0)
             object.addComponent<engine::BoxCollider>();
@@ -69,7 +80,8 @@ void BM_PhysicsStep1000DynamicBodies(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(physics.bodyCount());
     engine.shutdown();
 }
-BENCHMARK(BM_PhysicsStep1000DynamicBodies)->Arg(160)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhysicsStep1000DynamicBodies, field, Field)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhysicsStep1000DynamicBodies, heap, Heap)->Unit(benchmark::kMillisecond);
 
 // A ray and a sphere cast across a field of 1,000 static boxes on several layers.
 void BM_PhysicsQueries(benchmark::State& state) {
