@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CameraPicker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -108,7 +109,8 @@ const ApproximateTextMeasurer approximateMeasurer;
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine), defaultPicker_(std::make_unique<CameraPicker>(engine)) {}
 
 UiSystem::~UiSystem() {
     engine_.removeSystem(*this);
@@ -235,7 +237,7 @@ SceneObject* UiSystem::targetAt(Vec2 position, bool& overUi) const {
     }
     overUi = false;
     const auto* picker = engine_.service<WorldPicker>();
-    return picker ? picker->pick(position) : nullptr;
+    return picker ? picker->pick(position) : defaultPicker_->pick(position);
 }
 
 PointerEvent UiSystem::eventFor(int pointerId, const PointerState& state, Vec2 position) const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ struct DrawItem {
     int canvasSortOrder = 0;
 };
 
-// The 3D fallback for pointers that hit no widget: the object under a screen point (a ray
-// from the main camera), provided by the rendering or physics backend.
+// The 3D fallback for pointers that hit no widget: the object under a screen point. Without
+// one provided as a service, a physics ray from the main camera is used (CameraPicker).
 class WorldPicker {
   public:
     virtual ~WorldPicker() = default;
@@ -130,6 +131,7 @@ class UiSystem : public EngineSystem {
     Engine& engine_;
     Vec2 screenSize_ = defaultScreenSize;
     std::unordered_map<int, PointerState> pointers_;
+    std::unique_ptr<WorldPicker> defaultPicker_;
     Subscription inputPointers_;
     mutable std::vector<Handle<Canvas>> canvases_;
     std::map<std::string, int, std::less<>> scriptedPointers_;

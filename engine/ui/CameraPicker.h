@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+// The default world picker: a physics ray from the main camera (the camera on the object
+// tagged "MainCamera", else the deepest-drawn full-window camera) through the screen point.
+// Nothing is picked without a physics service or a camera.
+class CameraPicker final : public WorldPicker {
+  public:
+    explicit CameraPicker(const Engine& engine) : engine_(engine) {}
+    SceneObject* pick(Vec2 screenPoint) const override;
+
+    static constexpr float reach = 1000.f;
+
+  private:
+    const Engine& engine_;
+};
+
+}  // namespace engine::ui
