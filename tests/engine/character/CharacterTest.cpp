@@ -146,6 +146,23 @@ TEST_F(CharacterTest, IsPushedOutOfABoxItEndsUpIn) {
     EXPECT_TRUE(at.z < 0.3f - 0.5f - controller_->radius + 0.05f || at.y > 0.9f) << at.z;
 }
 
+TEST_F(CharacterTest, WalksThroughTriggersThatSeeIt) {
+    std::vector<std::string> log;
+    auto& gate = box("Gate", {0.f, 1.f, 3.f}, {4.f, 2.f, 0.5f});
+    gate.getComponent<engine::BoxCollider>()->setTrigger(true);
+    gate.addComponent<ContactLog>(log);
+    hero_->addComponent<ContactLog>(log);
+    character_->moveInput = {0.f, 1.f};
+    stepSeconds(2.0);
+    EXPECT_GT(position().z, 5.f);
+    const auto count = [&log](const std::string& line) {
+        return std::count(log.begin(), log.end(), line);
+    };
+    EXPECT_EQ(count("Gate: triggerEnter Hero"), 1);
+    EXPECT_EQ(count("Hero: triggerEnter Gate"), 1);
+    EXPECT_EQ(count("Gate: triggerExit Hero"), 1);
+}
+
 TEST_F(CharacterTest, FeedsTheAnimatorItsParameters) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->addState("Idle");
