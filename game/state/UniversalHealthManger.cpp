@@ -190,7 +190,8 @@ void UniversalHealthManger::frame() {
     // Full while unlimited, whatever the bits say.
     const float target = IsUnlimitedHealth()
                              ? 1.f
-                             : static_cast<float>(GetHealthBits()) / MaxHealthBitsAllowedPerCount();
+                             : static_cast<float>(GetHealthBits()) /
+                                   static_cast<float>(MaxHealthBitsAllowedPerCount());
     fill->setFillAmount(
         engine::lerpClamped(fill->fillAmount(), target, 2.f * engine().time().delta()));
 }

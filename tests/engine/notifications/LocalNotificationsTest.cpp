@@ -17,6 +17,7 @@ engine::LocalNotification message(std::string title, std::chrono::seconds delay)
 
 std::vector<std::string> titles(const std::vector<engine::PendingNotification>& pending) {
     std::vector<std::string> all;
+    all.reserve(pending.size());
     for (const auto& entry : pending) all.push_back(entry.notification.title);
     return all;
 }

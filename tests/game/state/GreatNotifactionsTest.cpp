@@ -1,5 +1,7 @@
 #include "game/state/GreatNotifactions.h"
 
+#include "content/ui/EnergyWidget.h"
+
 #include "engine/notifications/LocalNotifications.h"
 #include "tests/support/SceneTest.h"
 
@@ -149,10 +151,15 @@ TEST_F(GreatNotifactionsTest, StartupReminderNeedsAPositiveTotalDelay) {
         std::optional<std::chrono::seconds> scheduled;
     };
     const Case cases[] = {
-        {{0, 0, 0}, std::nullopt},  {{0, 0, 30}, 30s},           {{2, 0, 0}, 2h},
-        {{0, -1, 0}, std::nullopt}, {{1, -70, 0}, std::nullopt},  // every part but one is not
-                                                                  // positive: -10 min in all
-        {{0, 1, -30}, 30s},         {{-1, 59, 61}, 1s},          {{-5, -5, -5}, std::nullopt},
+        {{0, 0, 0}, std::nullopt},
+        {{0, 0, 30}, 30s},
+        {{2, 0, 0}, 2h},
+        {{0, -1, 0}, std::nullopt},
+        {{1, -70, 0}, std::nullopt},  // every part but one is not
+                                      // positive: -10 min in all
+        {{0, 1, -30}, 30s},
+        {{-1, 59, 61}, 1s},
+        {{-5, -5, -5}, std::nullopt},
     };
     for (const auto& c : cases) {
         service().cancelPending();
@@ -170,6 +177,16 @@ TEST_F(GreatNotifactionsTest, StartupReminderNeedsAPositiveTotalDelay) {
         EXPECT_EQ(pending[0].notification.title, "Brinny");
         EXPECT_EQ(pending[0].notification.text, "Brinny is charged up for fun activities");
     }
+}
+
+TEST_F(GreatNotifactionsTest, TheGamesRemindersServeEveryScene) {
+    ASSERT_EQ(content::registerEnergyAndReminders(engine()), std::nullopt);
+    engine().scenes().registerScene("MainMenu", 1, [](engine::Scene&) {});
+    engine().scenes().loadScene("MainMenu");
+    step();
+    EXPECT_THAT(service().initializations(), ElementsAreArray({true}));
+    engine().setFocus(false);
+    EXPECT_THAT(pendingDelays(), ElementsAreArray({12h}));
 }
 
 class GreatNotifactionsWithoutService : public SceneTest {};

@@ -299,6 +299,17 @@ TEST_F(EnergyTest, TheInstanceReadsNullOnceItsWidgetIsGone) {
     EXPECT_EQ(bits(), M - 1);
 }
 
+TEST_F(EnergyTest, TheShippedWidgetShowsOneIconPerConfiguredBit) {
+    ASSERT_EQ(content::registerEnergyAndReminders(engine()), std::nullopt);
+    const int bitsPerUnit = UniversalHealthManger::MaxHealthBitsAllowedPerCount();
+    auto* made = scene().instantiate(content::kEnergyWidget, &ui::widgets::canvas(scene()));
+    ASSERT_NE(made, nullptr);
+    step();
+    EXPECT_EQ(made->getComponent<UniversalHealthManger>()->Bits.size(),
+              static_cast<std::size_t>(bitsPerUnit));
+    EXPECT_EQ(bitsText(), std::to_string(bitsPerUnit));
+}
+
 TEST(HealthBitSettingsFile, BadBitCountsAreRejectedAtLoad) {
     struct Case {
         const char* json;
