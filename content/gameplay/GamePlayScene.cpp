@@ -1,5 +1,6 @@
 #include "content/gameplay/GamePlayScene.h"
 
+#include "content/analytics/AnalyticsManagers.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/story/StoryContent.h"
 #include "engine/camera/CameraBrain.h"
@@ -120,6 +121,7 @@ void registerGamePlayScene(engine::Engine& engine) {
         // The run's sound manager, unless an earlier scene made it (later copies remove
         // themselves).
         scene.instantiate("SoundManager");
+        ensureAnalyticsManagers(scene);
         scene.createObject("EpisodeManager").addComponent<EpisodeManager>().EPISODE = episodes;
     });
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
+#include "game/analytics/OrvoAnalysisManager.h"
+#include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/ActProgress.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
@@ -91,7 +93,36 @@ void GameManagerScript::ActStart() {
     // Play may be tapped again while the act is already running; it starts once.
     if (actStarted_) return;
     actStarted_ = true;
+    reportLevel(LevelEvent::Started);
     ActStart2();
+}
+
+// Level analytics: every act by its number; the very first act also in the first-time flow.
+void GameManagerScript::reportLevel(LevelEvent event) const {
+    const int number = analyticsLevelNumber(GameConstants::read(keys::Episode), currentActivity);
+    const bool firstAct = number == 1;
+    auto* deep = UnicornDeepAnalysisManager::Instance();
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        if (event == LevelEvent::Started) {
+            analytics->LevelStartAnalysis(number);
+        } else {
+            analytics->LevelCompleteAnalysis(number);
+        }
+        if (firstAct) {
+            analytics->DeepAnalysis_Level1(event == LevelEvent::Started ? "LevelStarted"
+                                                                        : "LevelCompleted");
+        }
+    }
+    if (!deep) return;
+    if (!firstAct) {
+        if (event == LevelEvent::Started) deep->isFirstTimeFlow = false;
+        return;
+    }
+    if (deep->isFirstTimeFlow) {
+        deep->Level_Deep_Analysis(event == LevelEvent::Started ? Level_Deep_Analysis::Started
+                                                               : Level_Deep_Analysis::Ended,
+                                  1);
+    }
 }
 
 void GameManagerScript::ActStart2() {
@@ -122,6 +153,7 @@ void GameManagerScript::OnlevelComplitionBE() {
     // tap); the act is recorded once.
     if (actWon_) return;
     actWon_ = true;
+    reportLevel(LevelEvent::Completed);
     const int episode = GameConstants::read(keys::Episode);
     currentActivity = recordActWon(episode, currentActivity);
 }

@@ -79,6 +79,8 @@ class GameManagerScript : public engine::Component {
     bool paused() const { return paused_; }
 
   private:
+    enum class LevelEvent { Started, Completed };
+    void reportLevel(LevelEvent event) const;
     void GameStart();
     void createPlayer(const Level& level);
     void createActContent(Level& level);

@@ -1,6 +1,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/sound/GameSounds.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/physics/Physics.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -74,6 +75,20 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
     EXPECT_FALSE(firstHub) << "the scene was loaded again";
     EXPECT_EQ(next->currentActivity, 1);
     EXPECT_EQ(engine().scenes().activeSceneName(), "GamePlay");
+}
+
+TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
+    auto events = std::make_shared<engine::RecordingEngineAnalytics>();
+    engine().services().provide<engine::EngineAnalytics>(events);
+    GameManagerScript& hub = startAct(2, 0);  // the 11th act in play order
+    reachDestination(hub);
+    stepSeconds(1.0);  // analytics leave through the main-thread queue after their delay
+    std::vector<std::pair<std::string, std::string>> levels;
+    for (const auto& event : events->events()) {
+        for (const auto& [key, value] : event.values) levels.emplace_back(event.name, value);
+    }
+    EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "11"},
+                                                                        {"level_complete", "11"}}));
 }
 
 TEST_F(GamePlaySceneTest, StoredNumbersOutOfRangeStillStartAnAct) {
