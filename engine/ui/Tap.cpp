@@ -26,16 +26,21 @@ bool inside(const SceneObject& object, const SceneObject& ancestor) {
     return false;
 }
 
+// The widget's screen rect (its own, or the nearest one above it for a plain object).
+Rect rectOf(const SceneObject& widget) {
+    const auto* rect = widget.getComponentInParent<RectTransform>();
+    return rect ? rect->screenRect() : Rect{};
+}
+
 // Checks that a press at the widget's centre would reach it, and where that centre is.
 Aim aimAt(SceneObject& widget) {
     UiSystem& ui = UiSystem::install(widget.engine());
     ui.layout();
     if (!widget.activeInHierarchy() || widget.destroyPending())
         return {TapResult::failure("not visible"), {}};
-    const auto* rect = widget.getComponent<RectTransform>();
-    if (!rect) rect = widget.getComponentInParent<RectTransform>();
-    if (!rect || rect->screenRect().empty()) return {TapResult::failure("not visible"), {}};
-    const Vec2 point = rect->screenRect().center();
+    const Rect area = rectOf(widget);
+    if (area.empty()) return {TapResult::failure("not visible"), {}};
+    const Vec2 point = area.center();
     if (!Rect{Vec2(0.f), ui.screenSize()}.contains(point))
         return {TapResult::failure("not visible"), {}};
 
@@ -126,7 +131,7 @@ TapResult holdJoystick(Scene& scene, std::string_view path, Vec2 axis) {
     if (!aim.result) return aim.result;
     Input& input = inputOf(*widget);
     const int finger = UiSystem::install(widget->engine()).scriptedPointer(path);
-    const Rect& area = widget->getComponent<RectTransform>()->screenRect();
+    const Rect area = rectOf(*widget);
     const float radius = std::min(area.width(), area.height()) * 0.5f;
     if (!stick->held()) input.pointerDown(finger, aim.point);
     input.pointerMove(finger, aim.point + Vec2(axis.x, -axis.y) * radius);
@@ -139,7 +144,7 @@ TapResult releaseJoystick(Scene& scene, std::string_view path) {
     if (!widget->getComponent<Joystick>()) return TapResult::failure("not a joystick");
     Input& input = inputOf(*widget);
     const int finger = UiSystem::install(widget->engine()).scriptedPointer(path);
-    input.pointerUp(finger, widget->getComponent<RectTransform>()->screenRect().center());
+    input.pointerUp(finger, rectOf(*widget).center());
     return TapResult::success();
 }
 

@@ -269,7 +269,7 @@ void UiSystem::pointerMove(int pointerId, Vec2 position) {
     const bool sameHandler = state.drag && state.drag == state.press;
     if (!state.dragging && state.drag &&
         (sameHandler || glm::length(position - state.pressPosition) >= dragThreshold)) {
-        startDrag(pointerId, state, event);
+        startDrag(state, event);
     }
     if (state.dragging) {
         if (auto* handler = asHandler(state.drag)) handler->drag(event);
@@ -279,8 +279,7 @@ void UiSystem::pointerMove(int pointerId, Vec2 position) {
     }
 }
 
-void UiSystem::startDrag(int pointerId, PointerState& state, const PointerEvent& event) {
-    (void)pointerId;
+void UiSystem::startDrag(PointerState& state, const PointerEvent& event) {
     if (state.press && state.press != state.drag) {
         // The drag belongs to an ancestor (a scroll view): the pressed button lets go unclicked.
         if (auto* pressed = asHandler(state.press)) pressed->pointerUp(event);

@@ -125,7 +125,7 @@ class UiSystem : public EngineSystem {
     std::vector<Canvas*> canvasesInDrawOrder() const;
     SceneObject* targetAt(Vec2 position, bool& overUi) const;
     PointerEvent eventFor(int pointerId, const PointerState& state, Vec2 position) const;
-    void startDrag(int pointerId, PointerState& state, const PointerEvent& event);
+    void startDrag(PointerState& state, const PointerEvent& event);
     void release(int pointerId, Vec2 position, bool allowClick);
 
     Engine& engine_;

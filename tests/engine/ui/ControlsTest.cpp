@@ -61,6 +61,29 @@ TEST_F(ScrollTest, DraggingAButtonInsideScrollsAndDoesNotClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollTest, AFlickKeepsScrollingSlowsDownAndStopsAtTheEnd) {
+    auto& scroll = makeList(ui::ScrollMovement::Clamped);
+    scroll.inertia = true;
+    // A quick upward swipe over a few frames, then let go.
+    Vec2 finger{640, 400};
+    ui().pointerDown(engine::pointer::firstTouch, finger);
+    for (int i = 0; i < 4; ++i) {
+        finger.y -= 30.f;
+        ui().pointerMove(engine::pointer::firstTouch, finger);
+        step();
+    }
+    ui().pointerUp(engine::pointer::firstTouch, finger);
+    const float released = scroll.scrollOffset().y;
+    const float speed = scroll.velocity().y;
+    EXPECT_GT(speed, 500.f);
+    step(10);
+    EXPECT_GT(scroll.scrollOffset().y, released + 50.f);  // carried on
+    EXPECT_LT(scroll.velocity().y, speed);                // slowing
+    stepSeconds(5.0);
+    EXPECT_EQ(scroll.velocity(), Vec2(0, 0));
+    EXPECT_LE(scroll.scrollOffset().y, 812.f);
+}
+
 TEST_F(ScrollTest, PagingSnapsToTheNearestOrNextPage) {
     auto& scroll = makeList(ui::ScrollMovement::Clamped);
     scroll.snapToPages = true;
