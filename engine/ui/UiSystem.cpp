@@ -140,6 +140,12 @@ UiSystem& UiSystem::install(Engine& engine) {
                 break;
         }
     });
+    system.focusChanges_ = engine.onFocusChanged.subscribe([&system](bool hasFocus) {
+        if (hasFocus) return;
+        std::vector<int> held;
+        for (const auto& [id, _] : system.pointers_) held.push_back(id);
+        for (int id : held) system.pointerCancel(id);
+    });
     return system;
 }
 

@@ -89,7 +89,7 @@ class UiSystem : public EngineSystem {
     void pointerDown(int pointerId, Vec2 position);
     void pointerMove(int pointerId, Vec2 position);
     void pointerUp(int pointerId, Vec2 position);
-    // Ends a pointer without a click (a finger lost, a window losing focus).
+    // Ends a pointer without a click (a finger lost). Losing the window's focus ends all.
     void pointerCancel(int pointerId);
     // The pointer is held and was pressed over a widget (not over the world or empty screen).
     bool pointerOverUi(int pointerId) const;
@@ -108,7 +108,6 @@ class UiSystem : public EngineSystem {
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
 
-    void beginFrame() override {}
     void endFrame() override { layout(); }
 
   private:
@@ -133,6 +132,7 @@ class UiSystem : public EngineSystem {
     std::unordered_map<int, PointerState> pointers_;
     std::unique_ptr<WorldPicker> defaultPicker_;
     Subscription inputPointers_;
+    Subscription focusChanges_;
     mutable std::vector<Handle<Canvas>> canvases_;
     std::map<std::string, int, std::less<>> scriptedPointers_;
 };

@@ -116,6 +116,12 @@ TEST_F(UiTest, ClickNeedsReleaseOverThePressedButton) {
     ui().pointerDown(1, {640, 360});
     ui().pointerCancel(1);
     EXPECT_EQ(clicks.count, 0);
+    ui().pointerDown(2, {640, 360});
+    engine().setFocus(false);  // the window lost focus mid-press
+    EXPECT_FALSE(button.pressed());
+    ui().pointerUp(2, {640, 360});
+    EXPECT_EQ(clicks.count, 0);
+    engine().setFocus(true);
     tapAt({640, 360});
     EXPECT_EQ(clicks.count, 1);
 }
