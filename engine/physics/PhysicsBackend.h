@@ -79,7 +79,9 @@ struct BodyPair {
     BodyId a = noBody;
     BodyId b = noBody;
     friend bool operator==(const BodyPair&, const BodyPair&) = default;
-    friend auto operator<=>(const BodyPair&, const BodyPair&) = default;
+    friend bool operator<(const BodyPair& l, const BodyPair& r) {
+        return l.a != r.a ? l.a < r.a : l.b < r.b;
+    }
 };
 
 struct BodyHit {

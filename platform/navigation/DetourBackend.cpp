@@ -202,7 +202,9 @@ struct DetourBackend::Mesh {
         int pointCount = 0;
         query->findStraightPath(from, to, path, count, points, nullptr, nullptr, &pointCount,
                                 maxPathPolygons);
-        for (int i = 0; i < pointCount; ++i) corners.push_back(fromRaw(points + 3 * i));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
+            corners.push_back(fromRaw(points + 3 * i));
+        }
     }
 };
 

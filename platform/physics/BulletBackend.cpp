@@ -196,7 +196,8 @@ struct BulletBackend::World {
     static std::unique_ptr<btCollisionShape> makeHeightField(
         const std::shared_ptr<const engine::HeightField>& field, Body& owner, btTransform& offset) {
         if (!field || field->columns < 2 || field->rows < 2 ||
-            field->heights.size() < static_cast<std::size_t>(field->columns * field->rows)) {
+            field->heights.size() <
+                static_cast<std::size_t>(field->columns) * static_cast<std::size_t>(field->rows)) {
             return std::make_unique<btSphereShape>(0.01f);
         }
         const auto [low, high] = std::minmax_element(field->heights.begin(), field->heights.end());
