@@ -44,7 +44,7 @@ struct WorldStyle {
 
 const WorldStyle& styleOf(int episode) {
     static const std::array<WorldStyle, kEpisodeCount> styles{{
-        {// Sunny Meadow: soft greens, round trees, a pond.
+        {// Green Meadows: soft greens, round trees, a pond.
          .layers = {rgb(214, 196, 140), rgb(118, 186, 86), rgb(96, 168, 78), rgb(140, 176, 96)},
          .trunk = rgb(110, 76, 50),
          .crown = rgb(70, 150, 70),
@@ -58,7 +58,7 @@ const WorldStyle& styleOf(int episode) {
          .skyHorizon = rgb(214, 235, 250),
          .hilliness = 5.f,
          .water = true},
-        {// Riverside Farm: golden fields and orchards around the farm pond.
+        {// Enchanted Forest: golden glades, orchards and the stable by the pond.
          .layers = {rgb(196, 160, 108), rgb(150, 188, 82), rgb(214, 196, 96), rgb(120, 160, 80)},
          .trunk = rgb(120, 84, 52),
          .crown = rgb(84, 150, 60),
@@ -72,7 +72,7 @@ const WorldStyle& styleOf(int episode) {
          .skyHorizon = rgb(250, 232, 204),
          .hilliness = 3.5f,
          .water = true},
-        {// Frosty Peaks: snow and ice under a pale sky.
+        {// Snowy Peaks: snow and ice under a pale sky.
          .layers = {rgb(200, 210, 226), rgb(236, 242, 250), rgb(214, 226, 240), rgb(176, 188, 206)},
          .trunk = rgb(96, 80, 70),
          .crown = rgb(60, 110, 96),
@@ -86,7 +86,7 @@ const WorldStyle& styleOf(int episode) {
          .skyHorizon = rgb(236, 242, 250),
          .hilliness = 9.f,
          .water = true},
-        {// Starlight Forest: dusk blues and violets, glowing crystals.
+        {// Crystal Kingdom: dusk blues and violets, glowing crystals.
          .layers = {rgb(120, 110, 150), rgb(54, 92, 88), rgb(70, 78, 120), rgb(44, 70, 76)},
          .trunk = rgb(70, 52, 60),
          .crown = rgb(40, 86, 92),

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/level/GameManagerScript.h"
+#include "game/state/UniversalHealthManger.h"
 
 namespace starmane {
 
@@ -9,6 +10,7 @@ void DestinationMarker::triggerEnter(engine::SceneObject& other) {
     if (!other.compareTag("Player")) return;
     GameManagerScript* hub = GameManagerScript::instance.get();
     if (!hub || hub->actWon()) return;
+    UniversalHealthManger::SubtractBit();
     hub->OnlevelComplitionBE();
     hub->OnlevelComplitionFE();
 }

@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/GreatNotifactions.h"
 
 namespace starmane {
 
@@ -27,6 +28,8 @@ void SoundManager::created() {
 }
 
 void SoundManager::started() {
+    GreatNotifactions::InitializeService(true);
+    SendNotification();
     musicOff = GameConstants::getSoundEffectBG();
     soundEffectOff = GameConstants::getSoundEffect();
     makePlayers(sounds, false);
@@ -34,6 +37,10 @@ void SoundManager::started() {
     for (Sound& track : BGsounds) {
         if (auto* player = track.source.get()) player->setVolume(track.volume);
     }
+}
+
+void SoundManager::SendNotification() {
+    GreatNotifactions::SendStartupReminder(notificationTimer);
 }
 
 void SoundManager::makePlayers(std::vector<Sound>& list, bool loop) {

@@ -55,6 +55,8 @@ class SoundManager : public engine::Component {
     void OffBGSound();
     void OnBGSound();
     void PlayButtonSound() { PlaySound(buttonString); }
+    // Schedules the come-back reminder of notificationTimer.
+    void SendNotification();
 
   private:
     void makePlayers(std::vector<Sound>& list, bool loop);

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/UniversalHealthManger.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/StoreTest.h"
 
@@ -62,7 +63,15 @@ TEST_F(GamePlaySceneTest, TheUnicornStartsAtTheActPosition) {
 TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
     GameManagerScript& hub = startAct(0, 0);
     const auto firstHub = engine::handleTo(hub);
+    using Energy = starmane::UniversalHealthManger;
+    auto energy = [] {
+        return Energy::GetHealthCount() * Energy::MaxHealthBitsAllowedPerCount() +
+               Energy::GetHealthBits();
+    };
+    Energy::UpDateHealth();  // the first-time grant
+    const int before = energy();
     reachDestination(hub);
+    EXPECT_EQ(energy(), before - 1) << "reaching the destination costs one bit";
     EXPECT_TRUE(hub.actWon());
     EXPECT_EQ(GameConstants::getCurrentAct(), 1);
     EXPECT_EQ(store().getInt("ACTLOCKS0"), 1);
