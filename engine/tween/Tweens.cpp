@@ -101,6 +101,26 @@ class AnchoredPositionTrack final : public TweenTrack {
     Vec2 to_;
 };
 
+class ScreenMoveTrack final : public TweenTrack {
+  public:
+    ScreenMoveTrack(Handle<ui::RectTransform> item, Handle<ui::RectTransform> destination, Vec2 to)
+        : item_(std::move(item)), destination_(std::move(destination)), to_(to) {}
+    void begin() override {
+        if (item_) from_ = item_->screenPosition();
+    }
+    void apply(float eased) override {
+        if (!item_) return;
+        const Vec2 to = destination_ ? destination_->screenPosition() + to_ : to_;
+        item_->setScreenPosition(glm::mix(from_, to, eased));
+    }
+
+  private:
+    Handle<ui::RectTransform> item_;
+    Handle<ui::RectTransform> destination_;  // empty: a fixed point
+    Vec2 from_{0.f};
+    Vec2 to_;  // the offset from the destination, or the point itself
+};
+
 template <class T>
 class ValueTrack final : public TweenTrack {
   public:
@@ -184,8 +204,7 @@ TweenRef Tweens::start(std::unique_ptr<TweenTrack> track, float seconds,
     Tween tween;
     tween.id = nextId_++;
     tween.track = std::move(track);
-    tween.target = target;
-    tween.hasTarget = static_cast<bool>(target);
+    if (target) tween.lifetimes.push_back(target);
     tween.duration = std::max(0.f, seconds);
     (updating_ ? added_ : tweens_).push_back(std::move(tween));
     return TweenRef(this, nextId_ - 1);
@@ -218,6 +237,22 @@ TweenRef Tweens::scale(SceneObject& target, const Vec3& to, float seconds) {
 TweenRef Tweens::anchoredPosition(ui::RectTransform& target, const Vec2& to, float seconds) {
     return start(std::make_unique<AnchoredPositionTrack>(handleTo(target), to), seconds,
                  target.object().handle());
+}
+
+TweenRef Tweens::moveOnScreen(ui::RectTransform& item, ui::RectTransform& destination,
+                              float seconds, const Vec2& offset) {
+    const TweenRef tween =
+        start(std::make_unique<ScreenMoveTrack>(handleTo(item), handleTo(destination), offset),
+              seconds, item.object().handle());
+    // Losing the destination ends the flight too: there is nowhere left to go.
+    if (Tween* started = find(tween.id()))
+        started->lifetimes.push_back(destination.object().handle());
+    return tween;
+}
+
+TweenRef Tweens::moveOnScreen(ui::RectTransform& item, const Vec2& to, float seconds) {
+    return start(std::make_unique<ScreenMoveTrack>(handleTo(item), Handle<ui::RectTransform>(), to),
+                 seconds, item.object().handle());
 }
 
 TweenRef Tweens::value(float from, float to, float seconds, std::function<void(float)> set,
@@ -263,7 +298,7 @@ void Tweens::cancel(TweenId id) {
 void Tweens::cancel(const SceneObject& target) {
     for (auto* list : {&tweens_, &added_}) {
         for (Tween& tween : *list) {
-            if (tween.target.refersTo(&target)) tween.cancelled = true;
+            if (tween.targets(target)) tween.cancelled = true;
         }
     }
     if (!updating_) std::erase_if(tweens_, [](const Tween& t) { return t.cancelled; });
@@ -283,7 +318,7 @@ bool Tweens::running(TweenId id) const {
 bool Tweens::isTweening(const SceneObject& target) const {
     for (const auto* list : {&tweens_, &added_}) {
         for (const Tween& tween : *list) {
-            if (!tween.cancelled && tween.target.refersTo(&target)) return true;
+            if (!tween.cancelled && tween.targets(target)) return true;
         }
     }
     return false;
@@ -320,7 +355,9 @@ void Tweens::update(float gameSeconds, float realSeconds) {
 
 bool Tweens::advance(Tween& tween, float seconds) {
     // A destroyed target (or one about to be) ends its tweens without their callbacks.
-    if (tween.hasTarget && (!tween.target || tween.target->destroyPending())) return false;
+    for (const auto& object : tween.lifetimes) {
+        if (!object || object->destroyPending()) return false;
+    }
     if (tween.delay > 0.f) {
         tween.delay -= seconds;
         if (tween.delay > 0.f) return true;

@@ -86,6 +86,12 @@ class Tweens : public EngineSystem {
     TweenRef scale(SceneObject& target, const Vec3& to, float seconds);
     // A widget's anchored position, in reference units.
     TweenRef anchoredPosition(ui::RectTransform& target, const Vec2& to, float seconds);
+    // A widget flying on screen to another widget's pivot (plus an offset in pixels), followed
+    // wherever it is while the tween runs; the tween ends if either is destroyed.
+    TweenRef moveOnScreen(ui::RectTransform& item, ui::RectTransform& destination, float seconds,
+                          const Vec2& offset = Vec2(0.f));
+    // A widget flying to a screen point (pixels).
+    TweenRef moveOnScreen(ui::RectTransform& item, const Vec2& to, float seconds);
 
     // Values handed to `set` every update; `owner` (an object or component), when given,
     // ends the tween with it.
@@ -120,8 +126,11 @@ class Tweens : public EngineSystem {
     struct Tween {
         TweenId id = 0;
         std::unique_ptr<TweenTrack> track;
-        Handle<SceneObject> target;
-        bool hasTarget = false;
+        // The objects whose end ends the tween silently; the first is its target.
+        std::vector<Handle<SceneObject>> lifetimes;
+        bool targets(const SceneObject& object) const {
+            return !lifetimes.empty() && lifetimes.front().refersTo(&object);
+        }
         float duration = 0.f;
         float delay = 0.f;
         float elapsed = 0.f;  // in the current cycle, after the delay

@@ -71,6 +71,26 @@ Vec2 RectTransform::toLocal(Vec2 screenPoint) const {
     return (screenPoint - pivotPoint) / scale;
 }
 
+void RectTransform::setScreenPosition(Vec2 point) {
+    // The rect and scale the parent gives its children: those of the nearest laid-out
+    // ancestor (a canvas root covers the window).
+    Rect parentRect = screenRect_;
+    Vec2 parentScale = pixelScale_;
+    if (const SceneObject* parent = object().parentObject()) {
+        if (const auto* above = parent->getComponentInParent<RectTransform>()) {
+            parentRect = above->screenRect();
+            parentScale = above->pixelScale();
+        }
+    }
+    const Vec2 scale = glm::max(parentScale, Vec2(1e-6f));
+    const Vec2 boxMin = parentRect.min + parentRect.size() * anchorMin;
+    const Vec2 boxMax = parentRect.min + parentRect.size() * anchorMax;
+    const Vec2 anchorPoint = boxMin + (boxMax - boxMin) * pivot;
+    anchoredPosition = (point - anchorPoint) / scale;
+    const Vec2 shift = point - screenPosition();
+    screenRect_ = Rect{screenRect_.min + shift, screenRect_.max + shift};
+}
+
 Rect RectTransform::computeRect(const Rect& parent, Vec2 scale) const {
     const Vec2 boxMin = parent.min + parent.size() * anchorMin;
     const Vec2 boxMax = parent.min + parent.size() * anchorMax;

@@ -65,6 +65,13 @@ class RectTransform : public Component {
     // A screen point as a position relative to the rect's pivot, in reference units (y down).
     Vec2 toLocal(Vec2 screenPoint) const;
 
+    // Where the pivot is on screen, in pixels (from the last layout, or the last move below).
+    Vec2 screenPosition() const { return screenRect_.min + screenRect_.size() * pivot; }
+    // Moves the widget so its pivot lands on a screen point, keeping its anchors: flying
+    // icons between widgets of different parents, or re-parented with their place kept.
+    // screenRect() follows at once; children follow at the next layout.
+    void setScreenPosition(Vec2 point);
+
     // The rect this transform yields inside `parent` at `scale` pixels per unit, before the
     // object's own local scale. Pure, so layouts and tests can ask without a frame.
     Rect computeRect(const Rect& parent, Vec2 scale) const;

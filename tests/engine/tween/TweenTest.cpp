@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "tests/support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +202,56 @@ TEST_F(TweenTest, ColourAndAnchoredPositionTweens) {
     EXPECT_FLOAT_EQ(tint.r, 0.5f);
     EXPECT_FLOAT_EQ(tint.g, 0.25f);
     EXPECT_FLOAT_EQ(tint.a, 0.5f);
+}
+
+}  // namespace
+}  // namespace starmane::testing
+
+namespace starmane::testing {
+namespace {
+
+class ScreenFlightTest : public TweenTest {
+  protected:
+    ScreenFlightTest() : ui_(engine::ui::UiSystem::install(engine())) {
+        ui_.setScreenSize({2560.f, 1440.f});  // twice the reference: 2 pixels per unit
+        auto& canvas = engine::ui::widgets::canvas(scene(), "Canvas");
+        auto& header =
+            engine::ui::widgets::rect(canvas, "Header", {{0.f, 0.f}, {400, 100}, {200, 50}});
+        gemIcon_ = &engine::ui::widgets::image(header, "GemIcon", {{1.f, 0.5f}, {40, 40}, {-30, 0}})
+                        .object();
+        auto& panel = engine::ui::widgets::rect(canvas, "Panel", {{0.5f, 0.5f}, {600, 400}, {}});
+        coin_ = &engine::ui::widgets::image(panel, "Coin", {{0.5f, 0.5f}, {30, 30}, {}}).object();
+        step();
+    }
+    engine::ui::RectTransform& rect(engine::SceneObject& object) {
+        return *object.getComponent<engine::ui::RectTransform>();
+    }
+    engine::ui::UiSystem& ui_;
+    engine::SceneObject* gemIcon_ = nullptr;
+    engine::SceneObject* coin_ = nullptr;
+};
+
+TEST_F(ScreenFlightTest, IconsFlyToAWidgetOfAnotherParentAndLandOnIt) {
+    const engine::Vec2 start = rect(*coin_).screenPosition();
+    EXPECT_EQ(start, engine::Vec2(1280, 720));
+    const engine::Vec2 target = rect(*gemIcon_).screenPosition();
+    EXPECT_EQ(target, engine::Vec2(740, 100));  // (400 - 30, 50) units at 2 px per unit
+    tweens().moveOnScreen(rect(*coin_), rect(*gemIcon_), 1.f);
+    tweens().update(0.5f, 0.5f);
+    EXPECT_EQ(rect(*coin_).screenPosition(), (start + target) * 0.5f);
+    tweens().update(0.5f, 0.5f);
+    ui_.layout();  // the new anchored position holds through a layout pass
+    EXPECT_EQ(rect(*coin_).screenPosition(), target);
+}
+
+TEST_F(ScreenFlightTest, AFlightEndsWhenItsDestinationGoes) {
+    int completed = 0;
+    tweens().moveOnScreen(rect(*coin_), rect(*gemIcon_), 1.f).onComplete([&] { ++completed; });
+    tweens().moveOnScreen(rect(*coin_), engine::Vec2(0, 0), 1.f).delay(5.f);
+    scene().destroy(*gemIcon_);
+    stepSeconds(1.5);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(tweens().count(), 1u);  // the one to a fixed point still waits
 }
 
 }  // namespace
