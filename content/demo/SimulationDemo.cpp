@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -143,16 +144,23 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves() {
     return controller;
 }
 
-// Keeps the foal a few steps behind whoever it follows, over the navmesh.
+// Keeps the foal a few steps behind whoever it follows, over the navmesh, and draws the path
+// it is taking as a guide line.
 class FollowOnNavMesh : public engine::Component {
   public:
     engine::Handle<engine::SceneObject> leader;
+    engine::Handle<engine::LineRenderer> guide;
     float replanSeconds = 0.25f;
 
     void frame() override {
         auto* agent = object().getComponent<engine::NavMeshAgent>();
         auto* animator = object().getComponent<engine::Animator>();
         if (animator && agent) animator->setFloat("speed", glm::length(agent->velocity()));
+        if (auto* line = guide.get(); line && agent) {
+            auto corners = agent->pathCorners();
+            for (Vec3& corner : corners) corner.y += 0.15f;
+            line->setPositions(std::move(corners));
+        }
         untilReplan_ -= engine().time().delta();
         const engine::SceneObject* target = leader.get();
         if (!agent || !target || untilReplan_ > 0.f) return;
@@ -221,7 +229,7 @@ void buildFoal(engine::Scene& scene, const engine::TerrainData& hills,
     auto& foal = engine::render::buildUnicorn(scene, look);
     foal.setName("Foal");
     foal.setLayer(characterLayer);
-    foal.transform().setPosition(onGround(hills, -6.f, -6.f));
+    foal.transform().setPosition(onGround(hills, -16.f, 8.f));
     foal.transform().setLocalScale(Vec3(0.6f));
     auto& agent = foal.addComponent<engine::NavMeshAgent>();
     agent.speed = 5.f;
@@ -230,7 +238,14 @@ void buildFoal(engine::Scene& scene, const engine::TerrainData& hills,
     agent.stoppingDistance = 3.f;
     agent.radius = 0.4f;
     foal.addComponent<engine::Animator>().controller = unicornMoves();
-    foal.addComponent<FollowOnNavMesh>().leader = leader.handle();
+    auto& follower = foal.addComponent<FollowOnNavMesh>();
+    follower.leader = leader.handle();
+    auto& line = scene.createObject("FoalPath").addComponent<engine::LineRenderer>();
+    line.startWidth = 0.2f;
+    line.endWidth = 0.08f;
+    line.startColor = rgb(255, 240, 150, 200);
+    line.endColor = rgb(255, 160, 220, 60);
+    follower.guide = engine::handleTo(line);
 }
 
 void buildWoods(engine::Scene& scene, const engine::TerrainData& hills) {
