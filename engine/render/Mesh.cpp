@@ -96,7 +96,7 @@ MeshData makeCapsule() {
     std::vector<Vec2> profile = arc(0.5f, -0.5f, -pi / 2.f, 0.f, 4);
     const std::vector<Vec2> upper = arc(0.5f, 0.5f, 0.f, pi / 2.f, 4);
     profile.insert(profile.end(), upper.begin(), upper.end());
-    return makeLathe(profile, 14);
+    return makeLathe(profile, 12);
 }
 
 MeshData makeCylinder() {
@@ -113,7 +113,7 @@ MeshData makePlane() {
 }
 
 MeshData makeTorus() {
-    constexpr int ringSegments = 16;
+    constexpr int ringSegments = 14;
     constexpr int tubeSegments = 8;
     constexpr float ring = 0.5f;
     constexpr float tube = 0.15f;

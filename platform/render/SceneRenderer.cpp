@@ -17,6 +17,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -32,38 +34,62 @@ using engine::render::MeshData;
 
 namespace {
 
-constexpr int shadowMapSize = 2048;
-constexpr int vertexFloats = 10;
+constexpr int shadowMapSize = 1024;
+constexpr int vertexFloats = 7;
 constexpr int unlitFloats = 9;
 
 // Per-instance data, laid out as the lit shaders read it.
 struct Instance {
     float model[16];
-    float normal[9];
     float color[4];
     float emission[4];
 };
 constexpr int instanceFloats = sizeof(Instance) / sizeof(float);
-static_assert(instanceFloats == 33);
+static_assert(instanceFloats == 24);
 
 // A draw of one mesh: where, how it looks, and who may see it.
 struct DrawItem {
     const MeshData* mesh = nullptr;
     Instance instance{};
     Vec3 position{0.f};
+    float radius = 0.f;  // of a sphere around the object, in world units
     int layer = 0;
     bool castShadows = true;
     bool transparent = false;
 };
 
+// The six planes of a view volume (normals inward), to skip what lies wholly outside it.
+class Frustum {
+  public:
+    explicit Frustum(const Mat4& viewProjection) {
+        const glm::mat4 m = glm::transpose(viewProjection);
+        planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+        for (Vec4& plane : planes_) plane /= glm::length(Vec3(plane));
+    }
+    bool touches(const DrawItem& item) const {
+        for (const Vec4& plane : planes_) {
+            if (glm::dot(Vec3(plane), item.position) + plane.w < -item.radius) return false;
+        }
+        return true;
+    }
+
+  private:
+    std::array<Vec4, 6> planes_;
+};
+
+float boundingRadius(const MeshData& mesh) {
+    float radius = 0.f;
+    for (const auto& vertex : mesh.vertices)
+        radius = std::max(radius, glm::length(vertex.position));
+    return radius;
+}
+
 std::optional<Instance> makeInstance(const Mat4& model, const Color& color, const Color& emission,
                                      bool receiveShadows) {
-    const glm::mat3 linear(model);
-    if (std::abs(glm::determinant(linear)) < 1e-12f) return std::nullopt;
-    const glm::mat3 normal = glm::transpose(glm::inverse(linear));
+    // A zero scale flattens the object to nothing: nothing to draw.
+    if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) return std::nullopt;
     Instance instance{};
     std::copy_n(glm::value_ptr(model), 16, instance.model);
-    std::copy_n(glm::value_ptr(normal), 9, instance.normal);
     std::copy_n(glm::value_ptr(color), 4, instance.color);
     const Vec4 glow(Vec3(emission), receiveShadows ? 1.f : 0.f);
     std::copy_n(glm::value_ptr(glow), 4, instance.emission);
@@ -71,6 +97,38 @@ std::optional<Instance> makeInstance(const Mat4& model, const Color& color, cons
 }
 
 // A mesh uploaded once, drawn with any number of instances.
+// Corners shared by triangles of the same colour become one vertex: faces get their flat
+// normal in the fragment shader, so the vertex stage (on the CPU with software GL) runs
+// once per corner instead of three times per triangle.
+struct WeldedMesh {
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+WeldedMesh weld(const MeshData& mesh) {
+    using Key = std::array<float, vertexFloats>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = 1469598103934665603ull;
+            for (float value : key)
+                hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ull;
+            return hash;
+        }
+    };
+    std::unordered_map<Key, std::uint32_t, KeyHash> seen;
+    WeldedMesh welded;
+    welded.indices.reserve(mesh.indices.size());
+    for (std::uint32_t index : mesh.indices) {
+        const auto& v = mesh.vertices[index];
+        const Key key{v.position.x, v.position.y, v.position.z, v.color.r,
+                      v.color.g,    v.color.b,    v.color.a};
+        auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(seen.size()));
+        if (added) welded.vertices.insert(welded.vertices.end(), key.begin(), key.end());
+        welded.indices.push_back(it->second);
+    }
+    return welded;
+}
+
 class GpuMesh {
   public:
     explicit GpuMesh(const MeshData& mesh)
@@ -78,36 +136,26 @@ class GpuMesh {
           vertices_(gl::makeBuffer()),
           indices_(gl::makeBuffer()),
           instances_(gl::makeBuffer()),
-          indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
-        std::vector<float> packed;
-        packed.reserve(mesh.vertices.size() * vertexFloats);
-        for (const auto& vertex : mesh.vertices) {
-            packed.insert(packed.end(),
-                          {vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x,
-                           vertex.normal.y, vertex.normal.z, vertex.color.r, vertex.color.g,
-                           vertex.color.b, vertex.color.a});
-        }
+          indexCount_(static_cast<GLsizei>(mesh.indices.size())),
+          radius_(boundingRadius(mesh)) {
+        const WeldedMesh welded = weld(mesh);
         glBindVertexArray(vao_.get());
         glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(float)),
-                     packed.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(welded.vertices.size() * sizeof(float)),
+                     welded.vertices.data(), GL_STATIC_DRAW);
         gl::floatAttribute(0, 3, vertexFloats, 0);
-        gl::floatAttribute(1, 3, vertexFloats, 3);
-        gl::floatAttribute(11, 4, vertexFloats, 6);
+        gl::floatAttribute(11, 4, vertexFloats, 3);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(welded.indices.size() * sizeof(std::uint32_t)),
+                     welded.indices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
         for (GLuint column = 0; column < 4; ++column) {
             gl::floatAttribute(2 + column, 4, instanceFloats, static_cast<int>(column) * 4, true);
         }
-        for (GLuint column = 0; column < 3; ++column) {
-            gl::floatAttribute(6 + column, 3, instanceFloats, 16 + static_cast<int>(column) * 3,
-                               true);
-        }
-        gl::floatAttribute(9, 4, instanceFloats, 25, true);
-        gl::floatAttribute(10, 4, instanceFloats, 29, true);
+        gl::floatAttribute(9, 4, instanceFloats, 16, true);
+        gl::floatAttribute(10, 4, instanceFloats, 20, true);
         glBindVertexArray(0);
     }
 
@@ -124,12 +172,15 @@ class GpuMesh {
         stats.triangles += static_cast<long long>(count) * (indexCount_ / 3);
     }
 
+    float radius() const { return radius_; }
+
   private:
     gl::VertexArray vao_;
     gl::Buffer vertices_;
     gl::Buffer indices_;
     gl::Buffer instances_;
     GLsizei indexCount_;
+    float radius_;
 };
 
 // Uploaded meshes by the address of their data; entries whose data died are dropped.
@@ -165,6 +216,15 @@ struct TerrainSurface {
     std::weak_ptr<engine::TerrainData> data;
     std::uint64_t fingerprint = 0;
     std::shared_ptr<const MeshData> mesh;
+};
+
+// An offscreen image one camera draws into, for a widget that shows it.
+struct ViewTarget {
+    gl::Framebuffer framebuffer = gl::makeFramebuffer();
+    gl::Texture color = gl::makeTexture();
+    gl::Texture depth = gl::makeTexture();
+    glm::ivec2 size{0};
+    bool used = false;
 };
 
 struct Sun {
@@ -210,6 +270,7 @@ struct SceneRenderer::Impl {
     std::vector<float> unlitVertices;
     RenderStats stats;
     Mat4 lightViewProjection{1.f};
+    std::unordered_map<const engine::render::Camera*, ViewTarget> views;
 
     Impl() {
         glBindTexture(GL_TEXTURE_2D, shadowMap.get());
@@ -236,7 +297,7 @@ struct SceneRenderer::Impl {
         glBindVertexArray(0);
     }
 
-    void render(engine::Scene& scene, glm::ivec2 size);
+    void render(engine::Scene& scene, glm::ivec2 size, const std::vector<CameraView>& offscreen);
     void gather(engine::Scene& scene);
     void gatherMeshes(engine::Scene& scene);
     void gatherTerrains(engine::Scene& scene);
@@ -244,11 +305,12 @@ struct SceneRenderer::Impl {
              const Color& emission, int layer, bool castShadows, bool transparent,
              bool receiveShadows = true);
     void drawShadows(const Sun& sun, const engine::render::Camera& focus);
-    void drawCamera(const engine::render::Camera& camera, glm::ivec2 size, const Sun& sun,
+    void drawCamera(const engine::render::Camera& camera, const glm::ivec4& pixels, const Sun& sun,
                     const Air& air, engine::Scene& scene);
+    void drawView(const CameraView& view, const Sun& sun, const Air& air, engine::Scene& scene);
     void drawSky(const engine::render::Camera& camera, const Mat4& viewProjection);
-    void drawOpaque(const engine::render::Camera& camera);
-    void drawSeeThrough(const engine::render::Camera& camera, const Vec3& eye);
+    void drawOpaque(const engine::render::Camera& camera, const Frustum& view);
+    void drawSeeThrough(const engine::render::Camera& camera, const Frustum& view, const Vec3& eye);
     void drawEffects(engine::Scene& scene, const engine::render::Camera& camera, const Mat4& view,
                      const Mat4& viewProjection);
     void addQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& ca,
@@ -261,8 +323,11 @@ void SceneRenderer::Impl::add(const std::shared_ptr<const MeshData>& mesh, const
     if (!mesh || mesh->indices.empty()) return;
     const auto instance = makeInstance(model, color, emission, receiveShadows);
     if (!instance) return;
-    meshes.get(mesh);
-    items.push_back({mesh.get(), *instance, Vec3(model[3]), layer, castShadows, transparent});
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float radius = meshes.get(mesh).radius() * scale;
+    items.push_back(
+        {mesh.get(), *instance, Vec3(model[3]), radius, layer, castShadows, transparent});
 }
 
 void SceneRenderer::Impl::gatherMeshes(engine::Scene& scene) {
@@ -332,6 +397,7 @@ void SceneRenderer::Impl::drawShadows(const Sun& sun, const engine::render::Came
     const Vec3 up = std::abs(sun.direction.y) > 0.99f ? engine::axis::forward : engine::axis::up;
     const Mat4 view = glm::lookAt(centre - sun.direction * 150.f, centre, up);
     lightViewProjection = glm::ortho(-half, half, -half, half, 1.f, 300.f) * view;
+    const Frustum light(lightViewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.get());
     glViewport(0, 0, shadowMapSize, shadowMapSize);
@@ -340,7 +406,10 @@ void SceneRenderer::Impl::drawShadows(const Sun& sun, const engine::render::Came
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // The light's view is not mirrored, so outward faces run counter-clockwise there.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.f);
     shadow.use();
@@ -348,7 +417,9 @@ void SceneRenderer::Impl::drawShadows(const Sun& sun, const engine::render::Came
                        glm::value_ptr(lightViewProjection));
     for (auto& [mesh, list] : batches) list.clear();
     for (const DrawItem& item : items) {
-        if (item.castShadows && !item.transparent) batches[item.mesh].push_back(item.instance);
+        if (item.castShadows && !item.transparent && light.touches(item)) {
+            batches[item.mesh].push_back(item.instance);
+        }
     }
     for (const auto& [mesh, list] : batches) {
         if (const GpuMesh* gpu = meshes.find(mesh)) gpu->draw(list.data(), list.size(), stats);
@@ -373,10 +444,10 @@ void SceneRenderer::Impl::drawSky(const engine::render::Camera& camera,
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::Impl::drawOpaque(const engine::render::Camera& camera) {
+void SceneRenderer::Impl::drawOpaque(const engine::render::Camera& camera, const Frustum& view) {
     for (auto& [mesh, list] : batches) list.clear();
     for (const DrawItem& item : items) {
-        if (!item.transparent && camera.seesLayer(item.layer)) {
+        if (!item.transparent && camera.seesLayer(item.layer) && view.touches(item)) {
             batches[item.mesh].push_back(item.instance);
         }
     }
@@ -385,10 +456,13 @@ void SceneRenderer::Impl::drawOpaque(const engine::render::Camera& camera) {
     }
 }
 
-void SceneRenderer::Impl::drawSeeThrough(const engine::render::Camera& camera, const Vec3& eye) {
+void SceneRenderer::Impl::drawSeeThrough(const engine::render::Camera& camera, const Frustum& view,
+                                         const Vec3& eye) {
     seeThrough.clear();
     for (const DrawItem& item : items) {
-        if (item.transparent && camera.seesLayer(item.layer)) seeThrough.push_back(&item);
+        if (item.transparent && camera.seesLayer(item.layer) && view.touches(item)) {
+            seeThrough.push_back(&item);
+        }
     }
     if (seeThrough.empty()) return;
     std::sort(seeThrough.begin(), seeThrough.end(), [&eye](const DrawItem* a, const DrawItem* b) {
@@ -483,13 +557,47 @@ void SceneRenderer::Impl::drawEffects(engine::Scene& scene, const engine::render
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Impl::drawCamera(const engine::render::Camera& camera, glm::ivec2 size,
+namespace {
+
+glm::ivec4 viewportPixels(const engine::render::ViewportRect& rect, glm::ivec2 size) {
+    auto scaled = [](float fraction, int pixels) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(pixels)));
+    };
+    return {scaled(rect.x, size.x), scaled(rect.y, size.y), scaled(rect.width, size.x),
+            scaled(rect.height, size.y)};
+}
+
+}  // namespace
+
+void SceneRenderer::Impl::drawView(const CameraView& view, const Sun& sun, const Air& air,
+                                   engine::Scene& scene) {
+    if (view.camera == nullptr || view.size.x <= 0 || view.size.y <= 0) return;
+    ViewTarget& target = views[view.camera];
+    target.used = true;
+    if (target.size != view.size) {
+        target.size = view.size;
+        glBindTexture(GL_TEXTURE_2D, target.color.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, view.size.x, view.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, target.depth.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, view.size.x, view.size.y, 0,
+                     GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               target.color.get(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                               target.depth.get(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
+    drawCamera(*view.camera, {0, 0, view.size.x, view.size.y}, sun, air, scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::Impl::drawCamera(const engine::render::Camera& camera, const glm::ivec4& pixels,
                                      const Sun& sun, const Air& air, engine::Scene& scene) {
-    const auto& rect = camera.viewport;
-    const int x = static_cast<int>(std::lround(rect.x * static_cast<float>(size.x)));
-    const int y = static_cast<int>(std::lround(rect.y * static_cast<float>(size.y)));
-    const int width = static_cast<int>(std::lround(rect.width * static_cast<float>(size.x)));
-    const int height = static_cast<int>(std::lround(rect.height * static_cast<float>(size.y)));
+    const auto [x, y, width, height] = std::array{pixels.x, pixels.y, pixels.z, pixels.w};
     if (width <= 0 || height <= 0) return;
     ++stats.cameras;
     glViewport(x, y, width, height);
@@ -535,17 +643,22 @@ void SceneRenderer::Impl::drawCamera(const engine::render::Camera& camera, glm::
     // The view flips Z to turn the world's +Z forward into OpenGL's -Z, which mirrors the
     // winding: faces counter-clockwise around their outward normal reach the screen clockwise.
     glFrontFace(GL_CW);
-    drawOpaque(camera);
-    drawSeeThrough(camera, eye);
+    const Frustum frustum(viewProjection);
+    drawOpaque(camera, frustum);
+    drawSeeThrough(camera, frustum, eye);
     drawEffects(scene, camera, view, viewProjection);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::Impl::render(engine::Scene& scene, glm::ivec2 size) {
+void SceneRenderer::Impl::render(engine::Scene& scene, glm::ivec2 size,
+                                 const std::vector<CameraView>& offscreen) {
     stats = {};
     std::vector<engine::render::Camera*> cameras;
     for (auto* camera : scene.findComponents<engine::render::Camera>()) {
-        if (camera->activeAndEnabled()) cameras.push_back(camera);
+        const bool inImage =
+            std::any_of(offscreen.begin(), offscreen.end(),
+                        [camera](const CameraView& v) { return v.camera == camera; });
+        if (camera->activeAndEnabled() && !inImage) cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });
@@ -555,7 +668,8 @@ void SceneRenderer::Impl::render(engine::Scene& scene, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (cameras.empty()) return;
+    for (auto& [camera, target] : views) target.used = false;
+    if (cameras.empty() && offscreen.empty()) return;
 
     gather(scene);
     Sun sun;
@@ -571,17 +685,29 @@ void SceneRenderer::Impl::render(engine::Scene& scene, glm::ivec2 size) {
         const engine::render::Atmosphere defaults;
         air = {Vec3(defaults.ambient), false, Vec3(defaults.fogColor), 0.f, 1.f};
     }
-    if (sun.shadows) drawShadows(sun, *cameras.front());
-    for (const auto* camera : cameras) drawCamera(*camera, size, sun, air, scene);
+    if (sun.shadows)
+        drawShadows(sun, cameras.empty() ? *offscreen.front().camera : *cameras.front());
+    for (const CameraView& view : offscreen) drawView(view, sun, air, scene);
+    glViewport(0, 0, size.x, size.y);
+    for (const auto* camera : cameras) {
+        drawCamera(*camera, viewportPixels(camera->viewport, size), sun, air, scene);
+    }
     glBindVertexArray(0);
     meshes.dropUnused();
+    std::erase_if(views, [](const auto& entry) { return !entry.second.used; });
 }
 
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::render(engine::Scene& scene, glm::ivec2 framebufferSize) {
-    impl_->render(scene, framebufferSize);
+void SceneRenderer::render(engine::Scene& scene, glm::ivec2 framebufferSize,
+                           const std::vector<CameraView>& offscreen) {
+    impl_->render(scene, framebufferSize, offscreen);
+}
+
+unsigned SceneRenderer::viewTexture(const engine::render::Camera* camera) const {
+    auto it = impl_->views.find(camera);
+    return it == impl_->views.end() ? 0u : it->second.color.get();
 }
 
 const RenderStats& SceneRenderer::stats() const {

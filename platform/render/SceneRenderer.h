@@ -3,10 +3,14 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Scene;
+namespace render {
+class Camera;
 }
+}  // namespace engine
 
 namespace platform {
 
@@ -20,6 +24,12 @@ struct RenderStats {
     long long triangles = 0;
 };
 
+// A camera shown inside a widget (a minimap) rather than on the window, at this pixel size.
+struct CameraView {
+    const engine::render::Camera* camera = nullptr;
+    glm::ivec2 size{0};
+};
+
 // Draws a scene through every enabled camera, lowest depth first: sky or clear, shadow map
 // from the sun, lit meshes (instanced by mesh), terrains with their trees, see-through meshes
 // far to near, particles and lines. Needs a current OpenGL 3.3 core context for its whole
@@ -31,7 +41,11 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void render(engine::Scene& scene, glm::ivec2 framebufferSize);
+    // The cameras in `offscreen` draw only into their own images, for viewTexture().
+    void render(engine::Scene& scene, glm::ivec2 framebufferSize,
+                const std::vector<CameraView>& offscreen = {});
+    // The OpenGL texture a camera of the last render's `offscreen` list drew; 0 if none.
+    unsigned viewTexture(const engine::render::Camera* camera) const;
     const RenderStats& stats() const;
 
   private:

@@ -2,30 +2,26 @@
 
 #include <string_view>
 
-// GLSL 3.30 sources of the scene passes. Instance attributes: the model matrix at 2-5, the
-// normal matrix at 6-8, colour at 9, emission (w: receives shadows) at 10;
-// the vertex colour is at 11.
+// GLSL 3.30 sources of the scene passes. Instance attributes: the model matrix at 2-5,
+// colour at 9, emission (w: receives shadows) at 10; the vertex colour is at 11. Faces are
+// flat: their normal comes from the screen-space slope of the world position.
 namespace platform::shaders {
 
 inline constexpr std::string_view litVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
-layout(location = 6) in mat3 iNormalMatrix;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;
 layout(location = 11) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec4 vColor;
 out vec4 vEmission;
 out vec4 vLightSpace;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = iNormalMatrix * aNormal;
     vColor = iColor * aColor;
     vEmission = iEmission;
     vLightSpace = uLightViewProjection * world;
@@ -35,7 +31,6 @@ void main() {
 
 inline constexpr std::string_view litFragment = R"(#version 330 core
 in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
 in vec4 vEmission;
 in vec4 vLightSpace;
@@ -64,8 +59,8 @@ float sunlight(vec3 normal) {
 }
 
 void main() {
-    vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
+    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     // Sky above, warm ground bounce below: flat faces read apart even in shade.
     vec3 ambient = uAmbient * mix(0.75, 1.15, normal.y * 0.5 + 0.5);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -204,18 +205,26 @@ bool UiDrawer::knownSprite(std::string_view sprite) {
     return findShape(sprite) != nullptr;
 }
 
-void UiDrawer::draw(const engine::ui::UiSystem& ui, ImDrawList& list) const {
-    ui.visitDrawItems([this, &list](const engine::ui::DrawItem& item) { drawItem(item, list); });
+void UiDrawer::draw(const engine::ui::UiSystem& ui, ImDrawList& list,
+                    const ViewTextures& views) const {
+    ui.visitDrawItems(
+        [this, &list, &views](const engine::ui::DrawItem& item) { drawItem(item, list, views); });
 }
 
-void UiDrawer::drawItem(const engine::ui::DrawItem& item, ImDrawList& list) const {
+void UiDrawer::drawItem(const engine::ui::DrawItem& item, ImDrawList& list,
+                        const ViewTextures& views) const {
     if (item.color.a <= 0.f) return;
     if (item.clip) {
         if (item.clip->empty()) return;
         list.PushClipRect(ImVec2(item.clip->min.x, item.clip->min.y),
                           ImVec2(item.clip->max.x, item.clip->max.y), true);
     }
-    if (item.image != nullptr) drawImage(*item.image, item.rect, item.color, list);
+    const unsigned view = item.image != nullptr && views ? views(*item.image) : 0u;
+    if (view != 0) {
+        drawView(*item.image, item.rect, item.color, view, list);
+    } else if (item.image != nullptr) {
+        drawImage(*item.image, item.rect, item.color, list);
+    }
     if (item.text != nullptr) drawText(*item.text, item.color, list);
     if (item.clip) list.PopClipRect();
 }
@@ -244,6 +253,18 @@ void UiDrawer::drawImage(const engine::ui::Image& image, const Rect& rect, const
         shape->draw(list, Frame{square ? squareIn(rect) : rect}, color);
     }
     if (clipped) list.PopClipRect();
+}
+
+void UiDrawer::drawView(const engine::ui::Image& image, const Rect& rect, const Color& color,
+                        unsigned texture, ImDrawList& list) {
+    // Rendered images are bottom-up, so v runs from 1 at the top to 0.
+    const float rounding = image.sprite == "circle" ? std::min(rect.width(), rect.height()) * 0.5f
+                           : image.sprite == "rounded"
+                               ? std::min(rect.width(), rect.height()) * 0.25f
+                               : 0.f;
+    list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
+                         ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y),
+                         ImVec2(0.f, 1.f), ImVec2(1.f, 0.f), packColor(color), rounding);
 }
 
 void UiDrawer::drawText(const engine::ui::Text& text, const Color& color, ImDrawList& list) const {

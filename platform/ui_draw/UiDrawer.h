@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/UiSystem.h"
 
+#include <functional>
 #include <string_view>
 
 struct ImDrawList;
@@ -18,8 +19,13 @@ class UiDrawer {
     // Text is drawn in the face the layout measured (FontMetrics: DejaVu Sans).
     explicit UiDrawer(ImFont* font) : font_(font) {}
 
-    void draw(const engine::ui::UiSystem& ui, ImDrawList& list) const;
-    void drawItem(const engine::ui::DrawItem& item, ImDrawList& list) const;
+    // The OpenGL texture an image with a camera view shows (0: none yet).
+    using ViewTextures = std::function<unsigned(const engine::ui::Image&)>;
+
+    void draw(const engine::ui::UiSystem& ui, ImDrawList& list,
+              const ViewTextures& views = {}) const;
+    void drawItem(const engine::ui::DrawItem& item, ImDrawList& list,
+                  const ViewTextures& views = {}) const;
 
     // The shapes the sprite names draw; other names draw as a rounded rectangle.
     static bool knownSprite(std::string_view sprite);
@@ -27,6 +33,8 @@ class UiDrawer {
   private:
     void drawImage(const engine::ui::Image& image, const engine::ui::Rect& rect,
                    const engine::Color& color, ImDrawList& list) const;
+    static void drawView(const engine::ui::Image& image, const engine::ui::Rect& rect,
+                         const engine::Color& color, unsigned texture, ImDrawList& list);
     void drawText(const engine::ui::Text& text, const engine::Color& color, ImDrawList& list) const;
 
     ImFont* font_;

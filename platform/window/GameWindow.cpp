@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ui_draw/DevOverlay.h"
 #include "platform/ui_draw/ImGuiGl.h"
@@ -13,6 +15,10 @@
 #include <epoxy/gl.h>
 
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 
@@ -39,6 +45,11 @@ std::string sdlError(const char* what) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The display connection and the GL driver keep a few allocations for the life of the
+    // process (and unload before the leak check can name them): they are not ours to free.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
     // Fingers are reported as fingers; SDL's copies of them as mouse events would double taps.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -130,13 +141,39 @@ bool GameWindow::pumpEvents(engine::Engine& engine) {
     return open;
 }
 
+namespace {
+
+const engine::render::Camera* viewCamera(const engine::ui::Image& image) {
+    const engine::SceneObject* object = image.cameraView.get();
+    return object != nullptr ? object->getComponent<engine::render::Camera>() : nullptr;
+}
+
+// Cameras that widgets show (a minimap), each at its widget's size.
+std::vector<CameraView> cameraViews(const engine::ui::UiSystem* ui) {
+    std::vector<CameraView> views;
+    if (ui == nullptr) return views;
+    ui->visitDrawItems([&views](const engine::ui::DrawItem& item) {
+        if (item.image == nullptr) return;
+        if (const auto* camera = viewCamera(*item.image)) {
+            views.push_back({camera, glm::max(glm::ivec2(item.rect.size()), glm::ivec2(1))});
+        }
+    });
+    return views;
+}
+
+}  // namespace
+
 void GameWindow::drawFrame(engine::Engine& engine) {
     const glm::ivec2 pixels = framebufferSize();
-    renderer_->render(engine.scene(), pixels);
+    const auto* ui = engine::ui::UiSystem::of(engine);
+    renderer_->render(engine.scene(), pixels, cameraViews(ui));
     ImGuiGl& imgui = *sdl_->imgui;
     imgui.beginFrame(pixels, engine.time().unscaledDelta());
-    if (const auto* ui = engine::ui::UiSystem::of(engine))
-        ui_->draw(*ui, *ImGui::GetBackgroundDrawList());
+    if (ui != nullptr) {
+        ui_->draw(*ui, *ImGui::GetBackgroundDrawList(), [this](const engine::ui::Image& image) {
+            return renderer_->viewTexture(viewCamera(image));
+        });
+    }
     if (overlayVisible_) overlay_->draw(engine, renderer_->stats(), lastFrameMilliseconds_);
     imgui.endFrameAndDraw(pixels);
 }

@@ -163,7 +163,9 @@ TEST_F(WindowScreenshotTest, ShowsSkyLitObjectParticlesAndButtonText) {
 
     // The button: its fill, and white text inside it.
     const engine::ui::Rect rect = button.screenRect();
-    ASSERT_FALSE(rect.empty());
+    ASSERT_FALSE(rect.empty()) << rect.min.x << "," << rect.min.y << " " << rect.max.x << ","
+                               << rect.max.y << " screen " << ui_->screenSize().x << "x"
+                               << ui_->screenSize().y << " fb " << window_->framebufferSize().x;
     int white = 0;
     int purple = 0;
     for (int y = int(rect.min.y); y < int(rect.max.y); y += 2) {
@@ -176,6 +178,45 @@ TEST_F(WindowScreenshotTest, ShowsSkyLitObjectParticlesAndButtonText) {
     EXPECT_GT(purple, 500) << "button fill";
     EXPECT_GT(white, 80) << "label pixels inside the button";
 
+    if (HasFailure()) keepForInspection(frame);
+}
+
+TEST_F(WindowScreenshotTest, SecondCamerasDrawIntoTheirViewportOrTheirWidget) {
+    addCamera();
+    auto& inset = scene().createObject("Inset Camera");
+    inset.transform().setPosition({0.f, 20.f, 0.f});
+    inset.transform().setEulerAngles({90.f, 0.f, 0.f});
+    auto& insetCamera = inset.addComponent<Camera>();
+    insetCamera.viewport = {0.75f, 0.f, 0.25f, 0.25f};  // bottom right
+    insetCamera.depth = 1;
+    insetCamera.clearMode = ClearMode::SolidColor;
+    insetCamera.clearColor = Color(1.f, 0.f, 1.f, 1.f);
+
+    using namespace engine::ui;
+    auto& mapCameraObject = scene().createObject("Map Camera");
+    mapCameraObject.transform().setPosition({0.f, 30.f, 0.f});
+    mapCameraObject.transform().setEulerAngles({90.f, 0.f, 0.f});
+    auto& mapCamera = mapCameraObject.addComponent<Camera>();
+    mapCamera.clearMode = ClearMode::SolidColor;
+    mapCamera.clearColor = Color(0.f, 1.f, 0.f, 1.f);
+    auto& canvasObject = scene().createObject("Canvas");
+    canvasObject.addComponent<RectTransform>().stretch();
+    canvasObject.addComponent<Canvas>();
+    auto& map = scene().createObject("Map", &canvasObject);
+    auto& mapRect = map.addComponent<RectTransform>();
+    mapRect.anchorAt({0.f, 0.f}, {200.f, 200.f}, {120.f, 120.f});
+    map.addComponent<Image>().cameraView = mapCameraObject.handle();
+    window_->pumpEvents(engine());
+    step(2);
+
+    const platform::Image frame = window_->captureFrame(engine());
+    const auto insetPixel = frame.at(frame.width - 20, frame.height - 20);
+    EXPECT_TRUE(near(insetPixel, {255, 0, 255, 255}, 10)) << glm::to_string(glm::ivec4(insetPixel));
+    const auto mapPixel = frame.at(120, 120);
+    EXPECT_TRUE(near(mapPixel, {0, 255, 0, 255}, 10)) << glm::to_string(glm::ivec4(mapPixel));
+    // The map's camera shows only in its widget, not over the window.
+    const auto sky = frame.at(frame.width / 2, 10);
+    EXPECT_FALSE(near(sky, {0, 255, 0, 255}, 60)) << glm::to_string(glm::ivec4(sky));
     if (HasFailure()) keepForInspection(frame);
 }
 
