@@ -43,6 +43,7 @@ engine::Vec2 vectorOf(const json& event, const char* x, const char* y) {
 // Widgets by path or text, through the same pointer path as mouse and touch:
 //   { "t": 1.5, "tap": "Canvas/ObjectivePanel/PlayButton" }
 //   { "t": 1.5, "tapText": "Play" }
+//   { "t": 1.5, "tapWorld": "Old Oak" }                          a world object under the camera
 //   { "t": 2.0, "drag": "Canvas/List", "dx": 0, "dy": -300 }     reference units, y down
 //   { "t": 3.0, "joystick": "Canvas/Joystick", "x": 0, "y": 1 }  held; x = y = 0 lets go
 void addUiKinds(ScriptPlayer& player, engine::Engine& engine) {
@@ -58,6 +59,13 @@ void addUiKinds(ScriptPlayer& player, engine::Engine& engine) {
             return failureOf(
                 engine::ui::tapText(engine.scene(), event["tapText"].get<std::string>()), event,
                 "tapText");
+        });
+    player.addKind(
+        "tapWorld", [](const json& event) { return needsText(event, "tapWorld"); },
+        [&engine](const json& event) {
+            return failureOf(
+                engine::ui::tapWorld(engine.scene(), event["tapWorld"].get<std::string>()), event,
+                "tapWorld");
         });
     player.addKind(
         "drag",

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 
 namespace engine::ui {
-namespace {
 
 const render::Camera* mainCamera(const Scene& scene) {
     if (const SceneObject* tagged = scene.findWithTag("MainCamera")) {
@@ -23,8 +22,6 @@ const render::Camera* mainCamera(const Scene& scene) {
     }
     return best;
 }
-
-}  // namespace
 
 SceneObject* CameraPicker::pick(Vec2 screenPoint) const {
     auto* physics = engine_.service<Physics>();

@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CameraPicker.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -102,6 +104,31 @@ TapResult tapText(Scene& scene, std::string_view text) {
     const Text* label = findText(scene, text);
     if (!label) return TapResult::failure("no such widget");
     return tapObject(label->object());
+}
+
+TapResult tapWorld(Scene& scene, std::string_view path) {
+    SceneObject* target = scene.findPath(path);
+    if (!target) return TapResult::failure("no such object");
+    UiSystem& ui = UiSystem::install(scene.engine());
+    ui.layout();
+    const render::Camera* camera = mainCamera(scene);
+    const auto point = camera
+                           ? camera->worldToScreen(target->transform().position(), ui.screenSize())
+                           : std::nullopt;
+    if (!target->activeInHierarchy() || !point ||
+        !Rect{Vec2(0.f), ui.screenSize()}.contains(*point))
+        return TapResult::failure("not visible");
+    if (const Graphic* widget = ui.raycast(*point))
+        return TapResult::failure("covered by " + pathOf(widget->object()));
+    const auto* picker = scene.engine().service<WorldPicker>();
+    const SceneObject* hit =
+        picker ? picker->pick(*point) : CameraPicker(scene.engine()).pick(*point);
+    if (!hit) return TapResult::failure("not hit (no collider at its origin)");
+    if (!inside(*hit, *target)) return TapResult::failure("covered by " + pathOf(*hit));
+    Input& input = inputOf(*target);
+    input.pointerDown(pointer::firstScripted, *point);
+    input.pointerUp(pointer::firstScripted, *point);
+    return TapResult::success();
 }
 
 TapResult dragPath(Scene& scene, std::string_view path, Vec2 delta, int steps) {

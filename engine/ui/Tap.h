@@ -32,6 +32,11 @@ TapResult tapPath(Scene& scene, std::string_view path);
 TapResult tapText(Scene& scene, std::string_view text);
 TapResult tapObject(SceneObject& widget);
 
+// A world object by its path, tapped where the main camera sees its origin; fails when it is
+// behind the camera or off screen ("not visible"), when the camera ray finds no collider there,
+// or when a widget or another object is hit first ("covered by <path>").
+TapResult tapWorld(Scene& scene, std::string_view path);
+
 // Presses at the widget's centre, moves by `delta` reference units (y down) in `steps` moves,
 // and releases.
 TapResult dragPath(Scene& scene, std::string_view path, Vec2 delta, int steps = 8);
