@@ -24,10 +24,11 @@ using engine::Vec3;
 // The unicorn's own layer, so the camera's obstacle test never hits the unicorn itself.
 constexpr int kPlayerLayer = 8;
 
-// Keeps the follow camera on the act's unicorn, whichever unicorn the hub created.
+// Keeps the follow camera on the act's unicorn, whichever unicorn the hub created; in
+// frame(), so the camera brain places the camera behind it in the same frame.
 class FollowTheUnicorn : public engine::Component {
   public:
-    void afterFrame() override {
+    void frame() override {
         auto* camera = object().getComponent<engine::VirtualCamera>();
         if (!camera || camera->follow) return;
         if (SceneObject* unicorn = object().scene().findWithTag("Player")) {

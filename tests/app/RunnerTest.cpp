@@ -138,6 +138,24 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
     EXPECT_EQ(store["CurrentActivity"], 3);
 }
 
+TEST_F(RunnerTest, AScriptedWalkWinsTheFirstActAndTheNextOneLoads) {
+    const std::string walk = file("walk.jsonl",
+                                  "{\"t\": 0.5, \"key\": \"w\", \"down\": true}\n"
+                                  "{\"t\": 5.0, \"key\": \"w\", \"down\": false}\n");
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run =
+        runStarmane("--headless --scene GamePlay --episode 0 --act 0 --seconds 12 --script " +
+                    walk + " --report " + report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(json["scene"], "GamePlay");
+    EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+    const auto store =
+        nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
+    EXPECT_EQ(store["CurrentActivity"], 1);
+    EXPECT_EQ(store["ACTLOCKS0"], 1);
+}
+
 TEST_F(RunnerTest, ACorruptStoreIsSetAsideAndTheGameStarts) {
     fs::create_directories(dataDir());
     std::ofstream(fs::path(dataDir()) / "progress.db") << "certainly not a database";
