@@ -35,7 +35,8 @@ struct RaycastHit {
 // parented transforms), the backend steps, dynamic bodies write their poses back, then contact
 // events go out: triggerEnter/Stay/Exit when either body is a trigger, else collisionEnter/Exit,
 // to the active components of both objects (first the lower body's, then the other's), once per
-// pair per start of contact, sorted by body for repeatable runs. A handler may destroy or
+// pair per start of contact, sorted by body for repeatable runs. A body's object is the rigid
+// body's for the colliders it carries, else the collider's own. A handler may destroy or
 // disable either object or switch a collider off: events of bodies that are gone are dropped,
 // and a body that leaves the world ends its pairs without an exit event.
 class Physics : public EngineSystem {

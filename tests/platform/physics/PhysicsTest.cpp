@@ -270,6 +270,44 @@ TEST_F(PhysicsTest, KinematicChildFollowsItsParentAndDetachesToFall) {
     EXPECT_NEAR(held.transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, ForceModesScaleByMassAndTime) {
+    struct Case {
+        engine::ForceMode mode;
+        bool everyStep;  // a force acts over time; an impulse once
+        float speedAfterOneSecond;
+    };
+    // A 2 kg ball pushed with 4 units along x, without gravity.
+    const Case cases[] = {
+        {engine::ForceMode::Force, true, 2.f},
+        {engine::ForceMode::Acceleration, true, 4.f},
+        {engine::ForceMode::Impulse, false, 2.f},
+        {engine::ForceMode::VelocityChange, false, 4.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto& puck = ball("Puck", {0.f, 5.f, 0.f});
+        auto& body = *puck.getComponent<engine::RigidBody>();
+        body.setMass(2.f);
+        body.setUseGravity(false);
+        for (int i = 0; i < 50; ++i) {
+            if (c.everyStep || i == 0) body.addForce({4.f, 0.f, 0.f}, c.mode);
+            physics().physicsStep(0.02f);
+        }
+        EXPECT_NEAR(body.velocity().x, c.speedAfterOneSecond, 0.05f);
+        scene().destroy(puck);
+        step();
+    }
+}
+
+TEST_F(PhysicsTest, ForceOffTheCentreAlsoSpins) {
+    auto& plank = box("Plank", {0.f, 5.f, 0.f}, {4.f, 0.2f, 1.f});
+    auto& body = plank.addComponent<engine::RigidBody>();
+    body.setUseGravity(false);
+    body.addForceAtPosition({0.f, 1.f, 0.f}, {2.f, 5.f, 0.f}, engine::ForceMode::Impulse);
+    EXPECT_GT(body.velocity().y, 0.f);
+    EXPECT_GT(std::abs(body.angularVelocity().z), 0.1f);
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     auto& puck = ball("Puck", {0.f, 1.f, 0.f});
     auto& body = *puck.getComponent<engine::RigidBody>();
