@@ -23,7 +23,7 @@ std::optional<std::string> failureOf(const engine::ui::TapResult& result, const 
 }
 
 std::optional<std::string> needsText(const json& event, std::string_view field) {
-    if (!event[field].is_string()) return engine::format("\"{}\" must be a widget path", field);
+    if (!event[field].is_string()) return engine::format("\"{}\" must be a path of names", field);
     return std::nullopt;
 }
 

@@ -111,5 +111,28 @@ TEST_F(UiDemoTest, TapsOnCoveredOrHiddenWidgetsAreReportedWithTheReason) {
     EXPECT_EQ(store().getInt("UiDemoTaps"), 0);
 }
 
+TEST_F(UiDemoTest, MalformedUiEventsAreRefusedWhenTheScriptLoads) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({ "t": 1, "tap": 5 })", ":1: \"tap\" must be a path"},
+        {R"({ "t": 1, "drag": "Canvas/List", "dy": "far" })", ":1: \"dy\" must be a number"},
+        {R"({ "t": 1, "joystick": "Canvas/Joystick", "x": true })", ":1: \"x\" must be a number"},
+        {R"({ "t": 1, "tapWorld": null })", ":1: \"tapWorld\" must be a path"},
+    };
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("starmane-uidemo-bad-" + std::to_string(::getpid()) + ".jsonl");
+    for (const auto& c : cases) {
+        std::ofstream(path) << c.line << "\n";
+        app::ScriptPlayer player(engine());
+        const auto error = player.load(path.string());
+        ASSERT_TRUE(error.has_value()) << c.line;
+        EXPECT_THAT(*error, HasSubstr(c.error));
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace starmane::testing
