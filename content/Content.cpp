@@ -3,6 +3,7 @@
 #include "content/ContentPaths.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/scenes/GameScenes.h"
 #include "content/sound/GameSounds.h"
 #include "content/story/StoryContent.h"
 #include "content/ui/EnergyWidget.h"
@@ -20,8 +21,9 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
 
     registerGameSounds(engine);
     if (auto error = registerEnergyAndReminders(engine)) return error;
-    registerFoundationDemo(engine);
+    registerGameScenes(engine);
     registerGamePlayScene(engine);
+    registerFoundationDemo(engine);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "content/demo/FoundationDemo.h"
 
+#include "content/scenes/SceneList.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -57,7 +59,7 @@ void buildDemo(engine::Scene& scene) {
 }  // namespace
 
 void registerFoundationDemo(engine::Engine& engine) {
-    engine.scenes().registerScene("Demo", 0, buildDemo);
+    engine.scenes().registerScene("Demo", buildIndexOf("Demo"), buildDemo);
 }
 
 }  // namespace starmane::content

@@ -2,6 +2,7 @@
 
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/gameplay/EpisodeWorlds.h"
+#include "content/scenes/SceneList.h"
 #include "content/story/StoryContent.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -118,13 +119,14 @@ void registerGamePlayScene(engine::Engine& engine) {
         episodes.push_back(engine.templates().add("Episode" + std::to_string(episode),
                                                   episodeContent(episode, unicorn)));
     }
-    engine.scenes().registerScene("GamePlay", 4, [episodes](engine::Scene& scene) {
-        // The run's sound manager, unless an earlier scene made it (later copies remove
-        // themselves).
-        scene.instantiate("SoundManager");
-        ensureAnalyticsManagers(scene);
-        scene.createObject("EpisodeManager").addComponent<EpisodeManager>().EPISODE = episodes;
-    });
+    engine.scenes().registerScene(
+        "GamePlay", buildIndexOf("GamePlay"), [episodes](engine::Scene& scene) {
+            // The run's sound manager, unless an earlier scene made it (later copies remove
+            // themselves).
+            scene.instantiate("SoundManager");
+            ensureAnalyticsManagers(scene);
+            scene.createObject("EpisodeManager").addComponent<EpisodeManager>().EPISODE = episodes;
+        });
 }
 
 }  // namespace starmane::content

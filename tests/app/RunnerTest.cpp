@@ -68,7 +68,10 @@ TEST_F(RunnerTest, UnknownSceneListsTheKnownOnes) {
     const Outcome outcome =
         runStarmane("--headless --frames 2 --scene Nowhere --data-dir " + dataDir());
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_NE(outcome.output.find("known scenes: Demo (0)"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find(
+                  "known scenes: Splash (0), AdBoot (1), OpeningCutscene (2), MainMenu (3)"),
+              std::string::npos)
+        << outcome.output;
 }
 
 TEST_F(RunnerTest, UnusableDataDirAndUnreadableScriptsExitOne) {
@@ -109,8 +112,8 @@ TEST_F(RunnerTest, ScriptedKeysReachTheGameAndTheStoreAndTheReport) {
     const std::string script =
         file("jumps.jsonl", "{\"t\": 0.5, \"key\": \"space\"}\n{\"t\": 1.0, \"key\": \"space\"}\n");
     const std::string report = (dir_ / "report.json").string();
-    const Outcome run = runStarmane("--headless --seconds 2 --seed 7 --script " + script +
-                                    " --report " + report + " --data-dir " + dataDir());
+    const Outcome run = runStarmane("--headless --scene Demo --seconds 2 --seed 7 --script " +
+                                    script + " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto json = nlohmann::json::parse(std::ifstream(report));

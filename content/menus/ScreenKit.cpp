@@ -1,0 +1,96 @@
+#include "content/menus/ScreenKit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+namespace starmane::content::menus {
+namespace ui = engine::ui;
+namespace widgets = engine::ui::widgets;
+
+SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind) {
+    root.addComponent<ui::RectTransform>().stretch();
+    root.addComponent<ui::Canvas>().sortOrder = sortOrder;
+    if (kind == ScreenKind::Screen) root.setTag("UUI");
+    return root;
+}
+
+void backdrop(SceneObject& root, engine::Color color) {
+    SceneObject& back = widgets::fill(root, "Backdrop");
+    back.addComponent<ui::Image>().color = color;
+}
+
+SceneObject& dialogPanel(SceneObject& root, std::string title, Vec2 size) {
+    backdrop(root, palette::backdrop);
+    ui::Image& panel =
+        widgets::image(root, "Panel", {Vec2(0.5f), size, Vec2(0.f)}, palette::panel, "rounded");
+    label(panel.object(), "Title", {Vec2(0.5f, 0.f), Vec2(size.x - 160.f, 70.f), Vec2(0.f, 50.f)},
+          std::move(title), 40.f);
+    return panel.object();
+}
+
+ui::Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
+                   engine::Color color) {
+    return widgets::button(parent, std::move(name), place, std::move(label), color);
+}
+
+ui::Text& label(SceneObject& parent, std::string name, const Place& place, std::string content,
+                float fontSize) {
+    ui::Text& text = widgets::text(parent, std::move(name), place, std::move(content), fontSize);
+    text.color = palette::text;
+    return text;
+}
+
+ui::Image& picture(SceneObject& parent, std::string name, const Place& place, std::string sprite,
+                   engine::Color color) {
+    ui::Image& image = widgets::image(parent, std::move(name), place, color, std::move(sprite));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place) {
+    ui::Image& badge = widgets::image(parent, std::move(name), place, palette::gold, "rounded");
+    badge.raycastTarget = false;
+    ui::Text& mark = widgets::text(badge.object(), "Label", "AD", place.size.y * 0.5f);
+    mark.color = engine::Color(0.2f, 0.1f, 0.3f, 1.f);
+    return badge.object();
+}
+
+SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place) {
+    ui::Image& hand = picture(parent, std::move(name), place, "circle", palette::gold);
+    hand.object().setActive(false);
+    return hand.object();
+}
+
+ui::Image& fillBar(SceneObject& parent, std::string name, const Place& place, engine::Color color,
+                   float fill) {
+    ui::Image& track = widgets::image(parent, std::move(name), place, palette::shade, "rounded");
+    track.raycastTarget = false;
+    SceneObject& fillObject = widgets::fill(track.object(), "Fill", 4.f);
+    auto& image = fillObject.addComponent<ui::Image>();
+    image.color = color;
+    image.sprite = "rounded";
+    image.raycastTarget = false;
+    image.fillMethod = ui::FillMethod::Horizontal;
+    image.setFillAmount(fill);
+    return image;
+}
+
+ui::Button& closeButton(SceneObject& panel, std::string name) {
+    return button(panel, std::move(name), {Vec2(1.f, 0.f), Vec2(64.f), Vec2(-44.f, 44.f)}, "X",
+                  palette::primary);
+}
+
+Vec2 gridCell(int index, int columns, int count, Vec2 cell, Vec2 centre) {
+    columns = std::max(columns, 1);
+    const int rows = (std::max(count, 1) + columns - 1) / columns;
+    const int row = index / columns;
+    const int inRow = std::min(columns, count - row * columns);
+    const float x = (static_cast<float>(index % columns) - (static_cast<float>(inRow) - 1.f) / 2.f);
+    const float y = (static_cast<float>(row) - (static_cast<float>(rows) - 1.f) / 2.f);
+    return centre + Vec2(x * cell.x, y * cell.y);
+}
+
+}  // namespace starmane::content::menus

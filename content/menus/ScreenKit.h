@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+// The pieces the game's screens are made of, in one look: canvases, dialog panels, buttons,
+// badges and bars. Widgets are named after the fields their screen binds them to.
+namespace starmane::content::menus {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::ui::widgets::Place;
+
+namespace palette {
+inline const engine::Color backdrop{0.05f, 0.03f, 0.12f, 0.6f};
+inline const engine::Color panel{0.24f, 0.16f, 0.42f, 0.96f};
+inline const engine::Color card{0.36f, 0.26f, 0.6f, 1.f};
+inline const engine::Color primary{0.96f, 0.45f, 0.72f, 1.f};
+inline const engine::Color secondary{0.35f, 0.6f, 0.95f, 1.f};
+inline const engine::Color accept{0.35f, 0.78f, 0.45f, 1.f};
+inline const engine::Color gold{1.f, 0.82f, 0.3f, 1.f};
+inline const engine::Color text{1.f, 1.f, 1.f, 1.f};
+inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
+}  // namespace palette
+
+// Makes a template's root a screen: a canvas over the whole window drawn at `sortOrder`.
+// Menu screens and dialogs are tagged "UUI", so they can be closed all at once.
+enum class ScreenKind { Screen, Overlay };
+SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind = ScreenKind::Screen);
+
+// A dimmed backdrop that swallows taps, and a centred panel with a title; returns the panel.
+SceneObject& dialogPanel(SceneObject& root, std::string title, Vec2 size = {960.f, 580.f});
+// A full-window background in one colour.
+void backdrop(SceneObject& root, engine::Color color);
+
+engine::ui::Button& button(SceneObject& parent, std::string name, const Place& place,
+                           std::string label, engine::Color color = palette::secondary);
+engine::ui::Text& label(SceneObject& parent, std::string name, const Place& place,
+                        std::string content, float fontSize = 28.f);
+engine::ui::Image& picture(SceneObject& parent, std::string name, const Place& place,
+                           std::string sprite, engine::Color color = engine::Color(1.f));
+// The "watch a video" badge, shown on offers paid with rewarded videos.
+SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place);
+// A hidden tutorial hand that points at a control.
+SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place);
+// A bar: a dark track with a fill image (horizontal fill, `fill` full) named "<name>/Fill".
+engine::ui::Image& fillBar(SceneObject& parent, std::string name, const Place& place,
+                           engine::Color color, float fill = 0.f);
+// A close button in the panel's top right corner.
+engine::ui::Button& closeButton(SceneObject& panel, std::string name = "CloseButton");
+
+// A grid position: cell `index` of a `columns`-wide grid of `cell`-sized cells centred on
+// `centre` (in the parent's units from its middle).
+Vec2 gridCell(int index, int columns, int count, Vec2 cell, Vec2 centre = Vec2(0.f));
+
+}  // namespace starmane::content::menus

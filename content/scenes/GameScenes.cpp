@@ -1,0 +1,176 @@
+#include "content/scenes/GameScenes.h"
+
+#include "content/menus/MenuTemplates.h"
+#include "content/menus/ScreenKit.h"
+#include "content/scenes/SceneList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/models/Scenery.h"
+#include "engine/render/models/Unicorn.h"
+#include "game/menus/LaunchHandover.h"
+#include "game/menus/MenuManagerScript.h"
+#include "game/menus/SceneShifter.h"
+
+#include <string>
+
+namespace starmane::content {
+namespace {
+
+namespace ui = engine::ui;
+namespace widgets = engine::ui::widgets;
+namespace render = engine::render;
+using engine::Scene;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using namespace menus;
+
+SceneObject& cameraAt(Scene& scene, const Vec3& position, const Vec3& target) {
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<render::Camera>();
+    camera.transform().setPosition(position);
+    camera.transform().lookAt(target);
+    return camera;
+}
+
+void sunlight(Scene& scene) {
+    SceneObject& sun = scene.createObject("Sun");
+    sun.addComponent<render::DirectionalLight>();
+    sun.transform().setEulerAngles({50.f, -30.f, 0.f});
+}
+
+SceneObject& block(Scene& scene, std::string name, const Vec3& position, const Vec3& size,
+                   engine::Color color, SceneObject* parent = nullptr) {
+    SceneObject& object = scene.createObject(std::move(name), parent);
+    object.addComponent<render::MeshRenderer>(render::MeshKind::Box,
+                                              render::Material::solid(color));
+    object.transform().setLocalPosition(position);
+    object.transform().setLocalScale(size);
+    return object;
+}
+
+// A meadow with a few trees around the origin: the backdrop of the menu and the cut scene.
+void meadow(Scene& scene) {
+    block(scene, "Ground", {0.f, -0.05f, 0.f}, {80.f, 0.1f, 80.f},
+          engine::Color(0.45f, 0.75f, 0.4f, 1.f));
+    const Vec3 trees[] = {
+        {-8.f, 0.f, 6.f}, {7.f, 0.f, 9.f}, {-4.f, 0.f, 14.f}, {12.f, 0.f, 3.f}, {-13.f, 0.f, -2.f}};
+    std::uint32_t seed = 3;
+    for (const Vec3& at : trees) {
+        SceneObject& tree = render::buildTree(scene, render::TreeKind::Round, seed++, 4.5f);
+        tree.transform().setPosition(at);
+    }
+    render::buildRock(scene, 11, 1.2f).transform().setPosition({3.f, 0.f, 5.f});
+}
+
+// The launch look: the game's name on a plain background.
+void titleCard(Scene& scene, std::string caption) {
+    SceneObject& root = scene.createObject("Canvas");
+    screenCanvas(root, 0, ScreenKind::Overlay);
+    backdrop(root, engine::Color(0.24f, 0.16f, 0.42f, 1.f));
+    picture(root, "logo", {Vec2(0.5f, 0.4f), Vec2(180.f), Vec2(0.f)}, "star", palette::gold);
+    label(root, "Title", {Vec2(0.5f, 0.62f), Vec2(900.f, 110.f), Vec2(0.f)}, "Starmane", 80.f);
+    label(root, "description", {Vec2(0.5f, 0.75f), Vec2(900.f, 50.f), Vec2(0.f)},
+          std::move(caption), 28.f);
+}
+
+void buildSplash(Scene& scene) {
+    titleCard(scene, "");
+    scene.createObject("Splash").addComponent<LaunchHandover>().waitSeconds = 2.0;
+}
+
+// Where the ad controller's first connectivity check runs before it lets the launch go on;
+// with no ad controller in the game yet, it goes on at once.
+void buildAdBoot(Scene& scene) {
+    titleCard(scene, "");
+    scene.createObject("AdBoot").addComponent<LaunchHandover>().waitSeconds = 0.0;
+}
+
+void buildOpeningCutscene(Scene& scene) {
+    sunlight(scene);
+    meadow(scene);
+    SceneObject& camera = cameraAt(scene, {0.f, 6.f, -16.f}, {0.f, 1.f, 4.f});
+    SceneObject& unicorn = render::buildUnicorn(scene);
+    unicorn.transform().setPosition({0.f, 0.f, 4.f});
+
+    SceneObject& canvas = scene.createObject("Canvas");
+    screenCanvas(canvas, 0, ScreenKind::Overlay);
+    label(canvas, "StoryLine", {Vec2(0.5f, 0.85f), Vec2(1000.f, 60.f), Vec2(0.f)},
+          "A young unicorn wakes up in the meadow...", 34.f);
+    ui::Button& skip =
+        button(canvas, "SkipButton", {Vec2(1.f, 0.f), Vec2(180.f, 70.f), Vec2(-120.f, 60.f)},
+               "Skip", palette::primary);
+
+    SceneObject& timelineObject = scene.createObject("TimeLine");
+    auto& timeline = timelineObject.addComponent<OpeningTimeline>();
+    timeline.camera = camera.handle();
+    timeline.cameraPath = {{0.f, 6.f, -16.f}, {-4.f, 4.f, -10.f}, {-6.f, 3.f, -4.f},
+                           {-5.f, 2.5f, 1.f}, {-3.f, 2.f, 2.f},   {0.f, 2.f, 0.f},
+                           {3.f, 2.5f, 1.f},  {5.f, 3.f, -3.f},   {0.f, 4.f, -8.f}};
+
+    // Only the timeline activates the shifter.
+    SceneObject& shifterObject = scene.createObject("SceneShifter");
+    auto& shifter = shifterObject.addComponent<SceneShifter>();
+    shifter.setEnabled(false);
+    shifter.LoadingScreen = scene.engine().templates().find("LoadingScreen");
+    shifter.TimeLine = timelineObject.handle();
+    shifter.SkipButton = engine::handleTo(skip);
+    timeline.shifter = engine::handleTo(shifter);
+}
+
+void buildMainMenu(Scene& scene) {
+    sunlight(scene);
+    meadow(scene);
+    cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
+    render::buildUnicorn(scene).transform().setPosition({1.5f, 0.f, 4.f});
+    SceneObject& menus = scene.createObject("MenuManager");
+    configureMenuManager(menus.addComponent<MenuManagerScript>(), scene.engine().templates());
+}
+
+// The stable: a barn with a water tub and a food machine, and the stable HUD.
+void buildHorseStable(Scene& scene) {
+    sunlight(scene);
+    block(scene, "Floor", {0.f, -0.05f, 0.f}, {30.f, 0.1f, 30.f},
+          engine::Color(0.62f, 0.48f, 0.32f, 1.f));
+    SceneObject& barn = scene.createObject("Stable");
+    const engine::Color wood(0.7f, 0.36f, 0.26f, 1.f);
+    block(scene, "BackWall", {0.f, 2.5f, 8.f}, {16.f, 5.f, 0.4f}, wood, &barn);
+    block(scene, "LeftWall", {-8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
+    block(scene, "RightWall", {8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
+    block(scene, "Roof", {0.f, 5.2f, 2.f}, {17.f, 0.4f, 12.5f},
+          engine::Color(0.5f, 0.2f, 0.2f, 1.f), &barn);
+    block(scene, "WaterTubObj", {-4.f, 0.4f, 6.f}, {2.f, 0.8f, 1.f},
+          engine::Color(0.5f, 0.55f, 0.6f, 1.f));
+    block(scene, "FoodTubObj", {4.f, 0.8f, 6.5f}, {1.4f, 1.6f, 1.f},
+          engine::Color(0.95f, 0.75f, 0.3f, 1.f));
+    render::buildUnicorn(scene).transform().setPosition({0.f, 0.f, 3.f});
+    cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});
+    const auto* menus = MenuManagerScript::instance.get();
+    if (menus && menus->UniornStableHud) {
+        scene.instantiate(menus->UniornStableHud);
+    } else {
+        scene.instantiate(std::string_view("StableHud"));
+    }
+}
+
+void add(engine::Engine& engine, std::string_view name, engine::SceneBuilder builder) {
+    engine.scenes().registerScene(std::string(name), buildIndexOf(name), std::move(builder));
+}
+
+}  // namespace
+
+void registerGameScenes(engine::Engine& engine) {
+    registerMenuTemplates(engine);
+    add(engine, "Splash", buildSplash);
+    add(engine, "AdBoot", buildAdBoot);
+    add(engine, "OpeningCutscene", buildOpeningCutscene);
+    add(engine, "MainMenu", buildMainMenu);
+    add(engine, "HorseStable", buildHorseStable);
+}
+
+}  // namespace starmane::content

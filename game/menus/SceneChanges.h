@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Template.h"
+#include "game/menus/LoadingMenu.h"
+
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace starmane {
+
+// The game's named scenes. Their build indices are content's choice (content/scenes).
+namespace scenes {
+inline constexpr std::string_view MainMenu = "MainMenu";
+inline constexpr std::string_view GamePlay = "GamePlay";
+inline constexpr std::string_view HorseStable = "HorseStable";
+}  // namespace scenes
+
+// Creates `screen` (a loading screen template; nothing when empty) and loads `scene` in the
+// background behind it. The switch waits until the screen's bar is full, so the player sees
+// the bar fill before the old scene goes; without a screen it happens at once.
+void loadBehind(engine::Engine& engine, const engine::Template& screen, std::string_view scene,
+                LoadingStart start = LoadingStart::Filling);
+
+// The same with the menu manager's loading screen (none when there is no menu manager). The
+// global time scale is set back to 1: a scene is never entered frozen.
+void loadBehindLoadingScreen(engine::Engine& engine, std::string_view scene);
+
+// Loads the scene at `buildIndex` in the background, without a loading screen. A build index
+// that names no scene (a stored number gone wrong) loads "MainMenu" instead, with a log line.
+void loadBuildIndex(engine::Engine& engine, int buildIndex);
+
+// The scene after the active one in build order (the launch scenes hand over this way).
+void loadNextBuildIndex(engine::Engine& engine);
+
+}  // namespace starmane

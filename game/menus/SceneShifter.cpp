@@ -1,0 +1,83 @@
+#include "game/menus/SceneShifter.h"
+
+#include "engine/core/Engine.h"
+#include "game/menus/SceneChanges.h"
+#include "game/state/GameConstants.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace starmane {
+
+void SceneShifter::created() {
+    if (SkipButton) {
+        SkipButton->object().setActive(false);
+        SkipButton->onClick.subscribe(handleTo(*this), [this] { SkipButtonClicked(); });
+    }
+}
+
+void SceneShifter::activated() {
+    switch (Counter) {
+        case 1:
+            // The very first viewing cannot be skipped.
+            if (GameConstants::read(keys::StartingCutscene) == 1 && SkipButton) {
+                SkipButton->object().setActive(true);
+            }
+            break;
+        case 2:
+            ChangeScene();
+            break;
+        default:
+            break;
+    }
+    ++Counter;
+}
+
+void SceneShifter::SkipButtonClicked() {
+    if (SkipButton) SkipButton->interactable = false;
+    if (TimeLine) TimeLine->setActive(false);
+    ++Counter;
+    startSequence(changeSceneSoon());
+}
+
+engine::Sequence SceneShifter::changeSceneSoon() {
+    co_await engine::wait(skipDelay);
+    ChangeScene();
+}
+
+void SceneShifter::ChangeScene() {
+    // The timeline's end and a skip can both get here; the scene is left once.
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameConstants::read(keys::StartingCutscene) == 0) {
+        GameConstants::updateConstant(keys::StartingCutscene.name, 1);
+    }
+    loadBehind(engine(), LoadingScreen, scenes::MainMenu, LoadingStart::Full);
+}
+
+void OpeningTimeline::started() {
+    startSequence(play());
+}
+
+engine::Sequence OpeningTimeline::play() {
+    for (const double mark : shifterMarks) {
+        co_await engine::waitUntil([this, mark] { return elapsed_ >= mark; });
+        if (!shifter) co_return;
+        // Each mark is one activation of the shifter.
+        shifter->setEnabled(false);
+        shifter->setEnabled(true);
+    }
+}
+
+void OpeningTimeline::frame() {
+    elapsed_ += engine().time().delta();
+    if (!camera || cameraPath.empty()) return;
+    const double last = static_cast<double>(cameraPath.size() - 1);
+    const double at = std::clamp(elapsed_, 0.0, last);
+    const auto from = static_cast<std::size_t>(std::floor(at));
+    const auto to = std::min(from + 1, cameraPath.size() - 1);
+    const float blend = static_cast<float>(at - static_cast<double>(from));
+    camera->transform().setPosition(glm::mix(cameraPath[from], cameraPath[to], blend));
+}
+
+}  // namespace starmane
