@@ -137,16 +137,18 @@ void buildEpisodeSelection(SceneObject& root) {
     screen.Locks.resize(4);
     for (int slot = 0; slot < 4; ++slot) {
         const int episode = EpisodeSelection::playOrder[slot];
-        ui::Button& card = button(row, numbered("EpData", slot),
-                                  {Vec2(0.f), Vec2(340.f, 360.f), Vec2(0.f)}, "", palette::card);
+        SceneObject& slotRect =
+            widgets::rect(row, numbered("Slot", slot), {Vec2(0.f), Vec2(340.f, 360.f), Vec2(0.f)});
+        ui::Button& card = button(slotRect, numbered("EpData", slot),
+                                  {Vec2(0.5f), Vec2(340.f, 360.f), Vec2(0.f)}, "", palette::card);
         picture(card.object(), "EpImage", {Vec2(0.5f, 0.4f), Vec2(280.f, 200.f), Vec2(0.f)},
                 episodePicture(engine, episode));
         label(card.object(), "EpName", {Vec2(0.5f, 0.85f), Vec2(320.f, 50.f), Vec2(0.f)},
               episodeTitle(engine, episode), 30.f);
         screen.episodeButtons.push_back(handle(card));
-        // The lock covers the card, so a locked episode cannot be chosen.
+        // The lock lies over the card (not inside it), so a locked episode cannot be chosen.
         ui::Image& lock =
-            widgets::image(card.object(), numbered("Locks", episode),
+            widgets::image(slotRect, numbered("Locks", episode),
                            {Vec2(0.5f), Vec2(340.f, 360.f), Vec2(0.f)}, palette::shade, "rounded");
         picture(lock.object(), "LockIcon", {Vec2(0.5f, 0.4f), Vec2(90.f), Vec2(0.f)}, "lock",
                 palette::gold);
@@ -180,14 +182,16 @@ void buildActivitySelection(SceneObject& root) {
         panel, "bar", {Vec2(0.5f), Vec2(1080.f, 360.f), Vec2(0.f, 10.f)}, false);
     SceneObject& row = bar.content->object();
     for (int act = 0; act < GameConstants::MaxActs; ++act) {
-        ui::Button& level = button(row, numbered("levels", act),
-                                   {Vec2(0.f), Vec2(240.f, 330.f), Vec2(0.f)}, "", palette::card);
+        SceneObject& slotRect =
+            widgets::rect(row, numbered("Act", act), {Vec2(0.f), Vec2(240.f, 330.f), Vec2(0.f)});
+        ui::Button& level = button(slotRect, numbered("levels", act),
+                                   {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)}, "", palette::card);
         picture(level.object(), "levelPics", {Vec2(0.5f, 0.4f), Vec2(200.f, 180.f), Vec2(0.f)},
                 actPicture(engine, episode, act));
         label(level.object(), "unlocks", {Vec2(0.5f, 0.85f), Vec2(220.f, 40.f), Vec2(0.f)},
               "Act " + std::to_string(act + 1), 28.f);
         ui::Image& lock =
-            widgets::image(level.object(), "locks", {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)},
+            widgets::image(slotRect, "locks", {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)},
                            palette::shade, "rounded");
         picture(lock.object(), "LockIcon", {Vec2(0.5f, 0.4f), Vec2(80.f), Vec2(0.f)}, "lock",
                 palette::gold);

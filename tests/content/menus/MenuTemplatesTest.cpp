@@ -1,0 +1,159 @@
+#include "content/menus/MenuTemplates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/content/menus/GameScenesFixture.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using starmane::MenuManagerScript;
+
+class MenuTemplatesTest : public starmane::testing::GameScenesTest {};
+
+// Every template the manager holds is configured and builds the widgets its screen binds by
+// name; screens and dialogs carry the "UUI" tag, overlays do not.
+TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
+    MenuManagerScript& menus = enterMenu();
+    struct Case {
+        const engine::Template& held;
+        bool screen;
+        std::vector<std::string> widgets;
+    };
+    const std::vector<Case> cases{
+        {menus.MainMenu,
+         true,
+         {"Menu/PlayButton", "Menu/PlayButton/AdLabel", "Menu/AdLabel1", "Menu/UnlockAllLevels",
+          "Menu/Hand", "Menu/BoostButton", "Menu/BoostButton/BoostImage",
+          "Menu/BoostButton/RemainingBoostText", "Menu/BoostButton/WatchAdForBoost",
+          "Menu/DailyGiftButton/WatchAdForGifts", "Menu/Tutorial"}},
+        {menus.ActivitySelection,
+         true,
+         {"Panel/bar/Viewport/Content/Act9/levels9/levelPics",
+          "Panel/bar/Viewport/Content/Act0/locks",
+          "Panel/bar/Viewport/Content/Act0/locks/WatchUnclocks",
+          "Panel/bar/Viewport/Content/Act0/levels0/Hand", "Panel/Stopper", "Panel/UnlockAllLevels",
+          "Panel/CrossPromoAButton", "Panel/CrossPromoBButton", "Panel/BackButton"}},
+        {menus.TopBar,
+         false,
+         {"panel/HeaderBase/ava", "panel/HeaderBase/GemsBase/gemsTxt1",
+          "panel/HeaderBase/GemsBase/GemImage", "panel/HeaderBase/CoinsBase/coinsTxt2",
+          "panel/HeaderBase/testButtons/GemsTesting", "panel/HeaderBase/testButtons/HealthTesting",
+          "panel/HeaderBase/Tutorial"}},
+        {menus.LoadingScreen, false, {"slider/Fill", "progressText"}},
+        {menus.PauseScreen, true, {"Panel/Renderer", "Panel/Story", "Panel/HomeButton"}},
+        {menus.Settings,
+         true,
+         {"Panel/soundon", "Panel/soundoff", "Panel/musicon", "Panel/musicff"}},
+        {menus.ChracterSelection,
+         true,
+         {"Panel/StartLevelreal", "Panel/StartLevel", "Panel/StartLevelreal/StartGameLock",
+          "Panel/Tut", "Panel/Pointer", "Panel/bar/Viewport/Content/Unicorn1/Buys",
+          "Panel/bar/Viewport/Content/Unicorn1/Gems/pricesText",
+          "Panel/bar/Viewport/Content/Unicorn0/SelectedButtons",
+          "Panel/bar/Viewport/Content/Unicorn0/Unlocked", "Panel/HeaderButtons4"}},
+        {menus.EpisodeSelection,
+         true,
+         {"Panel/Scroller/Viewport/Content/Slot0/EpData0/EpName",
+          "Panel/Scroller/Viewport/Content/Slot1/EpData1/EpImage",
+          "Panel/Scroller/Viewport/Content/Slot1/Locks2/EpNameLOCKED",
+          "Panel/Scroller/Viewport/Content/Slot3/Locks3/EPPriceText4", "Panel/UnlockallEps",
+          "Panel/EpTut"}},
+        {menus.SpiningWheel, true, {"Panel/Wheel/Prize4", "Panel/SpinButton"}},
+        {menus.HealthShop,
+         true,
+         {"Panel/EnergyDialog/EnergyOffer2/EnergyPrices2",
+          "Panel/DimondsDialog/GemCard3/GemsPrices3", "Panel/EnergyButton", "Panel/DimondsButton",
+          "Panel/EnergyDialog/EnergyAdsLabel", "Panel/DimondsDialog/GemsAdsLabel",
+          "Panel/Tutorial"}},
+        {menus.FreeStuff,
+         true,
+         {"Panel/ParentObject/Card5/Detials", "Panel/ParentObject/Card0/NumberOfVideosToWatch",
+          "Panel/ParentObject/Card0/VideoBase/AdLabel", "Panel/ParentObject/Card0/Claim"}},
+        {menus.UniornStableHud, false, {"HomeButton", "WaterButton", "FoodButton", "FoodSlider"}},
+        {menus.HUD_Main,
+         false,
+         {"AllControls/Avatar", "AllControls/HealthBar/Fill", "AllControls/StaminaBar",
+          "AllControls/ObjectiveBG/Objectivebar", "AllControls/MiniMap", "AllControls/JoyStick",
+          "AllControls/Jump", "AllControls/RightPause", "AllControls/CenterPause",
+          "AllControls/ObjectiveBG/StartActNumber", "AllControls/speedometer/taptapspeedometer",
+          "AllControls/speedometerButton", "AllControls/LookPadTut", "AllControls/slider"}},
+        {menus.ObjectivePanel,
+         true,
+         {"Panel/GiftStatment", "Panel/ObjectiveRender", "Panel/Story", "Panel/PlayButton",
+          "Panel/SkipButton/AdLabel", "Panel/Pointer"}},
+        {menus.ActivityCompleted,
+         true,
+         {"Panel/SidePic/UnicornsPics", "Panel/SidePic/FillPercent", "Panel/RewardPanel/GemsText",
+          "Panel/RewardPanel/ClaimWithAd/ClaimAdLabel", "Panel/NextLevelBUtton", "Panel/EndButton",
+          "Panel/GoToChracter"}},
+        {menus.StableCompleted,
+         true,
+         {"Panel/HealthCount", "Panel/HealthBits", "Panel/HealthBitsRemaing", "Panel/Bits",
+          "Panel/ContinueButton/ButtonIcon", "Panel/ContinueButton/home",
+          "Panel/ContinueButton/Next"}},
+        {menus.DailyRewardMenu,
+         true,
+         {"Panel/Day7/unit", "Panel/Day1/sprite", "Panel/ClaimButton"}},
+        {menus.BonuslevelMenu,
+         true,
+         {"Panel/HeadingText", "Panel/PlayButton", "Panel/VideoPlayButton", "Panel/CloseButton",
+          "Panel/CutsceneRendererImage", "Panel/SideActivityPosterImage",
+          "Panel/Run_BonusLevel_Render", "Panel/Watering_Bath_Render",
+          "Panel/Hurdles_BonusLevel_Render"}},
+        {menus.UnicornEatMenu,
+         true,
+         {"Panel/FoodButtons0/FoodItems0", "Panel/FoodButtons2/FoodItemText2", "Panel/CloseButton",
+          "Panel/FoodVfx"}},
+        {menus.ChestBoxMenu, true, {"Panel/Chest7/Icon", "Panel/KeyText", "Panel/VideoButton"}},
+        {menus.NoVideoAlert, true, {"Panel/descriptionText", "Panel/OkButton"}},
+        {menus.TressureBox, true, {"Panel/Box", "Panel/ProgressBox/Fill", "Panel/ClaimButton"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.held) << "a held template is not configured";
+        engine::SceneObject& root = scene().instantiate(c.held);
+        EXPECT_NE(root.getComponent<engine::ui::Canvas>(), nullptr) << c.held.name();
+        EXPECT_EQ(root.compareTag("UUI"), c.screen) << c.held.name();
+        for (const std::string& path : c.widgets) {
+            EXPECT_NE(root.child(path), nullptr) << c.held.name() << ": " << path;
+        }
+        scene().destroy(root);
+        step();
+    }
+    for (const engine::Template* effect :
+         {&menus.LevelCompletedVFX, &menus.PopVFX, &menus.ConfettiVFX}) {
+        ASSERT_TRUE(*effect);
+        engine::SceneObject& made = scene().instantiate(*effect);
+        EXPECT_FALSE(made.transform().children().empty()) << effect->name();
+        const engine::Handle<engine::SceneObject> burst = made.handle();
+        stepSeconds(1.5);
+        EXPECT_FALSE(burst) << effect->name() << " removes itself";
+    }
+}
+
+TEST_F(MenuTemplatesTest, TheHeaderShowsTheStoredGemsAndCoins) {
+    store().setInt("GEMS_KEY", 42);
+    store().setInt("COINS_KEY", 7);
+    enterMenu();
+    engine::SceneObject* header = scene().find("TopBar(Clone)");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(
+        header->child("panel/HeaderBase/GemsBase/gemsTxt1")->getComponent<engine::ui::Text>()->text,
+        "42");
+    EXPECT_EQ(header->child("panel/HeaderBase/CoinsBase/coinsTxt2")
+                  ->getComponent<engine::ui::Text>()
+                  ->text,
+              "7");
+}
+
+TEST_F(MenuTemplatesTest, SettingsCloseBackToTheScreenBelow) {
+    MenuManagerScript& menus = enterMenu();
+    tap("MainMenu(Clone)/Menu/SettingsButton");
+    EXPECT_EQ(menus.CurrentScreen, starmane::UnicornMenus::Setting_Menu);
+    tap("Settings(Clone)/Panel/CloseButton");
+    EXPECT_FALSE(exists("Settings(Clone)"));
+    EXPECT_EQ(menus.CurrentScreen, starmane::UnicornMenus::Main_Menu);
+}
+
+}  // namespace
