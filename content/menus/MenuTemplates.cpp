@@ -1,6 +1,7 @@
 #include "content/menus/MenuTemplates.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -285,10 +286,10 @@ void buildTopBar(SceneObject& root) {
     SceneObject& strip = panel.object();
     SceneObject& base =
         widgets::rect(strip, "HeaderBase", {Vec2(0.5f), Vec2(1280.f, 84.f), Vec2(0.f)});
-    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
+    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(490.f, 0.f)}, "circle",
             palette::primary);
     SceneObject& gemsBase =
-        widgets::image(base, "GemsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(-140.f, 0.f)},
+        widgets::image(base, "GemsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(110.f, 0.f)},
                        palette::shade, "rounded")
             .object();
     picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
@@ -298,7 +299,7 @@ void buildTopBar(SceneObject& root) {
     button(gemsBase, "AddCoinsButton", {Vec2(1.f, 0.5f), Vec2(44.f), Vec2(-4.f, 0.f)}, "+",
            palette::accept);
     SceneObject& coinsBase =
-        widgets::image(base, "CoinsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(140.f, 0.f)},
+        widgets::image(base, "CoinsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(350.f, 0.f)},
                        palette::shade, "rounded")
             .object();
     picture(coinsBase, "CoinImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "heart",
@@ -315,6 +316,8 @@ void buildTopBar(SceneObject& root) {
     button(tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(90.f, 50.f), Vec2(50.f, 0.f)}, "+100");
     button(tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(90.f, 50.f), Vec2(-50.f, 0.f)}, "+HP");
     tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)});
+    // The energy units and bits, at the strip's left end.
+    root.scene().instantiate(kEnergyWidget, &root);
 }
 
 void buildLoadingScreen(SceneObject& root) {

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/analytics/AnalyticsManagers.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
@@ -28,6 +29,13 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 using namespace menus;
+
+// The run's sound manager and analytics managers, unless an earlier scene made them: any
+// scene may be the first of a run.
+void runWideManagers(Scene& scene) {
+    scene.instantiate(std::string_view("SoundManager"));
+    ensureAnalyticsManagers(scene);
+}
 
 SceneObject& cameraAt(Scene& scene, const Vec3& position, const Vec3& target) {
     SceneObject& camera = scene.createObject("Main Camera");
@@ -80,6 +88,7 @@ void titleCard(Scene& scene, std::string caption) {
 }
 
 void buildSplash(Scene& scene) {
+    runWideManagers(scene);
     titleCard(scene, "");
     scene.createObject("Splash").addComponent<LaunchHandover>().waitSeconds = 2.0;
 }
@@ -87,11 +96,13 @@ void buildSplash(Scene& scene) {
 // Where the ad controller's first connectivity check runs before it lets the launch go on;
 // with no ad controller in the game yet, it goes on at once.
 void buildAdBoot(Scene& scene) {
+    runWideManagers(scene);
     titleCard(scene, "");
     scene.createObject("AdBoot").addComponent<LaunchHandover>().waitSeconds = 0.0;
 }
 
 void buildOpeningCutscene(Scene& scene) {
+    runWideManagers(scene);
     sunlight(scene);
     meadow(scene);
     SceneObject& camera = cameraAt(scene, {0.f, 6.f, -16.f}, {0.f, 1.f, 4.f});
@@ -124,6 +135,7 @@ void buildOpeningCutscene(Scene& scene) {
 }
 
 void buildMainMenu(Scene& scene) {
+    runWideManagers(scene);
     sunlight(scene);
     meadow(scene);
     cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
@@ -134,6 +146,7 @@ void buildMainMenu(Scene& scene) {
 
 // The stable: a barn with a water tub and a food machine, and the stable HUD.
 void buildHorseStable(Scene& scene) {
+    runWideManagers(scene);
     sunlight(scene);
     block(scene, "Floor", {0.f, -0.05f, 0.f}, {30.f, 0.1f, 30.f},
           engine::Color(0.62f, 0.48f, 0.32f, 1.f));

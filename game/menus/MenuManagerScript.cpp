@@ -1,12 +1,13 @@
 #include "game/menus/MenuManagerScript.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/haptics/Haptics.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
+#include "game/state/SoundManager.h"
+#include "game/state/UniversalHealthManger.h"
 
 namespace starmane {
 namespace {
@@ -33,6 +34,7 @@ void MenuManagerScript::gamestart() {
     // A detour that was left early must not steer a later visit.
     BoostSceneToGamePlay = false;
     PlaySideActivity = false;
+    UniversalHealthManger::ShowCoins = true;
     if (engine::SceneObject* header = open(TopBar)) mainHeader = header->handle();
     startSequence(menuMusicSoon());
     openFirstScreen();
@@ -55,10 +57,10 @@ engine::Sequence MenuManagerScript::menuMusicSoon() {
 }
 
 void MenuManagerScript::PlayMenuMusic() {
-    auto* audio = engine::Audio::of(engine());
-    // 0 means the music switch is on.
-    if (!audio || GameConstants::getSoundEffectBG() != 0) return;
-    if (audio->currentMusic() != menuMusic) audio->playMusic(menuMusic);
+    SoundManager* sound = SoundManager::instance.get();
+    if (!sound) return;
+    sound->StopBGSound("gameplay");
+    sound->PLayBGSound(menuMusic);
 }
 
 void MenuManagerScript::openshop() {

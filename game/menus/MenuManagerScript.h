@@ -65,7 +65,7 @@ class MenuManagerScript : public engine::Component {
     engine::Template NoVideoAlert;
     engine::Template TressureBox;
 
-    std::string menuMusic = "music_menu";
+    std::string menuMusic = "menumusic";
     // The header made by the last entry into the menu scene.
     engine::Handle<engine::SceneObject> mainHeader;
 

@@ -1,11 +1,11 @@
 #include "game/menus/MenuScreens.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/haptics/Haptics.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
+#include "game/state/SoundManager.h"
 
 namespace starmane {
 
@@ -15,10 +15,7 @@ void MenuScreen::created() {
 
 void MenuScreen::buttonFeedback() {
     if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Medium);
-    // 0 means sound effects are on.
-    if (auto* audio = engine::Audio::of(engine()); audio && GameConstants::getSoundEffect() == 0) {
-        audio->playOneShot("click");
-    }
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 template <class Pick>
