@@ -90,24 +90,24 @@ void Animator::leave(int index) {
     for (auto& behaviour : behavioursOf(index)) behaviour->stateExit(*this);
 }
 
+int Animator::stateNamed(std::string_view name) const {
+    const int index = bound_->stateIndex(name);
+    if (index < 0) log::warn("Animator on '{}' has no state '{}'", object().name(), name);
+    return index;
+}
+
 void Animator::play(std::string_view name) {
     if (!ensureController()) return;
-    const int index = bound_->stateIndex(name);
-    if (index < 0) {
-        log::warn("Animator on '{}' has no state '{}'", object().name(), name);
-        return;
-    }
+    const int index = stateNamed(name);
+    if (index < 0) return;
     if (index == current_.index) return;
     play(name, 0.f);
 }
 
 void Animator::play(std::string_view name, float normalizedTime) {
     if (!ensureController()) return;
-    const int index = bound_->stateIndex(name);
-    if (index < 0) {
-        log::warn("Animator on '{}' has no state '{}'", object().name(), name);
-        return;
-    }
+    const int index = stateNamed(name);
+    if (index < 0) return;
     if (previous_.index >= 0) leave(std::exchange(previous_.index, -1));
     leave(current_.index);
     enter(index, normalizedTime);
@@ -119,11 +119,8 @@ void Animator::restart() {
 
 void Animator::crossFade(std::string_view name, float seconds) {
     if (!ensureController()) return;
-    const int index = bound_->stateIndex(name);
-    if (index < 0) {
-        log::warn("Animator on '{}' has no state '{}'", object().name(), name);
-        return;
-    }
+    const int index = stateNamed(name);
+    if (index < 0) return;
     if (index == current_.index) return;
     if (seconds <= 0.f) {
         play(name, 0.f);

@@ -66,6 +66,8 @@ class Animator : public Component {
     };
 
     const AnimatorState* state(int index) const;
+    // The state's index, or -1 with a log line.
+    int stateNamed(std::string_view name) const;
     bool ensureController();
     void enter(int index, float normalizedTime);
     void leave(int index);

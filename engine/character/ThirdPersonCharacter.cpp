@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/character/CharacterController.h"
+#include "engine/character/Turning.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -89,16 +90,10 @@ void ThirdPersonCharacter::physicsStep() {
 
     const unsigned flags = controller->move(velocity_ * dt);
     if ((flags & CollidedAbove) && velocity_.y > 0.f) velocity_.y = 0.f;
-    if (glm::length(wanted) > 1e-3f) turnTowards(wanted, dt);
+    if (glm::length(wanted) > 1e-3f) {
+        transform().setRotation(turnTowards(transform().rotation(), wanted, turnSpeed * dt));
+    }
     feedAnimator(jumped);
-}
-
-void ThirdPersonCharacter::turnTowards(const Vec3& direction, float seconds) {
-    const Quat target = lookRotation(glm::normalize(direction), axis::up);
-    const Quat now = transform().rotation();
-    const float angle = angleBetween(now, target);
-    const float step = turnSpeed * seconds;
-    transform().setRotation(angle <= step ? target : glm::slerp(now, target, step / angle));
 }
 
 void ThirdPersonCharacter::feedAnimator(bool jumped) {

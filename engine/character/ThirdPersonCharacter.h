@@ -47,7 +47,6 @@ class ThirdPersonCharacter : public Component {
     Vec2 wantedInput() const;
     Vec3 wantedDirection(const Vec2& input) const;
     float gravity() const;
-    void turnTowards(const Vec3& direction, float seconds);
     void feedAnimator(bool jumped);
 
     Vec3 velocity_{0.f};

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include "engine/character/Turning.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/Navigation.h"
@@ -135,11 +136,7 @@ void NavMeshAgent::afterUpdate(NavigationBackend& backend, float seconds) {
     written_ = transform().position();
     const Vec3 flat{state.velocity.x, 0.f, state.velocity.z};
     if (updateRotation && glm::length(flat) > 0.1f) {
-        const Quat facing = lookRotation(glm::normalize(flat), axis::up);
-        const Quat now = transform().rotation();
-        const float angle = angleBetween(now, facing);
-        const float turn = angularSpeed * seconds;
-        transform().setRotation(angle <= turn ? facing : glm::slerp(now, facing, turn / angle));
+        transform().setRotation(turnTowards(transform().rotation(), flat, angularSpeed * seconds));
     }
     if (!wantsDestination_ || arrived_ || state.pathPending || !state.hasPath) {
         if (wantsDestination_ && !state.pathPending && !state.hasPath && !arrived_ && !stopped_) {
