@@ -70,49 +70,68 @@ struct Filtered : Base {
     QueryFilter filter_;
 };
 
-struct PushOut : btCollisionWorld::ContactResultCallback {
-    PushOut(const QueryFilter& filter, const btCollisionObject* self)
-        : filter_(filter), self_(self) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return accepts(filter_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+// A shape placed in the world only to ask what it touches.
+struct Probe {
+    Probe(btCollisionShape& shape, const btVector3& centre) {
+        object.setCollisionShape(&shape);
+        object.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+        object.setUserIndex(static_cast<int>(engine::noBody));
     }
+    btCollisionObject object;
+};
+
+// The contacts of a probe with the objects a filter accepts.
+struct ProbeContacts : Filtered<btCollisionWorld::ContactResultCallback> {
+    ProbeContacts(const QueryFilter& filter, const Probe& probe)
+        : Filtered(filter), probe_(&probe.object) {}
+    bool probeIsA(const btCollisionObjectWrapper* a) const {
+        return a->getCollisionObject() == probe_;
+    }
+    const btCollisionObject* other(const btCollisionObjectWrapper* a,
+                                   const btCollisionObjectWrapper* b) const {
+        return probeIsA(a) ? b->getCollisionObject() : a->getCollisionObject();
+    }
+
+  private:
+    const btCollisionObject* probe_;
+};
+
+// The deepest way out of each object the probe is inside.
+struct PushOut : ProbeContacts {
+    using ProbeContacts::ProbeContacts;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() >= 0.f) return 0.f;
-        // The normal points from B towards A; push the query shape away from the other one.
-        const bool selfIsA = a->getCollisionObject() == self_;
-        const btCollisionObject* other =
-            selfIsA ? b->getCollisionObject() : a->getCollisionObject();
+        // The normal points from B towards A; push the probe away from the other one.
         const btVector3 push =
-            point.m_normalWorldOnB * -point.getDistance() * (selfIsA ? 1.f : -1.f);
+            point.m_normalWorldOnB * -point.getDistance() * (probeIsA(a) ? 1.f : -1.f);
         // btVector3's default constructor leaves it uninitialized: start each entry at zero.
-        auto& deepest = deepest_.try_emplace(idOf(other), 0.f, 0.f, 0.f).first->second;
+        auto& deepest = deepest_.try_emplace(idOf(other(a, b)), 0.f, 0.f, 0.f).first->second;
         if (push.length2() > deepest.length2()) deepest = push;
         return 0.f;
     }
-    QueryFilter filter_;
-    const btCollisionObject* self_;
     std::unordered_map<BodyId, btVector3> deepest_;
 };
 
-struct Overlaps : btCollisionWorld::ContactResultCallback {
-    explicit Overlaps(const QueryFilter& filter) : filter_(filter) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return accepts(filter_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
+// Each object the probe touches, once.
+struct Overlaps : ProbeContacts {
+    using ProbeContacts::ProbeContacts;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0.f) return 0.f;
-        const btCollisionObject* other =
-            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-        const BodyId id = idOf(other);
+        const BodyId id = idOf(other(a, b));
         if (std::find(found.begin(), found.end(), id) == found.end()) found.push_back(id);
         return 0.f;
     }
-    QueryFilter filter_;
-    const btCollisionObject* self = nullptr;
     std::vector<BodyId> found;
 };
+
+btCapsuleShape upright(const engine::CapsuleShape& capsule) {
+    return btCapsuleShape(capsule.radius, std::max(capsule.height - 2.f * capsule.radius, 0.f));
+}
+btVector3 centreOf(const Vec3& base, const engine::CapsuleShape& capsule) {
+    return toBt(base) + btVector3(0.f, capsule.height * 0.5f, 0.f);
+}
 
 }  // namespace
 
@@ -558,36 +577,26 @@ std::optional<BodyHit> BulletBackend::capsuleCast(const Vec3& base,
                                                   const engine::CapsuleShape& capsule,
                                                   const Vec3& direction, float distance,
                                                   const QueryFilter& filter) const {
-    const btCapsuleShape shape(capsule.radius,
-                               std::max(capsule.height - 2.f * capsule.radius, 0.f));
-    const btVector3 center = toBt(base) + btVector3(0.f, capsule.height * 0.5f, 0.f);
-    return sweep(world_->dynamics, shape, center, direction, distance, filter);
+    const btCapsuleShape shape = upright(capsule);
+    return sweep(world_->dynamics, shape, centreOf(base, capsule), direction, distance, filter);
 }
 
 void BulletBackend::overlapSphere(const Vec3& center, float radius, const QueryFilter& filter,
                                   std::vector<BodyId>& bodies) const {
     btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    probe.setUserIndex(static_cast<int>(engine::noBody));
-    Overlaps callback(filter);
-    callback.self = &probe;
-    world_->dynamics.contactTest(&probe, callback);
+    Probe probe(sphere, toBt(center));
+    Overlaps callback(filter, probe);
+    world_->dynamics.contactTest(&probe.object, callback);
     bodies.insert(bodies.end(), callback.found.begin(), callback.found.end());
 }
 
 std::optional<Vec3> BulletBackend::capsulePushOut(const Vec3& base,
                                                   const engine::CapsuleShape& capsule,
                                                   const QueryFilter& filter) const {
-    btCapsuleShape shape(capsule.radius, std::max(capsule.height - 2.f * capsule.radius, 0.f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                        toBt(base) + btVector3(0.f, capsule.height * 0.5f, 0.f)));
-    probe.setUserIndex(static_cast<int>(engine::noBody));
-    PushOut callback(filter, &probe);
-    world_->dynamics.contactTest(&probe, callback);
+    btCapsuleShape shape = upright(capsule);
+    Probe probe(shape, centreOf(base, capsule));
+    PushOut callback(filter, probe);
+    world_->dynamics.contactTest(&probe.object, callback);
     if (callback.deepest_.empty()) return std::nullopt;
     btVector3 total(0.f, 0.f, 0.f);
     for (const auto& [id, push] : callback.deepest_) total += push;
