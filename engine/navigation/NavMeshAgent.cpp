@@ -40,6 +40,12 @@ void NavMeshAgent::placed(AgentId id) {
 }
 
 bool NavMeshAgent::setDestination(const Vec3& target) {
+    // Game code may ask every frame; the same target keeps the path it has (or is planning).
+    constexpr float sameTarget = 0.01f;
+    if (wantsDestination_ && glm::distance(target, destination_) < sameTarget &&
+        (hasPath() || pathPending())) {
+        return true;
+    }
     destination_ = target;
     wantsDestination_ = true;
     arrived_ = false;

@@ -96,6 +96,16 @@ TEST_F(NavigationTest, AgentReachesATargetAroundTheWallAndReportsTheDistanceLeft
     EXPECT_LT(glm::length(walker.velocity()), 0.01f);
 }
 
+TEST_F(NavigationTest, AskingForTheSameDestinationEveryFrameKeepsWalking) {
+    auto& walker = agent({-15.f, 0.f, -15.f});
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        walker.setDestination({15.f, 0.f, -15.f});
+        step();
+    }
+    EXPECT_LT(walker.remainingDistance(), 0.1f);
+    EXPECT_TRUE(walker.hasPath());
+}
+
 TEST_F(NavigationTest, StopsAtTheStoppingDistance) {
     auto& walker = agent({-15.f, 0.f, -15.f});
     walker.stoppingDistance = 3.f;
