@@ -94,10 +94,11 @@ Input& Input::install(Engine& engine) {
 }
 
 void Input::press(Key key) {
-    state(key).press();
+    if (state(key).press()) keyChanged.raise(key, true);
 }
+
 void Input::release(Key key) {
-    state(key).release();
+    if (state(key).release()) keyChanged.raise(key, false);
 }
 
 void Input::mouseMove(Vec2 position) {
@@ -106,17 +107,13 @@ void Input::mouseMove(Vec2 position) {
 }
 
 void Input::mousePress(MouseButton button) {
-    auto& s = mouse_[static_cast<std::size_t>(button)];
-    const bool wasHeld = s.held;
-    s.press();
-    if (button == MouseButton::Left && !wasHeld) pointerDown(pointer::mouse, mousePosition_);
+    const bool changed = mouse_[static_cast<std::size_t>(button)].press();
+    if (button == MouseButton::Left && changed) pointerDown(pointer::mouse, mousePosition_);
 }
 
 void Input::mouseRelease(MouseButton button) {
-    auto& s = mouse_[static_cast<std::size_t>(button)];
-    const bool wasHeld = s.held;
-    s.release();
-    if (button == MouseButton::Left && wasHeld) pointerUp(pointer::mouse, mousePosition_);
+    const bool changed = mouse_[static_cast<std::size_t>(button)].release();
+    if (button == MouseButton::Left && changed) pointerUp(pointer::mouse, mousePosition_);
 }
 
 void Input::touchDown(int finger, Vec2 position) {
@@ -144,10 +141,11 @@ void Input::reportPointer(const PointerInput& input) {
 }
 
 void Input::gamepadPress(GamepadButton button) {
-    pad(button).press();
+    if (pad(button).press()) gamepadChanged.raise(button, true);
 }
+
 void Input::gamepadRelease(GamepadButton button) {
-    pad(button).release();
+    if (pad(button).release()) gamepadChanged.raise(button, false);
 }
 
 void Input::gamepadAxis(GamepadAxis axis, float value) {

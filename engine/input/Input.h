@@ -115,6 +115,9 @@ class Input : public EngineSystem {
     bool keyUp(Key key) const { return state(key).up; }
     void press(Key key);
     void release(Key key);
+    // Raised on every change of a key's state (true: went down), for code that reacts to
+    // presses rather than polling.
+    Event<Key, bool> keyChanged;
 
     // Mouse; the left button is the pointer `pointer::mouse`.
     void mouseMove(Vec2 position);
@@ -144,6 +147,7 @@ class Input : public EngineSystem {
     // Game controller.
     void gamepadPress(GamepadButton button);
     void gamepadRelease(GamepadButton button);
+    Event<GamepadButton, bool> gamepadChanged;
     void gamepadAxis(GamepadAxis axis, float value);
     bool gamepadHeld(GamepadButton button) const { return pad(button).held; }
     bool gamepadDown(GamepadButton button) const { return pad(button).down; }
@@ -177,13 +181,18 @@ class Input : public EngineSystem {
         bool held = false;
         bool down = false;
         bool up = false;
-        void press() {
-            if (!held) down = true;
+        // Both return whether the state changed.
+        bool press() {
+            const bool changed = !held;
+            if (changed) down = true;
             held = true;
+            return changed;
         }
-        void release() {
-            if (held) up = true;
+        bool release() {
+            const bool changed = held;
+            if (changed) up = true;
             held = false;
+            return changed;
         }
         void clearEdges() { down = up = false; }
     };

@@ -63,6 +63,24 @@ TEST_F(InputTest, MoveAxisCombinesKeysStickAndOnScreenJoystick) {
     }
 }
 
+TEST_F(InputTest, KeyAndButtonChangesAreRaisedOnceEach) {
+    std::vector<std::pair<Key, bool>> keys;
+    auto keySubscription =
+        input().keyChanged.subscribe([&keys](Key key, bool down) { keys.emplace_back(key, down); });
+    std::vector<bool> buttons;
+    auto padSubscription = input().gamepadChanged.subscribe(
+        [&buttons](GamepadButton, bool down) { buttons.push_back(down); });
+    input().press(Key::Escape);
+    input().press(Key::Escape);  // a repeat is no change
+    input().release(Key::Escape);
+    input().release(Key::W);  // never down
+    input().gamepadPress(GamepadButton::Start);
+    input().gamepadRelease(GamepadButton::Start);
+    EXPECT_THAT(
+        keys, ::testing::ElementsAre(std::pair(Key::Escape, true), std::pair(Key::Escape, false)));
+    EXPECT_THAT(buttons, ::testing::ElementsAre(true, false));
+}
+
 TEST_F(InputTest, ControllerButtonsAndRebindingFeedActions) {
     input().gamepadPress(GamepadButton::East);
     EXPECT_TRUE(input().actionDown("Back"));
