@@ -91,4 +91,9 @@ detail::WaitAwaiter waitFor(SequenceHandle other) {
     return waitUntil([other = std::move(other)] { return !other.running(); });
 }
 
+Sequence after(double seconds, std::function<void()> action) {
+    co_await wait(seconds);
+    if (action) action();
+}
+
 }  // namespace engine

@@ -131,4 +131,8 @@ detail::WaitAwaiter waitWhile(std::function<bool()> condition);
 // Resumes once another started sequence has ended or was stopped.
 detail::WaitAwaiter waitFor(SequenceHandle other);
 
+// A sequence that waits `seconds` of game time and then runs `action`: the common
+// "after 0.2 s, do this", started like any other sequence.
+Sequence after(double seconds, std::function<void()> action);
+
 }  // namespace engine

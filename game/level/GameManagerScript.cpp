@@ -128,10 +128,10 @@ void GameManagerScript::reportLevel(LevelEvent event) const {
 void GameManagerScript::ActStart2() {
     mediumImpact(engine());
     StartPlayerControls();
-    startSequence([](GameManagerScript& hub) -> engine::Sequence {
-        co_await engine::wait(0.2);
-        hub.activityChanges();
-    }(*this));
+    startSequence(engine::after(0.2, [this] {
+        activityChanges();
+        JumpTutCall();
+    }));
 }
 
 void GameManagerScript::createActContent(Level& level) {
@@ -145,6 +145,14 @@ void GameManagerScript::createActContent(Level& level) {
 }
 
 void GameManagerScript::activityChanges() {
+    // On the very first play the tutorial creates the act (JumpTutCall).
+    if (GameConstants::getTutorial() == 0) return;
+    if (Level* level = currentLevel()) createActContent(*level);
+}
+
+void GameManagerScript::JumpTutCall() {
+    if (GameConstants::getTutorial() != 0) return;
+    // Every jump calls this during the tutorial; the act's content is still made once.
     if (Level* level = currentLevel()) createActContent(*level);
 }
 
@@ -258,6 +266,7 @@ void GameManagerScript::playerjump() {
         character->jump();
     }
     playSound("happyhorsevoice ");
+    JumpTutCall();
 }
 
 void GameManagerScript::GamePause() {

@@ -66,6 +66,7 @@ class GameManagerScript : public engine::Component {
     void StartPlayerControls();
     void PlayPlayerAnimation(std::string_view animeName);
     void playerjump();
+    void JumpTutCall();
     void GamePause();
     void GameUnPause();
     void ObjectiveUpdate(int objectives);

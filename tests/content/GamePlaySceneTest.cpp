@@ -100,6 +100,23 @@ TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
                                                                         {"level_complete", "11"}}));
 }
 
+TEST_F(GamePlaySceneTest, TheActContentIsMadeOnceWhateverTheTutorialStage) {
+    for (const int tutorial : {0, 3}) {
+        store().setInt("CurrentTut", tutorial);
+        GameManagerScript& hub = startAct(0, 0);
+        stepSeconds(0.3);
+        for (int jump = 0; jump < 3; ++jump) {
+            hub.playerjump();
+            stepSeconds(0.5);
+        }
+        std::size_t contents = 0;
+        for (engine::SceneObject* root : scene().rootObjects()) {
+            contents += root->name() == "Act00(Clone)" ? 1 : 0;
+        }
+        EXPECT_EQ(contents, 1u) << "tutorial stage " << tutorial;
+    }
+}
+
 TEST_F(GamePlaySceneTest, StoredNumbersOutOfRangeStillStartAnAct) {
     struct Case {
         int episode, act, expectedAct, expectedEpisode;
