@@ -21,8 +21,11 @@ bool samePose(const Vec3& a, const Quat& ra, const Vec3& b, const Quat& rb) {
            1.f - std::abs(glm::dot(ra, rb)) <= rotationTolerance;
 }
 
+// An object destroyed during the dispatch is still there until the frame ends, so the other
+// side of its contact still hears of it (a projectile that destroys itself on impact still
+// hits); a deactivated one is out at once.
 bool reachable(const SceneObject* object) {
-    return object && object->activeInHierarchy() && !object->destroyPending();
+    return object && object->activeInHierarchy();
 }
 
 }  // namespace

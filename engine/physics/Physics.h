@@ -37,8 +37,9 @@ struct RaycastHit {
 // to the active components of both objects (first the lower body's, then the other's), once per
 // pair per start of contact, sorted by body for repeatable runs. A body's object is the rigid
 // body's for the colliders it carries, else the collider's own. A handler may destroy or
-// disable either object or switch a collider off: events of bodies that are gone are dropped,
-// and a body that leaves the world ends its pairs without an exit event.
+// disable either object or switch a collider off: an object being destroyed gets no more calls
+// but is still passed to the other side; events of deactivated objects and removed bodies are
+// dropped, and a body that leaves the world ends its pairs without an exit event.
 class Physics : public EngineSystem {
   public:
     Physics(Engine& engine, std::unique_ptr<PhysicsBackend> backend);

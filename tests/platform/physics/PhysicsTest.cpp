@@ -88,31 +88,45 @@ TEST_F(PhysicsTest, FallingBodyCollidesOnceWithTheGround) {
 
 TEST_F(PhysicsTest, HandlersMayDestroyOrSwitchOffEitherSide) {
     using Action = std::function<void(OnContact&, engine::SceneObject&)>;
-    const std::vector<std::pair<const char*, Action>> actions = {
+    struct Case {
+        const char* name;
+        Action action;
+        long moverHears;  // whether the mover still hears of the contact the zone just handled
+    };
+    const std::vector<Case> cases = {
+        // A destroyed object gets no more calls...
         {"destroy other",
-         [](OnContact& self, engine::SceneObject& other) { self.object().scene().destroy(other); }},
+         [](OnContact& self, engine::SceneObject& other) { self.object().scene().destroy(other); },
+         0},
+        // ...but is still there for the other side until the frame ends.
         {"destroy self",
          [](OnContact& self, engine::SceneObject&) {
              self.object().scene().destroy(self.object());
-         }},
-        {"disable other", [](OnContact&, engine::SceneObject& other) { other.setActive(false); }},
+         },
+         1},
+        {"disable other", [](OnContact&, engine::SceneObject& other) { other.setActive(false); },
+         0},
         {"collider off",
          [](OnContact& self, engine::SceneObject&) {
              self.object().getComponent<engine::Collider>()->setEnabled(false);
-         }},
+         },
+         0},
     };
-    for (const auto& [name, action] : actions) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<std::string> log;
         auto& trigger = zone(log);
-        trigger.addComponent<OnContact>(action);
+        trigger.addComponent<OnContact>(c.action);
         const auto zoneHandle = trigger.handle();
         const auto moverHandle = mover(log).handle();
         stepSeconds(2.0);
-        // The zone's handler ran first; the mover heard of the contact only if both survived.
-        EXPECT_LE(std::count(log.begin(), log.end(), "Mover: triggerEnter Zone"), 1);
-        EXPECT_EQ(std::count(log.begin(), log.end(), "Zone: triggerEnter Mover"), 1);
-        // Either may be gone already: the "destroy" actions destroy it.
+        const auto count = [&log](const char* line) {
+            return std::count(log.begin(), log.end(), line);
+        };
+        EXPECT_EQ(count("Zone: triggerEnter Mover"), 1);  // the zone's log runs before its handler
+        EXPECT_EQ(count("Mover: triggerEnter Zone"), c.moverHears);
+        EXPECT_EQ(count("Zone: triggerExit Mover") + count("Mover: triggerExit Zone"), 0);
+        // Whatever the handler left behind goes before the next case.
         for (const auto& left : {zoneHandle, moverHandle}) {
             if (engine::SceneObject* object = left.get()) scene().destroy(*object);
         }
