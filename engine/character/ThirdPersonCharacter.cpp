@@ -59,31 +59,30 @@ Vec3 ThirdPersonCharacter::wantedDirection(const Vec2& input) const {
     return forward * input.y + right * input.x;
 }
 
+// Moved every frame rather than every physics step, so the character (and the camera after
+// it) glides at the display's rate; the sweeps do not need the fixed step.
 void ThirdPersonCharacter::frame() {
-    // Edges last one frame, and a frame may have no physics step: keep the press.
-    const Input* source = readInput && inputEnabled ? engine().service<Input>() : nullptr;
-    if (source && source->actionDown("Jump")) inputJump_ = true;
-}
-
-void ThirdPersonCharacter::physicsStep() {
     auto* controller = object().getComponent<CharacterController>();
     if (!controller) return;
     const float dt = engine().time().delta();
+    if (dt <= 0.f) return;
     const Vec3 wanted = wantedDirection(wantedInput()) * runningSpeed;
     Vec3 horizontal{velocity_.x, 0.f, velocity_.z};
     const Vec3 change = wanted - horizontal;
     const float most = acceleration * dt;
     horizontal += glm::length(change) > most ? glm::normalize(change) * most : change;
 
+    const Input* source = readInput && inputEnabled ? engine().service<Input>() : nullptr;
+    const bool jumpPressed = jumpRequested_ || (source && source->actionDown("Jump"));
     const bool grounded = controller->isGrounded();
     bool jumped = false;
-    if ((jumpRequested_ || inputJump_) && grounded && inputEnabled) {
+    if (jumpPressed && grounded && inputEnabled) {
         velocity_.y = jumpSpeed(jumpHeight, gravity());
         jumped = true;
     } else if (grounded && velocity_.y < 0.f) {
         velocity_.y = 0.f;
     }
-    jumpRequested_ = inputJump_ = false;
+    jumpRequested_ = false;
     velocity_.y -= gravity() * dt;
     velocity_.x = horizontal.x;
     velocity_.z = horizontal.z;

@@ -32,7 +32,7 @@ class ThirdPersonCharacter : public Component {
     std::string groundedParameter = "grounded";
     std::string jumpParameter = "jump";
 
-    // Jumps at the next step if standing on the ground.
+    // Jumps at the next frame if standing on the ground.
     void jump() { jumpRequested_ = true; }
     // Throws the character up to `height` metres above where it is, grounded or not.
     void launch(float height);
@@ -41,7 +41,6 @@ class ThirdPersonCharacter : public Component {
     float speed() const { return glm::length(Vec2{velocity_.x, velocity_.z}); }
 
     void frame() override;
-    void physicsStep() override;
 
   private:
     Vec2 wantedInput() const;
@@ -51,7 +50,6 @@ class ThirdPersonCharacter : public Component {
 
     Vec3 velocity_{0.f};
     bool jumpRequested_ = false;
-    bool inputJump_ = false;
 };
 
 }  // namespace engine
