@@ -15,7 +15,7 @@ with_display() {
   fi
 }
 
-# Mesa and the X libraries keep a few allocations for the life of the process.
+# The session bus library keeps an allocation for the life of the process.
 export LSAN_OPTIONS="suppressions=$PWD/tests/platform/window/lsan.supp:print_suppressions=0"
 
 jobs=$(nproc)

@@ -16,10 +16,6 @@
 
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace platform {
 
 struct GameWindow::Sdl {
@@ -32,7 +28,8 @@ struct GameWindow::Sdl {
         imgui.reset();
         if (context != nullptr) SDL_GL_DeleteContext(context);
         if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        // SDL's video stays up until the process ends: shutting it down unloads the X and GL
+        // driver libraries while they still hold a few allocations of their own.
     }
 };
 
@@ -45,11 +42,6 @@ std::string sdlError(const char* what) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string& error) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The display connection and the GL driver keep a few allocations for the life of the
-    // process (and unload before the leak check can name them): they are not ours to free.
-    const __lsan::ScopedDisabler driverAllocations;
-#endif
     // Fingers are reported as fingers; SDL's copies of them as mouse events would double taps.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
