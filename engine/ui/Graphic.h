@@ -18,7 +18,8 @@ class RectTransform;
 enum class GraphicKind { Image, Text, Blocker };
 
 // Something drawn in a widget's rect (or, for a blocker, only hit). Pointers hit the topmost
-// graphic whose rect contains them when raycastTarget is on.
+// graphic whose rect contains them when raycastTarget is on. One graphic per object: put a
+// label on a child of its button's image.
 class Graphic : public Component {
   public:
     Color color{1.f};

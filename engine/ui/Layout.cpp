@@ -76,7 +76,9 @@ Vec2 GridLayout::arrange(const std::vector<RectTransform*>& children, Vec2 size)
     const float rowWidth = static_cast<float>(usedColumns) * pitch - cellSpacing.x;
     const float x0 = padding.left + alignOffset(childAlign, inner.x - rowWidth);
     for (int i = 0; i < count; ++i) {
-        const Vec2 cell(static_cast<float>(i % perRow), static_cast<float>(i / perRow));
+        const int row = i / perRow;
+        const int column = i % perRow;
+        const Vec2 cell(static_cast<float>(column), static_cast<float>(row));
         place(*children[static_cast<std::size_t>(i)],
               Vec2(x0, padding.top) + cell * (cellSize + cellSpacing), cellSize);
     }
