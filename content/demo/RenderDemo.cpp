@@ -176,11 +176,35 @@ void addPath(engine::Scene& scene, const engine::TerrainData& meadow) {
     line.endColor = Color(1.f, 0.5f, 0.9f, 0.2f);
 }
 
-void addScreen(engine::Scene& scene, engine::ParticleSystem& sparkles) {
+// A round map in the top right corner, drawn by a second camera looking straight down.
+void addMinimap(engine::Scene& scene, engine::SceneObject& canvas, const Vec3& centre) {
+    using namespace engine::ui;
+    auto& mapCamera = scene.createObject("Map Camera");
+    mapCamera.transform().setPosition(centre + Vec3(0.f, 45.f, 0.f));
+    mapCamera.transform().setEulerAngles({90.f, 0.f, 0.f});
+    auto& camera = mapCamera.addComponent<Camera>();
+    camera.fieldOfView = 40.f;
+    camera.clearMode = ClearMode::SolidColor;
+    camera.clearColor = rgb(96, 168, 78);
+
+    auto& frame = scene.createObject("MinimapFrame", &canvas);
+    frame.addComponent<RectTransform>().anchorAt({1.f, 0.f}, {232.f, 232.f}, {-136.f, 136.f});
+    auto& ring = frame.addComponent<Image>();
+    ring.sprite = "circle";
+    ring.color = Color(1.f, 1.f, 1.f, 0.9f);
+    auto& map = scene.createObject("Minimap", &frame);
+    map.addComponent<RectTransform>().stretch(8.f);
+    auto& view = map.addComponent<Image>();
+    view.sprite = "circle";
+    view.cameraView = mapCamera.handle();
+}
+
+void addScreen(engine::Scene& scene, engine::ParticleSystem& sparkles, const Vec3& centre) {
     using namespace engine::ui;
     auto& canvas = scene.createObject("Canvas");
     canvas.addComponent<RectTransform>().stretch();
     canvas.addComponent<Canvas>();
+    addMinimap(scene, canvas, centre);
 
     auto& title = scene.createObject("Title", &canvas);
     title.addComponent<RectTransform>().anchorAt({0.5f, 0.f}, {800.f, 80.f}, {0.f, 60.f});
@@ -197,7 +221,10 @@ void addScreen(engine::Scene& scene, engine::ParticleSystem& sparkles) {
     auto& press = button.addComponent<Button>();
     press.pressScale = 0.95f;
     auto& label = scene.createObject("Label", &button);
-    label.addComponent<RectTransform>().stretch();
+    auto& labelRect = label.addComponent<RectTransform>();
+    labelRect.stretch();
+    labelRect.sizeDelta.x = -70.f;  // room for the star on the left
+    labelRect.anchoredPosition.x = 30.f;
     auto& text = label.addComponent<Text>();
     text.text = "Play a sound";
     text.fontSize = 38.f;
@@ -242,7 +269,7 @@ void buildRenderDemo(engine::Scene& scene) {
 
     buildWorld(scene, *meadow);
     addPath(scene, *meadow);
-    addScreen(scene, sparkles);
+    addScreen(scene, sparkles, unicorn.transform().position());
 }
 
 }  // namespace
