@@ -52,6 +52,14 @@ class Orbit : public engine::Component {
     float angle_ = 35.f;
 };
 
+// Starts the menu music with a fade once the scene runs.
+class Music : public engine::Component {
+  public:
+    void started() override {
+        if (auto* audio = engine::Audio::of(engine())) audio->playMusic("music_menu", 1.5f, 0.6f);
+    }
+};
+
 float meadowHeight(float x, float z) {
     const float hills = 1.6f * std::sin(x * 0.11f) * std::cos(z * 0.09f) +
                         0.9f * std::sin(x * 0.23f + z * 0.17f) + 2.4f;
@@ -253,7 +261,9 @@ void buildRenderDemo(engine::Scene& scene) {
     auto& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles({48.f, -35.f, 0.f});
     sun.addComponent<DirectionalLight>().shadowDistance = 50.f;
-    auto& air = scene.createObject("Atmosphere").addComponent<Atmosphere>();
+    auto& atmosphere = scene.createObject("Atmosphere");
+    atmosphere.addComponent<Music>();
+    auto& air = atmosphere.addComponent<Atmosphere>();
     air.fogStart = 30.f;
     air.fogEnd = 110.f;
 

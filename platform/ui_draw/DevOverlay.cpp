@@ -2,7 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 #include <imgui.h>
 
@@ -36,6 +42,38 @@ std::string valueText(const engine::StoreValue& value) {
             }
         },
         value);
+}
+
+// The tunable fields of the engine's own components; game components show their name only.
+void drawFields(engine::Component& component) {
+    using namespace engine::render;
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(&component)) {
+        ImGui::ColorEdit4("colour", &mesh->material().color.r);
+        ImGui::ColorEdit3("emission", &mesh->material().emission.r);
+        ImGui::Text("%zu triangles", mesh->mesh() ? mesh->mesh()->triangleCount() : 0u);
+    } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
+        ImGui::DragFloat("field of view", &camera->fieldOfView, 0.5f, 1.f, 179.f);
+        ImGui::DragFloat("near", &camera->nearClip, 0.01f, 0.01f, 10.f);
+        ImGui::DragFloat("far", &camera->farClip, 1.f, 1.f, 5000.f);
+        ImGui::DragInt("depth", &camera->depth);
+    } else if (auto* light = dynamic_cast<DirectionalLight*>(&component)) {
+        ImGui::ColorEdit3("colour", &light->color.r);
+        ImGui::DragFloat("intensity", &light->intensity, 0.01f, 0.f, 4.f);
+        ImGui::Checkbox("shadows", &light->castShadows);
+    } else if (auto* air = dynamic_cast<Atmosphere*>(&component)) {
+        ImGui::ColorEdit3("ambient", &air->ambient.r);
+        ImGui::Checkbox("fog", &air->fog);
+        ImGui::DragFloat("fog start", &air->fogStart, 0.5f, 0.f, 1000.f);
+        ImGui::DragFloat("fog end", &air->fogEnd, 0.5f, 0.f, 2000.f);
+    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&component)) {
+        ImGui::Text("%zu particles%s", particles->particleCount(),
+                    particles->isEmitting() ? ", emitting" : "");
+        ImGui::DragFloat("rate", &particles->emissionRate, 0.5f, 0.f, 1000.f);
+    } else if (auto* text = dynamic_cast<engine::ui::Text*>(&component)) {
+        ImGui::TextWrapped("\"%s\" at %.0f px", text->text.c_str(), text->pixelFontSize());
+    } else if (auto* graphic = dynamic_cast<engine::ui::Graphic*>(&component)) {
+        ImGui::ColorEdit4("colour", &graphic->color.r);
+    }
 }
 
 }  // namespace
@@ -93,9 +131,14 @@ void DevOverlay::drawInspector() {
         if (ImGui::DragFloat3("scale", &scale.x, 0.02f)) transform.setLocalScale(scale);
         ImGui::Separator();
         for (const auto& component : object->components()) {
+            ImGui::PushID(component.get());
             bool enabled = component->enabled();
             const std::string label = typeName(*component);
             if (ImGui::Checkbox(label.c_str(), &enabled)) component->setEnabled(enabled);
+            ImGui::Indent();
+            drawFields(*component);
+            ImGui::Unindent();
+            ImGui::PopID();
         }
     }
     ImGui::End();

@@ -49,6 +49,7 @@ TEST_F(RenderDemoTest, ShowsTheUnicornOnTerrainWithTreesSparklesAndTwoCameras) {
     EXPECT_GT(sparkles->particleCount(), 0u);
     EXPECT_NE(scene().findComponent<engine::LineRenderer>(), nullptr);
     EXPECT_EQ(scene().findComponents<engine::render::Camera>().size(), 2u);
+    EXPECT_EQ(audio_->currentMusic(), "music_menu");
 }
 
 TEST_F(RenderDemoTest, TheButtonPlaysASoundWithAHapticTapAndABurst) {
