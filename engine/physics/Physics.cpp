@@ -71,18 +71,21 @@ unsigned Physics::collisionMask(int layer) const {
 
 void Physics::applyFilters() {
     for (auto& [id, body] : bodies_) {
-        if (SceneObject* object = body.owner.get()) {
-            const int layer = std::clamp(object->layer(), 0, layerCount - 1);
-            backend_->setFilter(id, layer, masks_[layer]);
-        }
+        if (SceneObject* object = body.owner.get()) applyFilter(id, body, object->layer());
     }
+}
+
+void Physics::applyFilter(BodyId id, Body& body, int layer) {
+    body.layer = std::clamp(layer, 0, layerCount - 1);
+    backend_->setFilter(id, body.layer, masks_[body.layer]);
 }
 
 BodyId Physics::addBody(BodyDesc desc, SceneObject& owner) {
     desc.layer = std::clamp(owner.layer(), 0, layerCount - 1);
     desc.collidesWith = masks_[desc.layer];
     const BodyId id = backend_->addBody(desc);
-    bodies_[id] = Body{owner.handle(), desc.kind, desc.trigger, desc.position, desc.rotation};
+    bodies_[id] =
+        Body{owner.handle(), desc.kind, desc.trigger, desc.position, desc.rotation, desc.layer};
     return id;
 }
 
@@ -129,16 +132,19 @@ void Physics::syncPose(BodyId id) {
 
 void Physics::physicsStep(float seconds) {
     rebuildDirty();
-    pushMovedTransforms();
+    pushObjectChanges();
     backend_->step(seconds);
     pullDynamicPoses();
     dispatchContacts();
 }
 
-void Physics::pushMovedTransforms() {
+void Physics::pushObjectChanges() {
     for (auto& [id, body] : bodies_) {
         SceneObject* object = body.owner.get();
         if (!object) continue;
+        if (std::clamp(object->layer(), 0, layerCount - 1) != body.layer) {
+            applyFilter(id, body, object->layer());
+        }
         const Vec3 position = object->transform().position();
         const Quat rotation = object->transform().rotation();
         if (samePose(position, rotation, body.position, body.rotation)) continue;

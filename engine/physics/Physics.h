@@ -32,14 +32,15 @@ struct RaycastHit {
 // the fixed step, contact events and the queries.
 //
 // Each step: moved transforms go to their bodies (so kinematic bodies follow animated or
-// parented transforms), the backend steps, dynamic bodies write their poses back, then contact
-// events go out: triggerEnter/Stay/Exit when either body is a trigger, else collisionEnter/Exit,
-// to the active components of both objects (first the lower body's, then the other's), once per
-// pair per start of contact, sorted by body for repeatable runs. A body's object is the rigid
-// body's for the colliders it carries, else the collider's own. A handler may destroy or
-// disable either object or switch a collider off: an object being destroyed gets no more calls
-// but is still passed to the other side; events of deactivated objects and removed bodies are
-// dropped, and a body that leaves the world ends its pairs without an exit event.
+// parented transforms) and changed object layers to their collision filters, the backend steps,
+// dynamic bodies write their poses back, then contact events go out: triggerEnter/Stay/Exit when
+// either body is a trigger, else collisionEnter/Exit, to the active components of both objects
+// (first the lower body's, then the other's), once per pair per start of contact, sorted by body
+// for repeatable runs. A body's object is the rigid body's for the colliders it carries, else the
+// collider's own. A handler may destroy or disable either object or switch a collider off: an
+// object being destroyed gets no more calls but is still passed to the other side; events of
+// deactivated objects and removed bodies are dropped, and a body that leaves the world ends its
+// pairs without an exit event.
 class Physics : public EngineSystem {
   public:
     Physics(Engine& engine, std::unique_ptr<PhysicsBackend> backend);
@@ -94,9 +95,12 @@ class Physics : public EngineSystem {
         bool trigger = false;
         Vec3 position{0.f};  // the pose last exchanged with the transform
         Quat rotation = identityRotation();
+        int layer = 0;  // the object's layer when the body's filter was set
     };
 
-    void pushMovedTransforms();
+    // Moved transforms go to their bodies, changed layers to their filters.
+    void pushObjectChanges();
+    void applyFilter(BodyId id, Body& body, int layer);
     void pullDynamicPoses();
     void dispatchContacts();
     void deliver(BodyId from, BodyId to, bool trigger, int phase);

@@ -234,6 +234,14 @@ TEST_F(PhysicsTest, CollisionMatrixKeepsLayersApart) {
     stepSeconds(1.0);
     EXPECT_LT(ghost.transform().position().y, -0.5f);
     EXPECT_FALSE(physics().layersCollide(3, 0));
+
+    // Moving an object to another layer at run time changes what it meets.
+    auto& stone = ball("Stone", {3.f, 2.f, 0.f});
+    stone.setLayer(3);
+    step(3);
+    stone.setLayer(1);
+    stepSeconds(1.0);
+    EXPECT_NEAR(stone.transform().position().y, 0.5f, 0.05f);
 }
 
 TEST_F(PhysicsTest, ChildCollidersMakeOneCompoundBody) {
