@@ -20,8 +20,7 @@ std::string_view eventName(Unicorn_DeepAnalysis_Events event) {
 }
 
 void UnicornDeepAnalysisManager::created() {
-    if (!instance_.keepFirst(*this)) return;
-    object().scene().keepAcrossLoads(object());
+    if (!claimInstance()) return;
     if (GameConstants::read(keys::FirstTimeFlowAnalysis) != 0) {
         isFirstTimeFlow = false;
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
+#include "game/level/GenericSingletonClass.h"
 
 #include <cstdint>
 #include <string>
@@ -56,9 +57,9 @@ enum class Rewards_Analysis : std::int32_t {
 // consult, and the deep-analysis hooks the screens call. Lives for the whole run; the first
 // copy stays, so a later one can never read the already-written "FTF_Analysis" and lose the
 // first run's flag.
-class UnicornDeepAnalysisManager : public engine::Component {
+class UnicornDeepAnalysisManager : public GenericSingletonClass<UnicornDeepAnalysisManager> {
   public:
-    static UnicornDeepAnalysisManager* Instance() { return instance_.get(); }
+    static constexpr std::string_view singletonName = "UnicornDeepAnalysisManager";
 
     // True only during the first run, until a screen that reports a first-time step clears it.
     bool isFirstTimeFlow = false;
@@ -74,9 +75,6 @@ class UnicornDeepAnalysisManager : public engine::Component {
                                  std::string second_Param);
 
     void created() override;
-
-  private:
-    static inline engine::SingletonSlot<UnicornDeepAnalysisManager> instance_;
 };
 
 }  // namespace starmane
