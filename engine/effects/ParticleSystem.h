@@ -65,7 +65,7 @@ class ParticleSystem : public Component {
     FloatRange startSpeed{5.f, 5.f};
     FloatRange startSize{0.2f, 0.2f};
     Color startColor{1.f};
-    float gravityModifier = 0.f;  // times the physics gravity (or -9.81 m/s² up without one)
+    float gravityModifier = 0.f;  // times the physics gravity (9.81 m/s² down without physics)
     float drag = 0.f;             // fraction of velocity lost per second
     // Over life: size multiplies from sizeOverLife.min at birth to .max at death; colour goes
     // from startColor to startColor * endColorMultiplier.
