@@ -39,6 +39,13 @@ std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// Without a display SDL falls back to drawing offscreen, where nobody would see the game;
+// that is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
+bool onADisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string& error) {
@@ -46,6 +53,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = sdlError("no display for the game window (is DISPLAY set, or run under xvfb-run)");
+        return nullptr;
+    }
+    if (!onADisplay()) {
+        error =
+            "no display to open the game window on (DISPLAY is not set); run with "
+            "--headless, or under xvfb-run";
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
@@ -70,8 +83,9 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
         engine::log::info("vsync unavailable ({}); frames are paced by the clock", SDL_GetError());
     }
-    engine::log::info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-                      reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    engine::log::info(
+        "OpenGL {} on {} ({} video)", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+        reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
     try {
         sdl->imgui = std::make_unique<ImGuiGl>();
         return std::unique_ptr<GameWindow>(new GameWindow(std::move(sdl), options));

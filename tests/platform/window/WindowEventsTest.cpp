@@ -70,12 +70,24 @@ TEST_F(WindowEventsTest, FocusAndMinimizeReachTheEngine) {
     EXPECT_FALSE(paused_);
 }
 
-TEST_F(WindowEventsTest, F1TogglesTheOverlayAndClosingEndsTheLoop) {
+TEST_F(WindowEventsTest, F1TogglesTheOverlayF11FullscreenAndClosingEndsTheLoop) {
     EXPECT_FALSE(window_->overlayVisible());
+    const auto without = window_->captureFrame(engine()).at(40, 40);
     push(key(SDL_KEYDOWN, SDLK_F1));
     window_->pumpEvents(engine());
     EXPECT_TRUE(window_->overlayVisible());
-    window_->render(engine());  // the overlay draws without a scene to show
+    // With no camera the frame is black; the overlay's windows are drawn over it.
+    const auto with = window_->captureFrame(engine()).at(40, 40);
+    EXPECT_EQ(without, glm::u8vec4(0, 0, 0, 255));
+    EXPECT_NE(with, without);
+
+    push(key(SDL_KEYDOWN, SDLK_F11));
+    window_->pumpEvents(engine());
+    EXPECT_TRUE(window_->fullscreen());
+    push(key(SDL_KEYUP, SDLK_F11));
+    push(key(SDL_KEYDOWN, SDLK_F11));
+    window_->pumpEvents(engine());
+    EXPECT_FALSE(window_->fullscreen());
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
