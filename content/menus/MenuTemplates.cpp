@@ -57,6 +57,15 @@ std::string episodePicture(const engine::Engine& engine, int episode) {
     return record ? record->EpisodeRenderer : std::string();
 }
 
+// The story's pictures are ids the renderer may not draw; each episode also has a colour so
+// its cards read apart either way.
+engine::Color episodeColor(int episode) {
+    static const std::array<engine::Color, 4> colors{
+        engine::Color(0.55f, 0.85f, 0.45f, 1.f), engine::Color(0.8f, 0.55f, 0.95f, 1.f),
+        engine::Color(0.75f, 0.9f, 1.f, 1.f), engine::Color(1.f, 0.7f, 0.45f, 1.f)};
+    return colors[static_cast<std::size_t>(((episode % 4) + 4) % 4)];
+}
+
 std::string actPicture(const engine::Engine& engine, int episode, int act) {
     const auto* data = engine.service<GameData>();
     const LevelData* record = data ? data->level(episode, act) : nullptr;
@@ -81,7 +90,7 @@ void leavesFor(ui::Button& button, std::string_view scene) {
 void buildMainMenu(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
     SceneObject& panel = widgets::fill(root, "Menu");
-    label(panel, "Title", {Vec2(0.5f, 0.2f), Vec2(800.f, 110.f), Vec2(0.f)}, "Starmane", 84.f);
+    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)}, "Starmane", 84.f);
     auto& menu = root.addComponent<MainMenu>();
     const Vec2 big(300.f, 96.f);
     menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, -30.f)},
@@ -129,7 +138,7 @@ void buildMainMenu(SceneObject& root) {
 
 void buildEpisodeSelection(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Choose an Episode", {1180.f, 620.f});
+    SceneObject& panel = dialogPanel(root, "Choose an Episode", {1180.f, 580.f});
     auto& screen = root.addComponent<EpisodeSelection>();
     ui::ScrollView& scroller = widgets::scrollView(
         panel, "Scroller", {Vec2(0.5f), Vec2(1080.f, 380.f), Vec2(0.f, 10.f)}, false);
@@ -143,7 +152,7 @@ void buildEpisodeSelection(SceneObject& root) {
         ui::Button& card = button(slotRect, numbered("EpData", slot),
                                   {Vec2(0.5f), Vec2(340.f, 360.f), Vec2(0.f)}, "", palette::card);
         picture(card.object(), "EpImage", {Vec2(0.5f, 0.4f), Vec2(280.f, 200.f), Vec2(0.f)},
-                episodePicture(engine, episode));
+                episodePicture(engine, episode), episodeColor(episode));
         label(card.object(), "EpName", {Vec2(0.5f, 0.85f), Vec2(320.f, 50.f), Vec2(0.f)},
               episodeTitle(engine, episode), 30.f);
         screen.episodeButtons.push_back(handle(card));
@@ -177,7 +186,7 @@ void buildActivitySelection(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
     const engine::Engine& engine = root.engine();
     const int episode = GameConstants::read(keys::Episode);
-    SceneObject& panel = dialogPanel(root, episodeTitle(engine, episode), {1180.f, 620.f});
+    SceneObject& panel = dialogPanel(root, episodeTitle(engine, episode), {1180.f, 580.f});
     auto& screen = root.addComponent<ActivitySelection>();
     ui::ScrollView& bar = widgets::scrollView(
         panel, "bar", {Vec2(0.5f), Vec2(1080.f, 360.f), Vec2(0.f, 10.f)}, false);
@@ -188,7 +197,7 @@ void buildActivitySelection(SceneObject& root) {
         ui::Button& level = button(slotRect, numbered("levels", act),
                                    {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)}, "", palette::card);
         picture(level.object(), "levelPics", {Vec2(0.5f, 0.4f), Vec2(200.f, 180.f), Vec2(0.f)},
-                actPicture(engine, episode, act));
+                actPicture(engine, episode, act), episodeColor(episode));
         label(level.object(), "unlocks", {Vec2(0.5f, 0.85f), Vec2(220.f, 40.f), Vec2(0.f)},
               "Act " + std::to_string(act + 1), 28.f);
         ui::Image& lock =
@@ -221,7 +230,7 @@ void buildActivitySelection(SceneObject& root) {
 
 void buildCharacterSelection(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Choose your Unicorn", {1180.f, 640.f});
+    SceneObject& panel = dialogPanel(root, "Choose your Unicorn", {1180.f, 580.f});
     auto& screen = root.addComponent<CharacterSelection>();
     ui::ScrollView& bar = widgets::scrollView(
         panel, "bar", {Vec2(0.f, 0.5f), Vec2(520.f, 400.f), Vec2(300.f, 0.f)}, true);
@@ -250,8 +259,7 @@ void buildCharacterSelection(SceneObject& root) {
             .setActive(false);
     }
     // The customization tabs: horns, bands, hair, tails, wings.
-    const std::array<const char*, 5> tabs{"horn_bar", "band_bar", "hair_bar", "tail_bar",
-                                          "wings_bar"};
+    const std::array<const char*, 5> tabs{"Horns", "Bands", "Hair", "Tails", "Wings"};
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         button(panel, numbered("HeaderButtons", i),
                {Vec2(1.f, 0.f), Vec2(110.f, 60.f),
@@ -282,42 +290,37 @@ void buildCharacterSelection(SceneObject& root) {
 void buildTopBar(SceneObject& root) {
     screenCanvas(root, kHeaderOrder, ScreenKind::Overlay);
     ui::Image& panel = widgets::image(
-        root, "panel", {Vec2(0.5f, 0.f), Vec2(1280.f, 84.f), Vec2(0.f, 42.f)}, palette::panel);
-    SceneObject& strip = panel.object();
-    SceneObject& base =
-        widgets::rect(strip, "HeaderBase", {Vec2(0.5f), Vec2(1280.f, 84.f), Vec2(0.f)});
-    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(490.f, 0.f)}, "circle",
+        root, "panel", {Vec2(0.5f, 0.f), Vec2(1280.f, 120.f), Vec2(0.f, 60.f)}, palette::panel);
+    // The energy widget (energy, add-energy, add-gems, settings) fills the strip's left part.
+    root.scene().instantiate(kEnergyWidget, &panel.object());
+    SceneObject& base = widgets::rect(panel.object(), "HeaderBase",
+                                      {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-280.f, 0.f)});
+    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
             palette::primary);
     SceneObject& gemsBase =
-        widgets::image(base, "GemsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(110.f, 0.f)},
+        widgets::image(base, "GemsBase", {Vec2(0.f, 0.5f), Vec2(190.f, 56.f), Vec2(190.f, 0.f)},
                        palette::shade, "rounded")
             .object();
     picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
             palette::secondary);
-    label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(130.f, 50.f), Vec2(20.f, 0.f)},
+    label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(120.f, 50.f), Vec2(20.f, 0.f)},
           std::to_string(GameConstants::getGems()), 30.f);
-    button(gemsBase, "AddCoinsButton", {Vec2(1.f, 0.5f), Vec2(44.f), Vec2(-4.f, 0.f)}, "+",
-           palette::accept);
     SceneObject& coinsBase =
-        widgets::image(base, "CoinsBase", {Vec2(0.5f), Vec2(220.f, 56.f), Vec2(350.f, 0.f)},
+        widgets::image(base, "CoinsBase", {Vec2(0.f, 0.5f), Vec2(170.f, 56.f), Vec2(380.f, 0.f)},
                        palette::shade, "rounded")
             .object();
-    picture(coinsBase, "CoinImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "heart",
-            palette::primary);
-    label(coinsBase, "coinsTxt2", {Vec2(0.5f), Vec2(130.f, 50.f), Vec2(20.f, 0.f)},
+    picture(coinsBase, "CoinImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)}, "circle",
+            palette::gold);
+    label(coinsBase, "coinsTxt2", {Vec2(0.5f), Vec2(110.f, 50.f), Vec2(18.f, 0.f)},
           std::to_string(GameConstants::getCoins()), 30.f);
-    button(coinsBase, "AddHealthButton", {Vec2(1.f, 0.5f), Vec2(44.f), Vec2(-4.f, 0.f)}, "+",
-           palette::accept);
-    button(base, "SettingButton", {Vec2(1.f, 0.5f), Vec2(64.f), Vec2(-50.f, 0.f)}, "=",
+    button(base, "SettingButton", {Vec2(1.f, 0.5f), Vec2(60.f), Vec2(-40.f, 0.f)}, "=",
            palette::card);
     SceneObject& tests =
-        widgets::rect(base, "testButtons", {Vec2(1.f, 0.5f), Vec2(200.f, 60.f), Vec2(-200.f, 0.f)});
+        widgets::rect(base, "testButtons", {Vec2(0.5f, 1.f), Vec2(200.f, 60.f), Vec2(0.f, 40.f)});
     tests.setActive(false);
     button(tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(90.f, 50.f), Vec2(50.f, 0.f)}, "+100");
     button(tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(90.f, 50.f), Vec2(-50.f, 0.f)}, "+HP");
     tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)});
-    // The energy units and bits, at the strip's left end.
-    root.scene().instantiate(kEnergyWidget, &root);
 }
 
 void buildLoadingScreen(SceneObject& root) {
@@ -356,7 +359,7 @@ void buildSettings(SceneObject& root) {
 
 void buildSpinWheel(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Spin the Wheel", {900.f, 620.f});
+    SceneObject& panel = dialogPanel(root, "Spin the Wheel", {900.f, 580.f});
     ui::Image& wheel = picture(panel, "Wheel", {Vec2(0.5f), Vec2(380.f), Vec2(0.f, 10.f)}, "circle",
                                palette::card);
     const std::array<const char*, 5> prizes{"10 Gems", "Energy", "25 Gems", "Key", "50 Gems"};
@@ -376,7 +379,7 @@ void buildSpinWheel(SceneObject& root) {
 
 void buildHealthShop(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Shop", {1080.f, 620.f});
+    SceneObject& panel = dialogPanel(root, "Shop", {1080.f, 580.f});
     button(panel, "EnergyButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(-120.f, 120.f)},
            "Energy", palette::primary);
     button(panel, "DimondsButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(120.f, 120.f)}, "Gems",
@@ -426,7 +429,7 @@ void buildHealthShop(SceneObject& root) {
 
 void buildFreeStuff(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Free Stuff", {1120.f, 640.f});
+    SceneObject& panel = dialogPanel(root, "Free Stuff", {1120.f, 580.f});
     SceneObject& cards =
         widgets::rect(panel, "ParentObject", {Vec2(0.5f), Vec2(1040.f, 460.f), Vec2(0.f, 30.f)});
     for (int i = 0; i < 6; ++i) {
@@ -455,7 +458,7 @@ void buildFreeStuff(SceneObject& root) {
 
 void buildDailyRewardMenu(SceneObject& root) {
     screenCanvas(root, kDialogOrder);
-    SceneObject& panel = dialogPanel(root, "Daily Rewards", {1120.f, 600.f});
+    SceneObject& panel = dialogPanel(root, "Daily Rewards", {1120.f, 580.f});
     const std::array<const char*, 7> units{"Gems", "Energy", "Gems",   "Horn",
                                            "Gems", "Wings",  "Unicorn"};
     for (int day = 0; day < 7; ++day) {
@@ -602,7 +605,7 @@ void buildPauseScreen(SceneObject& root) {
 
 void buildActivityCompleted(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Act Complete!", {1000.f, 620.f});
+    SceneObject& panel = dialogPanel(root, "Act Complete!", {1000.f, 580.f});
     SceneObject& egg = widgets::rect(panel, "SidePic", {Vec2(0.25f, 0.5f), Vec2(260.f), Vec2(0.f)});
     picture(egg, "UnicornsBg", {Vec2(0.5f), Vec2(220.f, 260.f), Vec2(0.f)}, "circle",
             palette::shade);
@@ -679,7 +682,7 @@ void buildStableCompleted(SceneObject& root) {
 
 void buildBonusLevelMenu(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Bonus Level", {900.f, 600.f});
+    SceneObject& panel = dialogPanel(root, "Bonus Level", {900.f, 580.f});
     label(panel, "HeadingText", {Vec2(0.5f, 0.2f), Vec2(760.f, 50.f), Vec2(0.f)}, "", 32.f);
     picture(panel, "CutsceneRendererImage", {Vec2(0.5f, 0.5f), Vec2(420.f, 230.f), Vec2(0.f)}, "",
             palette::card);
@@ -726,7 +729,7 @@ void buildUnicornEatMenu(SceneObject& root) {
 
 void buildChestBoxMenu(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Chest Boxes", {1000.f, 620.f});
+    SceneObject& panel = dialogPanel(root, "Chest Boxes", {1000.f, 580.f});
     for (int i = 0; i < 8; ++i) {
         ui::Button& chest = button(panel, numbered("Chest", i),
                                    {Vec2(0.5f), Vec2(180.f, 150.f),

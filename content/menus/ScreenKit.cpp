@@ -23,8 +23,9 @@ void backdrop(SceneObject& root, engine::Color color) {
 
 SceneObject& dialogPanel(SceneObject& root, std::string title, Vec2 size) {
     backdrop(root, palette::backdrop);
-    ui::Image& panel =
-        widgets::image(root, "Panel", {Vec2(0.5f), size, Vec2(0.f)}, palette::panel, "rounded");
+    // Centred in the space below the header strip.
+    ui::Image& panel = widgets::image(root, "Panel", {Vec2(0.5f), size, Vec2(0.f, 60.f)},
+                                      palette::panel, "rounded");
     label(panel.object(), "Title", {Vec2(0.5f, 0.f), Vec2(size.x - 160.f, 70.f), Vec2(0.f, 50.f)},
           std::move(title), 40.f);
     return panel.object();

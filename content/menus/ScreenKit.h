@@ -34,8 +34,9 @@ inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
 enum class ScreenKind { Screen, Overlay };
 SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind = ScreenKind::Screen);
 
-// A dimmed backdrop that swallows taps, and a centred panel with a title; returns the panel.
-SceneObject& dialogPanel(SceneObject& root, std::string title, Vec2 size = {960.f, 580.f});
+// A dimmed backdrop that swallows taps, and a panel with a title below the header strip
+// (at most 580 tall to fit); returns the panel.
+SceneObject& dialogPanel(SceneObject& root, std::string title, Vec2 size = {960.f, 560.f});
 // A full-window background in one colour.
 void backdrop(SceneObject& root, engine::Color color);
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/models/Scenery.h"
 #include "engine/render/models/Unicorn.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
@@ -30,9 +31,10 @@ using engine::Vec2;
 using engine::Vec3;
 using namespace menus;
 
-// The run's sound manager and analytics managers, unless an earlier scene made them: any
+// The run's UI, sound manager and analytics managers, unless an earlier scene made them: any
 // scene may be the first of a run.
 void runWideManagers(Scene& scene) {
+    ui::UiSystem::install(scene.engine());
     scene.instantiate(std::string_view("SoundManager"));
     ensureAnalyticsManagers(scene);
 }

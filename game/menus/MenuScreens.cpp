@@ -6,6 +6,7 @@
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
+#include "game/state/UniversalHealthManger.h"
 
 namespace starmane {
 
@@ -38,6 +39,11 @@ void MainMenu::created() {
     onClick(StableButton, [this] { HorseStableClicked(); });
     onClick(SettingsButton, [this] { opensettings(); });
     onClick(ShopButton, [this] { openshop(); });
+}
+
+void MainMenu::showEnergySettingsButton(bool shown) {
+    UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+    if (energy && energy->SettingsButton) energy->SettingsButton->object().setActive(shown);
 }
 
 void MainMenu::Play() {

@@ -54,9 +54,15 @@ class MainMenu : public MenuScreen {
     void openshop();
 
     void created() override;
+    // The energy widget's own settings button steps aside while the menu, which has one, is up.
+    void activated() override { showEnergySettingsButton(false); }
+    void deactivated() override { showEnergySettingsButton(true); }
 
   protected:
     UnicornMenus screenId() const override { return UnicornMenus::Main_Menu; }
+
+  private:
+    static void showEnergySettingsButton(bool shown);
 };
 
 // The row of the four episodes, in play order.

@@ -40,7 +40,7 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
          {"panel/HeaderBase/ava", "panel/HeaderBase/GemsBase/gemsTxt1",
           "panel/HeaderBase/GemsBase/GemImage", "panel/HeaderBase/CoinsBase/coinsTxt2",
           "panel/HeaderBase/testButtons/GemsTesting", "panel/HeaderBase/testButtons/HealthTesting",
-          "panel/HeaderBase/Tutorial"}},
+          "panel/Energy Widget(Clone)/Energy", "panel/HeaderBase/Tutorial"}},
         {menus.LoadingScreen, false, {"slider/Fill", "progressText"}},
         {menus.PauseScreen, true, {"Panel/Renderer", "Panel/Story", "Panel/HomeButton"}},
         {menus.Settings,
