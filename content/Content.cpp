@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ContentPaths.h"
+#include "content/ads/AdsContent.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/scenes/GameScenes.h"
@@ -19,6 +20,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     engine.services().provide<GameData>(
         std::make_shared<GameData>(std::move(std::get<GameData>(story))));
 
+    if (auto error = registerAds(engine)) return error;
     registerGameSounds(engine);
     if (auto error = registerEnergyAndReminders(engine)) return error;
     registerGameScenes(engine);

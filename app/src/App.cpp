@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/CloudStore.h"
+#include "platform/ads/InstallAds.h"
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
@@ -170,6 +171,10 @@ int run(int argc, char** argv) {
     platform::installPhysics(engine);
     platform::installAudio(engine, options.headless);
     platform::installHaptics(engine, options.headless);
+
+    // Ads: the simulated mediation service, review, store page and the connectivity probe.
+    platform::installAds(engine, {options.adsFill, options.headless, options.seed.value_or(1)});
+
     std::unique_ptr<ScriptPlayer> script;
     if (!options.script.empty()) {
         script = std::make_unique<ScriptPlayer>(engine);

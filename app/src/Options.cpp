@@ -24,6 +24,9 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random source (repeatable runs)");
     cli.add_option("--script", options.script, "Scripted input: a JSON-lines file");
     cli.add_option("--report", options.report, "Write a JSON report here at exit");
+    cli.add_option("--ads-fill", options.adsFill,
+                   "Fill rate of the simulated ads service, 0 to 1 (0: no ad is ever available)")
+        ->check(CLI::Range(0.0, 1.0));
     cli.add_flag("--dump-store", options.dumpStore, "Print the key-value store as JSON and exit");
     cli.add_option("--episode", options.episode, "Store this episode (0-3) as the one to play")
         ->check(CLI::Range(0, 3));

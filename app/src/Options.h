@@ -24,6 +24,7 @@ struct Options {
     // Windowed runs: a PNG of the frame at exit, or at this many seconds of game time.
     std::string screenshot;
     std::optional<double> screenshotAt;
+    std::optional<float> adsFill;  // the simulated ads service's fill rate
 };
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for

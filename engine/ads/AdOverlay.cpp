@@ -1,0 +1,34 @@
+#include "engine/ads/AdOverlay.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+
+namespace engine::ads {
+
+void AdOverlay::setTitle(const std::string& text) {
+    if (title) title->text = text;
+}
+
+void AdOverlay::showRemaining(double seconds, bool rewarded) {
+    if (!countdown) return;
+    if (seconds <= 0.0) {
+        countdown->text = rewarded ? "Reward earned" : "";
+        return;
+    }
+    const int whole = static_cast<int>(std::ceil(seconds));
+    countdown->text = rewarded ? format("Reward in {}", whole) : format("{}", whole);
+}
+
+void AdOverlay::placeAt(Vec2 anchor) {
+    if (!panel) return;
+    panel->setAnchors(anchor, anchor);
+    panel->pivot = anchor;
+    panel->anchoredPosition = Vec2(0.f);
+}
+
+void AdOverlay::started() {
+    if (closeButton) closeButton->onClick.subscribe(handleTo(*this), [this] { pressClose(); });
+}
+
+}  // namespace engine::ads
