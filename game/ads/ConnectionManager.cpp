@@ -10,6 +10,7 @@ namespace starmane::OrvoInternetAvailability {
 struct ConnectionManager::Probe {
     CompleteMethod completeMethod;
     bool reported = false;
+    bool answered = false;  // one address worked; the others end silently
 };
 
 namespace {
@@ -83,8 +84,9 @@ engine::Sequence ConnectionManager::ping(std::string url, std::shared_ptr<Probe>
         return answer->arrived || engine().time().realTime() >= deadline;
     });
     co_await engine::waitReal(settleDelay);
-    if (isInternetAvailable) co_return;
+    if (probe->answered) co_return;
     if (answer->arrived && answer->result.succeeded()) {
+        probe->answered = true;
         isInternetAvailable = true;
         engine::log::info("=============== Working Internet at {} ===============", url);
         logEndpointKind(url);

@@ -102,6 +102,11 @@ void SimulatedAds::configure(const ads::RequestConfiguration& configuration) {
     configured_ = true;
 }
 
+bool SimulatedAds::roll(float chance) {
+    if (chance >= 1.f) return true;
+    return chance > 0.f && random_.chance(chance);
+}
+
 double SimulatedAds::now() const {
     return engine_.time().realTime();
 }
@@ -129,11 +134,14 @@ void SimulatedAds::later(double delay, const ads::AdObject& target, std::functio
 
 void SimulatedAds::requestLoad(ads::AdObject& ad) {
     if (ad.destroyed() || ad.loading()) return;
-    ++requests_;
+    loadRequests_.push_back({ad.adUnitId(), now()});
     ad.markLoading();
     // The outcome is drawn now, so a seed gives the same answers whatever the frame timing.
-    const bool networkError = random_.chance(settings_.loadFailureRate);
-    const bool filled = !networkError && random_.chance(settings_.fillRate);
+    const auto unitFill = settings_.fillByAdUnit.find(ad.adUnitId());
+    const float fill =
+        unitFill == settings_.fillByAdUnit.end() ? settings_.fillRate : unitFill->second;
+    const bool networkError = roll(settings_.loadFailureRate);
+    const bool filled = !networkError && roll(fill);
     later(settings_.loadSeconds, ad, [this, &ad, networkError, filled] {
         if (!filled) {
             ad.markLoadFailed();
@@ -154,7 +162,7 @@ void SimulatedAds::requestShow(SimFullScreenAd& ad) {
         failure = "The ad is not ready";
     else if (showing_)
         failure = "Another ad is on screen";
-    else if (random_.chance(settings_.showFailureRate))
+    else if (roll(settings_.showFailureRate))
         failure = "The ad failed to open";
     if (failure) {
         ad.consume();
@@ -170,8 +178,8 @@ void SimulatedAds::open(SimFullScreenAd& ad) {
     showing.ad = ads::handleTo<ads::FullScreenAd>(ad);
     showing.startedAt = now();
     showing.rewarded = rewardedFormat(ad.format());
-    const bool leavesEarly = random_.chance(settings_.earlyCloseRate);
-    showing.earnAfterClose = random_.chance(settings_.earnedAfterCloseRate);
+    const bool leavesEarly = roll(settings_.earlyCloseRate);
+    showing.earnAfterClose = roll(settings_.earnedAfterCloseRate);
     const double early = settings_.adSeconds * random_.range(0.2f, 0.8f);
     showing.leaveAt = showing.startedAt + (leavesEarly ? early : settings_.adSeconds + 0.5);
     showing.view = makeView(settings_.overlayTemplate, formatLabel(ad.format()));

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ namespace platform {
 // How the simulated mediation behaves. Rates are chances in [0, 1], drawn from a seeded source
 // so a run repeats exactly.
 struct SimulatedAdsSettings {
-    float fillRate = 1.f;              // a load finds an ad
+    float fillRate = 1.f;  // a load finds an ad
+    // Fill rates of single ad units, over fillRate (a network that never fills one format).
+    std::map<std::string, float> fillByAdUnit;
     float loadFailureRate = 0.f;       // a load ends in a network error instead
     float showFailureRate = 0.f;       // a loaded ad fails to open
     float earlyCloseRate = 0.f;        // the viewer leaves a full-screen ad before its end
@@ -62,8 +65,12 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     engine::ads::FullScreenAd* showing() const;
     // What a player does: leave the ad on screen now.
     void closeShowing();
-    // Every ad request carried these terms (checked by tests).
-    std::size_t requestCount() const { return requests_; }
+    // Every load asked of the service, in order, with the real time it was asked at.
+    struct LoadRequest {
+        std::string adUnitId;
+        double at;
+    };
+    const std::vector<LoadRequest>& loadRequests() const { return loadRequests_; }
 
     void beginFrame() override;
 
@@ -92,6 +99,8 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     };
 
     double now() const;
+    // Certain at 1, never at 0, else drawn from the seeded source.
+    bool roll(float chance);
     void later(double delay, const engine::ads::AdObject& target, std::function<void()> run);
     void runDue();
     void advanceShowing();
@@ -108,7 +117,7 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     engine::ads::Consent consent_ = engine::ads::Consent::Unknown;
     bool configured_ = false;
     bool pauseApp_ = true;
-    std::size_t requests_ = 0;
+    std::vector<LoadRequest> loadRequests_;
     std::vector<std::unique_ptr<engine::ads::AdObject>> ads_;
     std::vector<Pending> pending_;
     std::optional<Showing> showing_;

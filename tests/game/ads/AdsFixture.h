@@ -1,0 +1,191 @@
+#pragma once
+
+#include "engine/ads/AppServices.h"
+#include "engine/net/HttpClient.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
+#include "game/ads/ConnectionManager.h"
+#include "game/ads/InAppReviewManager.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "platform/ads/SimulatedAds.h"
+#include "tests/support/StoreTest.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace starmane::testing {
+
+// Answers each address after a set delay of the engine's (virtual) real time.
+class ScriptedHttp final : public engine::net::HttpClient, public engine::EngineSystem {
+  public:
+    struct Answer {
+        double after = 0.1;
+        engine::net::HttpResult result;
+        bool never = false;  // the request hangs
+    };
+    explicit ScriptedHttp(engine::Engine& engine) : engine_(engine) {}
+
+    std::map<std::string, Answer> answers;
+    std::vector<std::string> asked;
+
+    void get(const std::string& url, double /*timeout*/, Done done) override {
+        asked.push_back(url);
+        const Answer answer = answers.count(url) ? answers[url] : Answer{};
+        if (answer.never) return;
+        pending_.push_back(
+            {engine_.time().realTime() + answer.after, answer.result, std::move(done)});
+    }
+    void beginFrame() override {
+        const double now = engine_.time().realTime();
+        std::vector<Pending> due;
+        std::erase_if(pending_, [&](Pending& p) {
+            if (p.at > now) return false;
+            due.push_back(std::move(p));
+            return true;
+        });
+        for (auto& p : due) p.done(p.result);
+    }
+
+  private:
+    struct Pending {
+        double at;
+        engine::net::HttpResult result;
+        Done done;
+    };
+    engine::Engine& engine_;
+    std::vector<Pending> pending_;
+};
+
+class SwitchableReachability final : public engine::net::NetworkReachability {
+  public:
+    bool up = true;
+    bool reachable() const override { return up; }
+};
+
+class FixedDevice final : public engine::ads::DeviceInfo {
+  public:
+    engine::ads::DeviceReadings values;
+    engine::ads::DeviceReadings readings() const override { return values; }
+};
+
+inline engine::net::HttpResult httpOk() {
+    return {false, 200, ""};
+}
+inline engine::net::HttpResult httpRefused() {
+    return {true, 0, "Couldn't connect to server"};
+}
+
+// The ads stack on the virtual clock: the simulated service (no player: ads close when the
+// test says), a scripted probe, reachability and device readings, and an ad object carrying
+// the controller, the review component and the router.
+class AdsTest : public StoreTest {
+  protected:
+    static constexpr const char* kProbeUrl = "http://probe.test/";
+
+    AdsTest() {
+        resetStatics();
+        platform::SimulatedAdsSettings settings;
+        settings.autoClose = false;
+        settings.loadSeconds = 0.5;
+        settings.adSeconds = 3.0;
+        ads_ = &engine().services().emplace<engine::ads::MobileAdsService, platform::SimulatedAds>(
+            engine(), settings);
+        engine().addSystem(*ads_);
+        http_ = &engine().services().emplace<engine::net::HttpClient, ScriptedHttp>(engine());
+        engine().addSystem(*http_);
+        reachability_ = &engine()
+                             .services()
+                             .emplace<engine::net::NetworkReachability, SwitchableReachability>();
+        device_ = &engine().services().emplace<engine::ads::DeviceInfo, FixedDevice>();
+        device_->values = {"Linux 6.1", 8192, 2048, 1.f};
+        websites_ = std::make_shared<OrvoInternetAvailability::WebsiteSettings>();
+        websites_->websitesToPing = {kProbeUrl};
+        engine().services().provide<OrvoInternetAvailability::WebsiteSettings>(websites_);
+        http_->answers[kProbeUrl] = {0.1, httpOk()};
+        watchVerdicts();
+        // Where the boot scene hands over to once the probe has answered.
+        engine().scenes().registerScene("AfterAdBoot", 0, [](engine::Scene&) {});
+    }
+
+    void TearDown() override {
+        StoreTest::TearDown();
+        engine().removeSystem(*ads_);
+        engine().removeSystem(*http_);
+        resetStatics();
+    }
+
+    static void resetStatics() {
+        AdConstants::resetForNewRun();
+        AdController::analytics = {};
+        PluginCallBackManager::clearRegistrations();
+        PluginCallBackManager::currentRewardType = RewardTypes::FromSkills;
+    }
+
+    // The boot scene's ad object, configured as the shipped file does (ids are test values).
+    AdController& makeController(bool withRouter = true) {
+        engine::SceneObject& object = scene().createObject("Ads");
+        auto& controller = object.addComponent<AdController>();
+        controller.ANDROID_Banner = "unit/banner";
+        controller.ANDROID_NativeBanner = "unit/native";
+        controller.ANDROID_Static = "unit/static";
+        controller.ANDROID_Interstitial = "unit/interstitial";
+        controller.ANDROID_Rewarded = "unit/rewarded";
+        controller.ANDROID_Rewarded_Interstitial = "unit/rewarded-interstitial";
+        controller.ANDROID_OPEN_ADS = "unit/open";
+        controller.android_TestingDeviceId = "test-device";
+        object.addComponent<InAppReviewManager>();
+        if (withRouter) object.addComponent<PluginCallBackManager>();
+        return controller;
+    }
+
+    // A controller past its start-up schedule, with every format loaded.
+    AdController& readyController() {
+        AdController& controller = makeController();
+        stepSeconds(14.0);
+        return controller;
+    }
+
+    // Counts the controller's reward verdicts and no-video notices with their times.
+    struct Verdicts {
+        std::vector<double> gave, cancelled, noVideo;
+    };
+    Verdicts& verdicts() { return verdicts_; }
+
+  private:
+    void watchVerdicts() {
+        subscriptions_.push_back(AdController::gaveRewardMethod.subscribe(
+            [this] { verdicts_.gave.push_back(time().realTime()); }));
+        subscriptions_.push_back(AdController::cancelRewardedAdMethod.subscribe(
+            [this] { verdicts_.cancelled.push_back(time().realTime()); }));
+        subscriptions_.push_back(AdController::noRewardedVideoMethod.subscribe(
+            [this] { verdicts_.noVideo.push_back(time().realTime()); }));
+    }
+
+  protected:
+    std::vector<double> loadTimes(const std::string& unit) const {
+        std::vector<double> times;
+        for (const auto& request : ads_->loadRequests()) {
+            if (request.adUnitId == unit) times.push_back(request.at);
+        }
+        return times;
+    }
+
+    platform::SimulatedAds& ads() { return *ads_; }
+    ScriptedHttp& http() { return *http_; }
+    SwitchableReachability& reachability() { return *reachability_; }
+    FixedDevice& device() { return *device_; }
+    OrvoInternetAvailability::WebsiteSettings& websites() { return *websites_; }
+
+  private:
+    platform::SimulatedAds* ads_ = nullptr;
+    ScriptedHttp* http_ = nullptr;
+    SwitchableReachability* reachability_ = nullptr;
+    FixedDevice* device_ = nullptr;
+    std::shared_ptr<OrvoInternetAvailability::WebsiteSettings> websites_;
+    Verdicts verdicts_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace starmane::testing
