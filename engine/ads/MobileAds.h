@@ -109,7 +109,7 @@ class FullScreenAd : public AdObject {
     FullScreenFormat format_;
 };
 
-// A banner: displayed as soon as it has loaded, unless hidden meanwhile.
+// A banner: displayed as soon as it has loaded; a hide before that does not carry over.
 class BannerAd : public AdObject {
   public:
     BannerAd(std::string adUnitId, BannerSize size, BannerPosition position)

@@ -104,7 +104,8 @@ engine::Sequence AdController::loadingSchedule() {
     co_await engine::waitReal(delayBetweenLoadingAds);
     queueDelayedLoad(AdType::REWARDED);
     if (limited) {
-        co_await engine::waitUntil([this] { return isRewardedAdLoaded; });
+        auto firstRewardedLoad = engine::waitUntil([this] { return isRewardedAdLoaded; });
+        co_await firstRewardedLoad;
     } else {
         co_await engine::waitReal(2.0);
     }

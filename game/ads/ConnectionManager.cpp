@@ -80,9 +80,11 @@ engine::Sequence ConnectionManager::ping(std::string url, std::shared_ptr<Probe>
     // The client's own time-outs end every request; this bound only guards a client that
     // never answers.
     const double deadline = engine().time().realTime() + requestTimeout + 1.0;
-    co_await engine::waitUntil([this, answer, deadline] {
+    // Built outside the co_await: g++ 12 destroys temporaries of a co_await expression twice.
+    auto answered = engine::waitUntil([this, answer, deadline] {
         return answer->arrived || engine().time().realTime() >= deadline;
     });
+    co_await answered;
     co_await engine::waitReal(settleDelay);
     if (probe->answered) co_return;
     if (answer->arrived && answer->result.succeeded()) {

@@ -106,16 +106,19 @@ void PluginCallBackManager::subscribeLogLine(engine::Event<>& event, std::string
 }
 
 void PluginCallBackManager::activated() {
-    subscriptions_.push_back(AdController::gaveRewardMethod.subscribe([this] { GaveReward(); }));
-    subscriptions_.push_back(
-        AdController::noRewardedVideoMethod.subscribe([this] { NoRewardedVideo(); }));
-    subscriptions_.push_back(
-        AdController::cancelRewardedAdMethod.subscribe([this] { CancelRewardedAd(); }));
-    subscriptions_.push_back(AdController::loadNextScene.subscribe([this] { LoadScene(); }));
-    subscriptions_.push_back(
-        AdController::reviewDialogMethod.subscribe([this] { promptReviewDialog(); }));
-    subscriptions_.push_back(
-        AdController::videoAdClosedMethod.subscribe([this] { VideoAdClosed(); }));
+    // Only the live router answers: an earlier copy that is still around must not pay the
+    // same video a second time.
+    auto handle = [this](engine::Event<>& event, void (PluginCallBackManager::*handler)()) {
+        subscriptions_.push_back(event.subscribe([this, handler] {
+            if (instance.get() == this) (this->*handler)();
+        }));
+    };
+    handle(AdController::gaveRewardMethod, &PluginCallBackManager::GaveReward);
+    handle(AdController::noRewardedVideoMethod, &PluginCallBackManager::NoRewardedVideo);
+    handle(AdController::cancelRewardedAdMethod, &PluginCallBackManager::CancelRewardedAd);
+    handle(AdController::loadNextScene, &PluginCallBackManager::LoadScene);
+    handle(AdController::reviewDialogMethod, &PluginCallBackManager::promptReviewDialog);
+    handle(AdController::videoAdClosedMethod, &PluginCallBackManager::VideoAdClosed);
     subscribeLogLine(AdController::rewardedAdLoadMethod, "rewarded ad loaded");
     subscribeLogLine(AdController::rewardedAdLoadFailedMethod, "rewarded ad failed to load");
     subscribeLogLine(AdController::rewardedAdShowingMethod, "rewarded ad showing");

@@ -75,16 +75,11 @@ class SimulatedAds::SimBanner final : public ads::BannerAd {
     }
     void load() override { service_.requestLoad(*this); }
     void show() override {
-        hidden = false;
         if (isLoaded()) service_.setBannerVisible(*this, true);
     }
-    void hide() override {
-        hidden = true;
-        service_.setBannerVisible(*this, false);
-    }
+    void hide() override { service_.setBannerVisible(*this, false); }
     bool visible() const override { return visible_; }
 
-    bool hidden = false;
     bool visible_ = false;
     engine::Handle<engine::SceneObject> view;
 
@@ -129,7 +124,12 @@ engine::Handle<ads::BannerAd> SimulatedAds::createBanner(const std::string& adUn
 }
 
 void SimulatedAds::later(double delay, const ads::AdObject& target, std::function<void()> run) {
-    pending_.push_back({now() + delay, target.lifeline(), std::move(run)});
+    later(delay, target.lifeline(), std::move(run));
+}
+
+void SimulatedAds::later(double delay, std::shared_ptr<engine::detail::Lifeline> target,
+                         std::function<void()> run) {
+    pending_.push_back({now() + delay, std::move(target), std::move(run)});
 }
 
 void SimulatedAds::requestLoad(ads::AdObject& ad) {
@@ -149,9 +149,8 @@ void SimulatedAds::requestLoad(ads::AdObject& ad) {
             return;
         }
         ad.markLoaded({"SimulatedMediationAdapter"});
-        if (auto* banner = dynamic_cast<SimBanner*>(&ad); banner && !banner->hidden) {
-            setBannerVisible(*banner, true);
-        }
+        // As mobile services do: a banner appears once loaded, whatever came before.
+        if (auto* banner = dynamic_cast<SimBanner*>(&ad)) setBannerVisible(*banner, true);
         ad.onLoaded.raise();
     });
 }
@@ -221,15 +220,20 @@ void SimulatedAds::finishShowing() {
     showing_.reset();
     if (auto* view = done.view.get()) view->scene().destroy(*view);
     engine_.time().setTimeScale(done.timeScaleBefore);
-    ads::FullScreenAd* ad = done.ad.get();
     const bool watched = now() >= done.startedAt + settings_.adSeconds;
-    if (ad) {
-        ad->onClosed.raise();
-        if (done.rewarded && watched && done.earnAfterClose) {
-            later(settings_.lateEarnedSeconds, *ad, [ad] { ad->onEarned.raise({"Reward", 1.0}); });
+    const bool lateReward = done.rewarded && watched && done.earnAfterClose;
+    // Like every callback, the close arrives at the next frame; the app resumes after it.
+    later(0.0, nullptr, [this, ad = done.ad, lateReward] {
+        if (auto* closed = ad.get()) {
+            closed->onClosed.raise();
+            if (lateReward) {
+                later(settings_.lateEarnedSeconds, closed->lifeline(), [closed] {
+                    closed->onEarned.raise({"Reward", 1.0});
+                });
+            }
         }
-    }
-    if (pauseApp_) engine_.setPaused(false);
+        if (pauseApp_) engine_.setPaused(false);
+    });
 }
 
 void SimulatedAds::advanceShowing() {
@@ -272,7 +276,7 @@ void SimulatedAds::runDue() {
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
     for (auto& work : due) {
-        if (work.target->alive) work.run();
+        if (!work.target || work.target->alive) work.run();
     }
 }
 

@@ -84,7 +84,7 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
   private:
     struct Pending {
         double at;
-        std::shared_ptr<engine::detail::Lifeline> target;
+        std::shared_ptr<engine::detail::Lifeline> target;  // null: always runs
         std::function<void()> run;
     };
     struct Showing {
@@ -101,7 +101,11 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     double now() const;
     // Certain at 1, never at 0, else drawn from the seeded source.
     bool roll(float chance);
+    // Runs `run` at the start of a frame `delay` seconds from now, unless `target` (if any)
+    // was destroyed meanwhile.
     void later(double delay, const engine::ads::AdObject& target, std::function<void()> run);
+    void later(double delay, std::shared_ptr<engine::detail::Lifeline> target,
+               std::function<void()> run);
     void runDue();
     void advanceShowing();
     void finishShowing();

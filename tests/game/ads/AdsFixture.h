@@ -93,7 +93,8 @@ class AdsTest : public StoreTest {
         ads_ = &engine().services().emplace<engine::ads::MobileAdsService, platform::SimulatedAds>(
             engine(), settings);
         engine().addSystem(*ads_);
-        http_ = &engine().services().emplace<engine::net::HttpClient, ScriptedHttp>(engine());
+        http_ = std::make_shared<ScriptedHttp>(engine());
+        engine().services().provide<engine::net::HttpClient>(http_);
         engine().addSystem(*http_);
         reachability_ = &engine()
                              .services()
@@ -180,7 +181,7 @@ class AdsTest : public StoreTest {
 
   private:
     platform::SimulatedAds* ads_ = nullptr;
-    ScriptedHttp* http_ = nullptr;
+    std::shared_ptr<ScriptedHttp> http_;  // kept here too: a test may take the service away
     SwitchableReachability* reachability_ = nullptr;
     FixedDevice* device_ = nullptr;
     std::shared_ptr<OrvoInternetAvailability::WebsiteSettings> websites_;

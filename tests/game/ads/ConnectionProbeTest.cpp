@@ -1,0 +1,110 @@
+#include "tests/game/ads/AdsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace starmane::testing {
+namespace {
+
+using OrvoInternetAvailability::ConnectionResult;
+using Answer = ScriptedHttp::Answer;
+
+using ConnectionProbeTest = AdsTest;
+
+TEST_F(ConnectionProbeTest, ReportsOneVerdictAtTheRightTime) {
+    const engine::net::HttpResult notFound{false, 404, ""};
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, Answer>> urls;
+        ConnectionResult verdict;
+        double at;  // seconds after the check began
+    } cases[] = {
+        {"one answers", {{"http://a/", {1.0, httpOk()}}}, ConnectionResult::Working, 3.0},
+        {"first answers, second hangs",
+         {{"http://a/", {1.0, httpOk()}}, {"http://b/", {0, {}, true}}},
+         ConnectionResult::Working,
+         3.0},
+        {"first fails, second answers later",
+         {{"http://a/", {0.5, httpRefused()}}, {"http://b/", {2.0, httpOk()}}},
+         ConnectionResult::Working,
+         4.0},
+        {"both fail",
+         {{"http://a/", {1.0, httpRefused()}}, {"http://b/", {3.0, notFound}}},
+         ConnectionResult::CannotReachWebsite,
+         5.0},
+        {"an HTTP error status counts as failed",
+         {{"http://a/", {0.5, notFound}}},
+         ConnectionResult::CannotReachWebsite,
+         2.5},
+        {"answer with an error text",
+         {{"http://a/", {0.5, {false, 200, "SSL problem"}}}},
+         ConnectionResult::CannotReachWebsite,
+         2.5},
+        {"never answers",
+         {{"http://a/", {0, {}, true}}},
+         ConnectionResult::CannotReachWebsite,
+         10.0},
+        {"nothing to ask", {}, ConnectionResult::CannotReachWebsite, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        websites().websitesToPing.clear();
+        for (const auto& [url, answer] : c.urls) {
+            websites().websitesToPing.push_back(url);
+            http().answers[url] = answer;
+        }
+        std::vector<std::pair<ConnectionResult, double>> verdicts;
+        const double start = time().realTime();
+        OrvoInternetAvailability::Network::IsAvailable(scene(), [&](ConnectionResult result) {
+            verdicts.emplace_back(result, time().realTime());
+        });
+        stepSeconds(12.0);
+        ASSERT_EQ(verdicts.size(), 1u);
+        EXPECT_EQ(verdicts[0].first, c.verdict);
+        EXPECT_NEAR(verdicts[0].second - start, c.at, 0.05);
+    }
+}
+
+TEST_F(ConnectionProbeTest, WithoutAnHttpClientEveryAddressFails) {
+    engine().services().remove<engine::net::HttpClient>();
+    std::vector<ConnectionResult> verdicts;
+    OrvoInternetAvailability::Network::IsAvailable(
+        scene(), [&](ConnectionResult result) { verdicts.push_back(result); });
+    stepSeconds(3.0);
+    EXPECT_EQ(verdicts, (std::vector<ConnectionResult>{ConnectionResult::CannotReachWebsite}));
+}
+
+TEST_F(ConnectionProbeTest, ConnectionThatDropsLaterEndsAdsUntilItReturns) {
+    AdConstants::isInternetAvaialble = true;
+    EXPECT_TRUE(AdConstants::GetInternetStatus());
+    reachability().up = false;
+    EXPECT_FALSE(AdConstants::GetInternetStatus());
+    reachability().up = true;
+    EXPECT_TRUE(AdConstants::GetInternetStatus());
+    AdConstants::isInternetAvaialble = false;
+    EXPECT_FALSE(AdConstants::GetInternetStatus()) << "a failed probe holds for the run";
+}
+
+TEST_F(ConnectionProbeTest, InstalledAppQueryMatchesExactly) {
+    class Apps final : public engine::ads::InstalledApps {
+      public:
+        std::vector<std::string> packageNames() const override {
+            return {"com.example.painter", "com.example.puzzle"};
+        }
+    };
+    engine().services().emplace<engine::ads::InstalledApps, Apps>();
+    EXPECT_TRUE(AdConstants::IsCurrentPackageAvailable("com.example.puzzle"));
+    EXPECT_FALSE(AdConstants::IsCurrentPackageAvailable("com.example.Puzzle"));
+    EXPECT_FALSE(AdConstants::IsCurrentPackageAvailable("com.example"));
+}
+
+TEST_F(ConnectionProbeTest, RatedPlayerIsNeverAskedAgainAcrossLaunches) {
+    EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
+    AdConstants::userHasRatedApp();
+    EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
+    EXPECT_EQ(committed().size(), 1u) << "saved at once";
+}
+
+}  // namespace
+}  // namespace starmane::testing
