@@ -182,31 +182,6 @@ void buildBanner(engine::SceneObject& root, Vec2 size, const char* label) {
     overlay.title->color = {0.1f, 0.1f, 0.1f, 1.f};
 }
 
-// Shown when no rewarded video could be played; OK closes it.
-class NoVideoAlertDialogManager : public engine::Component {
-  public:
-    engine::Handle<ui::Button> okButton;
-    void started() override {
-        if (!okButton) return;
-        okButton->onClick.subscribe(handleTo(*this),
-                                    [this] { object().scene().destroy(object()); });
-    }
-};
-
-void buildNoVideoAlert(engine::SceneObject& root) {
-    ui::UiSystem::install(root.engine());
-    root.setTag("UUI");
-    root.addComponent<ui::RectTransform>().stretch();
-    root.addComponent<ui::Canvas>().sortOrder = kBannerSortOrder - 1;
-    auto& dialog = root.addComponent<NoVideoAlertDialogManager>();
-    auto& panel = widgets::image(root, "Panel", {{0.5f, 0.5f}, {640, 320}, {}},
-                                 {0.15f, 0.15f, 0.25f, 0.97f}, "rounded");
-    widgets::text(panel.object(), "Description", {{0.5f, 0.35f}, {560, 120}, {}},
-                  "No video is available right now. Please try again later.", 30);
-    dialog.okButton =
-        handleTo(widgets::button(panel.object(), "OkButton", {{0.5f, 0.8f}, {200, 70}, {}}, "OK"));
-}
-
 }  // namespace
 
 AdsConfigOrError loadAdsConfig(const std::filesystem::path& file) {
@@ -268,7 +243,6 @@ std::optional<std::string> registerAds(engine::Engine& engine) {
     templates.add("TestNativeBannerAd", [](engine::SceneObject& root) {
         buildBanner(root, {600, 500}, "Test ad: native banner");
     });
-    templates.add("NoVideoAlert", buildNoVideoAlert);
     return std::nullopt;
 }
 

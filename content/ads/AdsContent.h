@@ -56,7 +56,7 @@ void addAdController(engine::SceneObject& object, const AdsConfig& config);
 
 // Reads content/ads/ads.json, provides "WebsiteSettingsData", and registers the templates:
 // "AdController" (the boot scene's ad object), "TestAdOverlay", "TestBannerAd",
-// "TestNativeBannerAd" (the simulated service's views) and "NoVideoAlert".
+// "TestNativeBannerAd" (the simulated service's views).
 std::optional<std::string> registerAds(engine::Engine& engine);
 
 }  // namespace starmane::content

@@ -108,10 +108,7 @@ void AdController::requestBanner(BannerAdTypes type) {
     if (sendAdPaidEvents) {
         banner->onPaid.subscribe(self, [this, type](const engine::ads::AdValue& value) {
             adsLog(paidLine(type));
-            const auto* current = bannerOf(type).get();
-            if (analytics.PaidAdAnalytics && current) {
-                analytics.PaidAdAnalytics(current->responseInfo(), value);
-            }
+            reportPaid(bannerOf(type).get(), value);
         });
     }
     bannerOf(type) = banner;

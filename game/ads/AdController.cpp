@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/ConnectionManager.h"
 #include "game/ads/InAppReviewManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
 
 namespace starmane {
 
@@ -36,7 +37,15 @@ void AdController::adsLog(std::string_view line) const {
 }
 
 void AdController::report(const std::string& adType) const {
-    if (analytics.AdAnalysis) analytics.AdAnalysis(adType, "none");
+    if (auto* analytics = OrvoAnalysisManager::Instance()) analytics->AdAnalysis(adType, "none");
+}
+
+void AdController::reportPaid(const engine::ads::AdObject* ad,
+                              const engine::ads::AdValue& value) const {
+    auto* analytics = OrvoAnalysisManager::Instance();
+    if (!analytics || !ad) return;
+    analytics->PaidAdAnalytics({ad->responseInfo().mediationAdapterClassName},
+                               {value.valueMicros, value.currencyCode, value.precision});
 }
 
 void AdController::created() {
@@ -47,6 +56,9 @@ void AdController::created() {
 void AdController::started() {
     if (auto* device = engine().service<engine::ads::DeviceInfo>()) device->keepScreenOn();
     if (auto* review = object().getComponent<InAppReviewManager>()) iapInstance = handleTo(*review);
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->sendAdPaidEvents = sendAdPaidEvents;
+    }
     classifyThisDevice();
     AdConstants::isInternetBeingChecked = true;
     OrvoInternetAvailability::Network::IsAvailable(
@@ -109,8 +121,8 @@ engine::Sequence AdController::loadingSchedule() {
     } else {
         co_await engine::waitReal(2.0);
     }
-    if (analytics.DeviceSettings) {
-        analytics.DeviceSettings(std::string(deviceSettingName(deviceSettingMode)));
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->DeviceSettings(std::string(deviceSettingName(deviceSettingMode)));
     }
     canShowAds = true;
     if (limited) co_return;

@@ -9,21 +9,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace starmane {
 
 class InAppReviewManager;
-
-// Where ad events are reported; the analytics dispatcher plugs in here (it may be absent, and
-// then nothing is reported).
-struct AdAnalyticsSink {
-    std::function<void(const std::string& adType, const std::string& menuName)> AdAnalysis;
-    std::function<void(const std::string& deviceClass)> DeviceSettings;
-    std::function<void(const engine::ads::ResponseInfo&, const engine::ads::AdValue&)>
-        PaidAdAnalytics;
-};
 
 // The game's one gateway to the ads service. Lives on the boot scene's object across loads;
 // screens write AdConstants::currentState and call ChangeState(), or show and hide banners.
@@ -41,7 +31,6 @@ class AdController : public engine::Component {
     enum class RewardsMethod : std::int32_t { EveryFrame = 0, OnResume = 1, OnGaveReward = 2 };
 
     static inline engine::SingletonSlot<AdController> instance;
-    static inline AdAnalyticsSink analytics;
 
     // Static events (the rewarded-ad router subscribes to them).
     static inline engine::Event<> loadNextScene;
@@ -174,6 +163,7 @@ class AdController : public engine::Component {
 
     void adsLog(std::string_view line) const;
     void report(const std::string& adType) const;
+    void reportPaid(const engine::ads::AdObject* ad, const engine::ads::AdValue& value) const;
     void configureAds();
     void classifyThisDevice();
     void onProbeAnswered(bool working);

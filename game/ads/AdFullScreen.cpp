@@ -298,8 +298,7 @@ void AdController::onEarned(AdType format) {
 
 void AdController::onPaid(AdType format, const engine::ads::AdValue& value) {
     adsLog(info(format).paidLine);
-    const auto* ad = adOf(format).get();
-    if (analytics.PaidAdAnalytics && ad) analytics.PaidAdAnalytics(ad->responseInfo(), value);
+    reportPaid(adOf(format).get(), value);
 }
 
 void AdController::showLoaded(AdType format) {

@@ -6,7 +6,9 @@
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/InAppReviewManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/GameManagerScript.h"
+#include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 
 #include <algorithm>
@@ -81,7 +83,7 @@ std::optional<PluginCallBackManager::RewardReceiver> PluginCallBackManager::take
 }
 
 bool PluginCallBackManager::RequestRewardedVideo(RewardTypes type, RewardReceiver receiver,
-                                                 bool checkAvailability) {
+                                                 UnicornMenus screen, bool checkAvailability) {
     AdController* controller = AdController::instance.get();
     PluginCallBackManager* router = instance.get();
     if (!controller || (checkAvailability && !controller->IsRewardedAdAvailable())) {
@@ -90,6 +92,7 @@ bool PluginCallBackManager::RequestRewardedVideo(RewardTypes type, RewardReceive
     }
     registerReceiver(type, std::move(receiver));
     currentRewardType = type;
+    if (auto* analytics = OrvoAnalysisManager::Instance()) analytics->Activated_Menu = screen;
     AdConstants::currentState = AdConstants::States::OnRewarded;
     controller->ChangeState();
     return true;
@@ -211,15 +214,16 @@ bool PluginCallBackManager::grantByRouter(RewardTypes type) {
 
 void PluginCallBackManager::NoRewardedVideo() {
     engine::log::info("No Rewards");
-    if (engine().templates().has(noVideoAlertTemplate)) {
-        engine().scene().instantiate(noVideoAlertTemplate);
+    if (auto* menus = MenuManagerScript::instance.get(); menus && menus->NoVideoAlert) {
+        engine().scene().instantiate(menus->NoVideoAlert);
     }
 }
 
 void PluginCallBackManager::CancelRewardedAd() {
     engine::log::info("Cancelled rewarded ad");
-    if (AdController::analytics.AdAnalysis)
-        AdController::analytics.AdAnalysis("CANCEL_REWARD", "none");
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->AdAnalysis("CANCEL_REWARD", "none");
+    }
 }
 
 void PluginCallBackManager::LoadScene() {

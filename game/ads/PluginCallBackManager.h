@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Singleton.h"
 #include "game/ads/RewardTypes.h"
+#include "game/analytics/UnicornMenus.h"
 
 #include <functional>
 #include <optional>
@@ -40,9 +41,9 @@ class PluginCallBackManager : public engine::Component {
     static void clearRegistrations();
 
     // The whole request protocol: availability check (optional), registration, the reward
-    // type, the moment OnRewarded and the controller's ChangeState(). False when it ended at
-    // once in the no-video notice.
-    static bool RequestRewardedVideo(RewardTypes type, RewardReceiver receiver,
+    // type, the asking screen as the active menu, the moment OnRewarded and the controller's
+    // ChangeState(). False when it ended at once in the no-video notice.
+    static bool RequestRewardedVideo(RewardTypes type, RewardReceiver receiver, UnicornMenus screen,
                                      bool checkAvailability = true);
 
     // Settings.
@@ -62,9 +63,6 @@ class PluginCallBackManager : public engine::Component {
     void LoadScene();
     void promptReviewDialog();
     void VideoAdClosed();
-
-    // The no-video dialog's template; null: none is shown.
-    std::string noVideoAlertTemplate = "NoVideoAlert";
 
     void created() override;
     void activated() override;

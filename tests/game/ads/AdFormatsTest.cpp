@@ -253,17 +253,13 @@ TEST_F(AdFormatsTest, NoConnectionGivesOneNoticeAndNoLoad) {
     AdController& controller = readyController();
     reachability().up = false;
     Verdicts& verdicts = this->verdicts();
-    std::vector<std::string> reported;
-    AdController::analytics.AdAnalysis = [&](const std::string& type, const std::string&) {
-        reported.push_back(type);
-    };
     const auto loadsBefore = ads().loadRequests().size();
     AdConstants::currentState = States::OnRewarded;
     controller.ChangeState();
     controller.ChangeState();  // a second ask before the first notice: still one notice
     stepSeconds(3.0);
     EXPECT_EQ(verdicts.noVideo.size(), 1u);
-    EXPECT_EQ(reported, (std::vector<std::string>{"NO_REWARD"}));
+    EXPECT_EQ(reported("Ads_Analysis"), (std::vector<std::string>{"NO_REWARD"}));
     EXPECT_EQ(ads().loadRequests().size(), loadsBefore);
 }
 

@@ -185,13 +185,11 @@ TEST_F(AdStartupTest, NoAddressToAskHandsOverAtOnce) {
 }
 
 TEST_F(AdStartupTest, DeviceClassIsReportedOnceTheScheduleAllowsAds) {
-    std::vector<std::string> reported;
-    AdController::analytics.DeviceSettings = [&](const std::string& name) {
-        reported.push_back(name);
-    };
     makeController();
-    stepSeconds(configuredAt() + 5.0);
-    EXPECT_EQ(reported, (std::vector<std::string>{"NONE"}));
+    stepSeconds(configuredAt() + 3.5);
+    EXPECT_TRUE(reported("Device_Settings").empty());
+    stepSeconds(1.0);
+    EXPECT_EQ(reported("Device_Settings"), (std::vector<std::string>{"NONE"}));
 }
 
 }  // namespace

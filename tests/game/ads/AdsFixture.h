@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/ads/AppServices.h"
+#include "engine/analytics/RecordingAnalytics.h"
 #include "engine/net/HttpClient.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/ConnectionManager.h"
 #include "game/ads/InAppReviewManager.h"
 #include "game/ads/PluginCallBackManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
 #include "platform/ads/SimulatedAds.h"
 #include "tests/support/StoreTest.h"
 
@@ -106,6 +108,13 @@ class AdsTest : public StoreTest {
         engine().services().provide<OrvoInternetAvailability::WebsiteSettings>(websites_);
         http_->answers[kProbeUrl] = {0.1, httpOk()};
         watchVerdicts();
+        engineAnalytics_ =
+            &engine()
+                 .services()
+                 .emplace<engine::EngineAnalytics, engine::RecordingEngineAnalytics>();
+        engine().services().emplace<engine::ApplicationInfo, engine::ApplicationInfo>(
+            engine::ApplicationInfo{"test"});
+        scene().createObject("Analytics").addComponent<OrvoAnalysisManager>();
         // Where the boot scene hands over to once the probe has answered.
         engine().scenes().registerScene("AfterAdBoot", 0, [](engine::Scene&) {});
     }
@@ -119,7 +128,6 @@ class AdsTest : public StoreTest {
 
     static void resetStatics() {
         AdConstants::resetForNewRun();
-        AdController::analytics = {};
         PluginCallBackManager::clearRegistrations();
         PluginCallBackManager::currentRewardType = RewardTypes::FromSkills;
     }
@@ -173,6 +181,17 @@ class AdsTest : public StoreTest {
         return times;
     }
 
+    // The values of one engine analytics event, in the order sent.
+    std::vector<std::string> reported(const std::string& event) const {
+        std::vector<std::string> values;
+        for (const auto& sent : engineAnalytics_->events()) {
+            if (sent.name == event && !sent.values.empty()) {
+                values.push_back(sent.values.begin()->second);
+            }
+        }
+        return values;
+    }
+
     platform::SimulatedAds& ads() { return *ads_; }
     ScriptedHttp& http() { return *http_; }
     SwitchableReachability& reachability() { return *reachability_; }
@@ -185,6 +204,7 @@ class AdsTest : public StoreTest {
     SwitchableReachability* reachability_ = nullptr;
     FixedDevice* device_ = nullptr;
     std::shared_ptr<OrvoInternetAvailability::WebsiteSettings> websites_;
+    engine::RecordingEngineAnalytics* engineAnalytics_ = nullptr;
     Verdicts verdicts_;
     std::vector<engine::Subscription> subscriptions_;
 };

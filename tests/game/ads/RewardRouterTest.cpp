@@ -1,3 +1,4 @@
+#include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -137,7 +138,8 @@ TEST_F(RewardRouterTest, WatchedVideoPaysTheScreenThatAsked) {
     AskingScreen& screen = openScreen();
     int paid = 0;
     ASSERT_TRUE(PluginCallBackManager::RequestRewardedVideo(
-        RewardTypes::HealthBits3, {handleTo<engine::Component>(screen), [&] { ++paid; }, {}}));
+        RewardTypes::HealthBits3, {handleTo<engine::Component>(screen), [&] { ++paid; }, {}},
+        UnicornMenus::Shop_Menu));
     step();
     ASSERT_NE(ads().showing(), nullptr);
     EXPECT_EQ(time().timeScale(), 0.f);
@@ -150,19 +152,42 @@ TEST_F(RewardRouterTest, WatchedVideoPaysTheScreenThatAsked) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(RewardRouterTest, NoFillOpensOneNoVideoDialog) {
+TEST_F(RewardRouterTest, NoFillOpensOneNoVideoDialogAndReportsIt) {
     int dialogs = 0;
-    engine().templates().add("NoVideoAlert", [&](engine::SceneObject&) { ++dialogs; });
+    {
+        engine::Scene::Construction building(scene());
+        auto& menus = scene().createObject("MenuManager").addComponent<MenuManagerScript>();
+        menus.NoVideoAlert =
+            engine::Template("NoVideoAlert", [&](engine::SceneObject&) { ++dialogs; });
+    }
     ads().settings().fillRate = 0.f;
     readyController();
     AskingScreen& screen = openScreen();
     int paid = 0;
     // The rewarded ad object exists (its load failed), so the availability check lets it by.
     EXPECT_TRUE(PluginCallBackManager::RequestRewardedVideo(
-        RewardTypes::FreeGift, {handleTo<engine::Component>(screen), [&] { ++paid; }, {}}));
+        RewardTypes::FreeGift, {handleTo<engine::Component>(screen), [&] { ++paid; }, {}},
+        UnicornMenus::Main_Menu));
+    EXPECT_EQ(OrvoAnalysisManager::Instance()->Activated_Menu, UnicornMenus::Main_Menu);
     stepSeconds(1.0);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(paid, 0);
+    EXPECT_EQ(reported("Ads_Analysis"), (std::vector<std::string>{"NO_REWARD"}));
+}
+
+TEST_F(RewardRouterTest, CancelledVideoIsReportedAndPaysNothing) {
+    readyController();
+    AskingScreen& screen = openScreen();
+    int paid = 0;
+    ASSERT_TRUE(PluginCallBackManager::RequestRewardedVideo(
+        RewardTypes::AdsSkinUnlock, {handleTo<engine::Component>(screen), [&] { ++paid; }, {}},
+        UnicornMenus::Character_Selection));
+    step();
+    stepSeconds(1.0);
+    ads().closeShowing();
+    stepSeconds(1.0);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(reported("Ads_Analysis"), (std::vector<std::string>{"REWARDED", "CANCEL_REWARD"}));
 }
 
 TEST_F(RewardRouterTest, ProbeAnswerHandsTheBootSceneOver) {
