@@ -130,12 +130,56 @@ void Physics::syncPose(BodyId id) {
     backend_->setPose(id, it->second.position, it->second.rotation);
 }
 
+void Physics::setSmoothed(BodyId id, bool smoothed) {
+    auto it = bodies_.find(id);
+    if (it != bodies_.end()) it->second.smoothed = smoothed && it->second.kind == BodyKind::Dynamic;
+}
+
+bool Physics::caughtUp() const {
+    // The engine's own rule for when the next fixed step is due, slack included.
+    constexpr double slack = 5e-7;
+    const Time& time = engine_.time();
+    const double fixedTime = static_cast<double>(time.physicsStepCount()) * time.fixedDelta();
+    return fixedTime + time.fixedDelta() > time.time() + slack;
+}
+
+void Physics::beginFrame() {
+    // A frame with no fixed step still moves smoothed bodies on.
+    if (caughtUp()) showSmoothedAt(engine_.time().time());
+}
+
 void Physics::physicsStep(float seconds) {
     rebuildDirty();
     pushObjectChanges();
     backend_->step(seconds);
     pullDynamicPoses();
     dispatchContacts();
+    if (caughtUp()) showSmoothedAt(engine_.time().time());
+}
+
+void Physics::showSmoothedAt(double time) {
+    const Time& clock = engine_.time();
+    const double fixedTime = static_cast<double>(clock.physicsStepCount()) * clock.fixedDelta();
+    const auto ahead = static_cast<float>(std::max(time - fixedTime, 0.0));
+    for (auto& [id, body] : bodies_) {
+        if (!body.smoothed || backend_->sleeping(id)) continue;
+        SceneObject* object = body.owner.get();
+        if (!object) continue;
+        Transform& at = object->transform();
+        // Moved by hand since it was last shown: the next step takes that pose as it is.
+        if (body.showing &&
+            !samePose(at.position(), at.rotation(), body.shownPosition, body.shownRotation)) {
+            continue;
+        }
+        const Vec3 spin = backend_->angularVelocity(id);
+        const float turn = glm::length(spin) * ahead;
+        const Quat turned =
+            turn > 0.f ? glm::angleAxis(turn, glm::normalize(spin)) * body.rotation : body.rotation;
+        at.setPositionAndRotation(body.position + backend_->linearVelocity(id) * ahead, turned);
+        body.shownPosition = at.position();
+        body.shownRotation = at.rotation();
+        body.showing = true;
+    }
 }
 
 void Physics::pushObjectChanges() {
@@ -145,8 +189,17 @@ void Physics::pushObjectChanges() {
         if (std::clamp(object->layer(), 0, layerCount - 1) != body.layer) {
             applyFilter(id, body, object->layer());
         }
-        const Vec3 position = object->transform().position();
-        const Quat rotation = object->transform().rotation();
+        Transform& at = object->transform();
+        // Still as shown ahead of the last step: back to the pose the body really has.
+        if (std::exchange(body.showing, false) &&
+            samePose(at.position(), at.rotation(), body.shownPosition, body.shownRotation)) {
+            at.setPositionAndRotation(body.position, body.rotation);
+            body.position = at.position();
+            body.rotation = at.rotation();
+            continue;
+        }
+        const Vec3 position = at.position();
+        const Quat rotation = at.rotation();
         if (samePose(position, rotation, body.position, body.rotation)) continue;
         body.position = position;
         body.rotation = rotation;
@@ -164,6 +217,7 @@ void Physics::pullDynamicPoses() {
         // Read back what the hierarchy made of it, so rounding is not taken for a move.
         body.position = object->transform().position();
         body.rotation = object->transform().rotation();
+        body.showing = false;
     }
 }
 

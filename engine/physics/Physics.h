@@ -84,8 +84,13 @@ class Physics : public EngineSystem {
     void rebuildDirty();
     // The pose last written to or read from a body's transform changed under it: push it.
     void syncPose(BodyId body);
+    // Shows a dynamic body at each frame's time rather than at the last fixed step, projected
+    // along its velocity, so it moves smoothly at any frame rate (a projectile the camera
+    // follows). Game code reads that shown pose from the transform.
+    void setSmoothed(BodyId body, bool smoothed);
     std::size_t bodyCount() const { return bodies_.size(); }
 
+    void beginFrame() override;
     void physicsStep(float seconds) override;
 
   private:
@@ -96,12 +101,19 @@ class Physics : public EngineSystem {
         Vec3 position{0.f};  // the pose last exchanged with the transform
         Quat rotation = identityRotation();
         int layer = 0;  // the object's layer when the body's filter was set
+        bool smoothed = false;
+        bool showing = false;  // the transform shows the projected pose below
+        Vec3 shownPosition{0.f};
+        Quat shownRotation = identityRotation();
     };
 
     // Moved transforms go to their bodies, changed layers to their filters.
     void pushObjectChanges();
     void applyFilter(BodyId id, Body& body, int layer);
     void pullDynamicPoses();
+    // Whether the fixed steps have caught up with the frame's time.
+    bool caughtUp() const;
+    void showSmoothedAt(double time);
     void dispatchContacts();
     void deliver(BodyId from, BodyId to, bool trigger, int phase);
     std::optional<RaycastHit> toHit(const std::optional<BodyHit>& hit) const;

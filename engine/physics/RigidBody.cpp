@@ -54,6 +54,12 @@ void RigidBody::setContinuousCollision(bool continuous) {
     refresh();
 }
 
+void RigidBody::setInterpolate(bool interpolate) {
+    interpolate_ = interpolate;
+    if (Physics* world = physics(); world && body_ != noBody)
+        world->setSmoothed(body_, interpolate);
+}
+
 BodyId RigidBody::ensureBody() const {
     Physics* world = physics();
     if (!world || !activeAndEnabled()) return noBody;
@@ -183,6 +189,7 @@ void RigidBody::rebuildBody(Physics& physics) {
     }
     // With no solid collider it still moves (under gravity and forces) and touches nothing.
     body_ = physics.addBody(std::move(desc), object());
+    physics.setSmoothed(body_, interpolate_);
     if (!kinematic_) {
         physics.backend().setLinearVelocity(body_, velocity);
         physics.backend().setAngularVelocity(body_, spin);

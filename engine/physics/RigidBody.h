@@ -37,6 +37,9 @@ class RigidBody : public BodyComponent {
     // Swept collision for fast small bodies (projectiles), so they do not pass through walls.
     bool continuousCollision() const { return continuous_; }
     void setContinuousCollision(bool continuous);
+    // Shown at each frame's time instead of the last fixed step (see Physics::setSmoothed).
+    bool interpolate() const { return interpolate_; }
+    void setInterpolate(bool interpolate);
 
     Vec3 velocity() const;
     void setVelocity(const Vec3& velocity);
@@ -74,6 +77,7 @@ class RigidBody : public BodyComponent {
     float angularDrag_ = 0.05f;
     unsigned constraints_ = 0;
     bool continuous_ = false;
+    bool interpolate_ = false;
 };
 
 }  // namespace engine

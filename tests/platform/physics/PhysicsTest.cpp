@@ -330,6 +330,38 @@ TEST_F(PhysicsTest, ForceOffTheCentreAlsoSpins) {
     EXPECT_GT(std::abs(body.angularVelocity().z), 0.1f);
 }
 
+TEST_F(PhysicsTest, InterpolatedBodiesMoveEveryFrameAndStillTeleport) {
+    // At 60 frames a second over 50 steps a second, every sixth frame has no step.
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth);
+        auto& comet = ball("Comet", {0.f, 5.f, 0.f});
+        auto& body = *comet.getComponent<engine::RigidBody>();
+        body.setUseGravity(false);
+        body.setInterpolate(smooth);
+        body.setVelocity({3.f, 0.f, 0.f});
+        step(3);
+        int stillFrames = 0;
+        float last = comet.transform().position().x;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            const float moved = comet.transform().position().x - last;
+            last = comet.transform().position().x;
+            if (moved < 0.01f) ++stillFrames;
+            if (smooth) {
+                EXPECT_NEAR(moved, 3.f / 60.f, 0.002f);
+            }
+        }
+        EXPECT_EQ(stillFrames > 0, !smooth);
+
+        comet.transform().setPosition({-20.f, 5.f, 0.f});  // by hand, between steps
+        step(3);
+        EXPECT_LT(comet.transform().position().x, -19.f);
+        EXPECT_NEAR(body.velocity().x, 3.f, 1e-3f);
+        scene().destroy(comet);
+        step();
+    }
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     auto& puck = ball("Puck", {0.f, 1.f, 0.f});
     auto& body = *puck.getComponent<engine::RigidBody>();
