@@ -4,6 +4,21 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Volumes, pitches and fades come from game code and stored settings: a NaN or infinity must
+// not reach the sample loop, where it would turn into noise or a wild sample index.
+float volumeFrom(float volume) {
+    return std::isfinite(volume) ? std::max(volume, 0.f) : 0.f;
+}
+float pitchFrom(float pitch) {
+    return std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 8.f) : 1.f;
+}
+float secondsFrom(float seconds) {
+    return std::isfinite(seconds) ? std::max(seconds, 0.f) : 0.f;
+}
+
+}  // namespace
 
 Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
     voices_.reserve(maxVoices);
@@ -48,8 +63,8 @@ VoiceId Mixer::start(const std::shared_ptr<const AudioClip>& clip, const SoundPa
     voice.id = nextId_++;
     if (nextId_ == noVoice) nextId_ = 1;
     voice.clip = clip;
-    voice.volume = std::max(params.volume, 0.f);
-    voice.pitch = std::clamp(params.pitch, 0.05f, 8.f);
+    voice.volume = volumeFrom(params.volume);
+    voice.pitch = pitchFrom(params.pitch);
     voice.loop = params.loop;
     voice.music = music;
     voices_.push_back(std::move(voice));
@@ -81,12 +96,12 @@ void Mixer::stopAll() {
 
 void Mixer::setVolume(VoiceId voice, float volume) {
     const std::lock_guard lock(mutex_);
-    if (Voice* v = find(voice)) v->volume = std::max(volume, 0.f);
+    if (Voice* v = find(voice)) v->volume = volumeFrom(volume);
 }
 
 void Mixer::setPitch(VoiceId voice, float pitch) {
     const std::lock_guard lock(mutex_);
-    if (Voice* v = find(voice)) v->pitch = std::clamp(pitch, 0.05f, 8.f);
+    if (Voice* v = find(voice)) v->pitch = pitchFrom(pitch);
 }
 
 bool Mixer::playing(VoiceId voice) const {
@@ -100,7 +115,7 @@ int Mixer::activeVoices() const {
 }
 
 void Mixer::fadeTo(Voice& voice, float target, float seconds) {
-    const float frames = std::max(seconds, 0.f) * static_cast<float>(sampleRate_);
+    const float frames = secondsFrom(seconds) * static_cast<float>(sampleRate_);
     if (frames < 1.f) {
         voice.fade = target;
         voice.fadeStep = 0.f;
@@ -115,14 +130,14 @@ bool Mixer::playMusic(std::string_view clip, float fadeSeconds, float volume) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) return false;
     if (musicName_ == clip && find(musicVoice_) != nullptr) {
-        find(musicVoice_)->volume = std::max(volume, 0.f);
+        find(musicVoice_)->volume = volumeFrom(volume);
         return true;
     }
     if (Voice* old = find(musicVoice_)) fadeTo(*old, 0.f, fadeSeconds);
     musicVoice_ = start(it->second, {volume, 1.f, true}, true);
     musicName_ = std::string(clip);
     if (Voice* fresh = find(musicVoice_)) {
-        fresh->fade = fadeSeconds > 0.f ? 0.f : 1.f;
+        fresh->fade = secondsFrom(fadeSeconds) > 0.f ? 0.f : 1.f;
         fadeTo(*fresh, 1.f, fadeSeconds);
     }
     return true;
@@ -142,12 +157,12 @@ std::string Mixer::currentMusic() const {
 
 void Mixer::setSoundVolume(float volume) {
     const std::lock_guard lock(mutex_);
-    soundVolume_ = std::clamp(volume, 0.f, 1.f);
+    soundVolume_ = std::min(volumeFrom(volume), 1.f);
 }
 
 void Mixer::setMusicVolume(float volume) {
     const std::lock_guard lock(mutex_);
-    musicVolume_ = std::clamp(volume, 0.f, 1.f);
+    musicVolume_ = std::min(volumeFrom(volume), 1.f);
 }
 
 void Mixer::setPaused(bool paused) {

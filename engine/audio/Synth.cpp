@@ -45,8 +45,16 @@ float waveAt(Wave wave, float phase, std::uint32_t& noise) {
     return 0.f;
 }
 
+// A tone that can sound: positive, finite length and pitch, and a finite start and volume.
+bool playable(const Tone& tone) {
+    const bool finite = std::isfinite(tone.duration) && std::isfinite(tone.frequency) &&
+                        std::isfinite(tone.endFrequency) && std::isfinite(tone.start) &&
+                        std::isfinite(tone.volume) && std::isfinite(tone.envelope.release);
+    return finite && tone.duration > 0.f && tone.frequency > 0.f;
+}
+
 void renderTone(const Tone& tone, int sampleRate, std::vector<float>& out) {
-    if (tone.duration <= 0.f || tone.frequency <= 0.f) return;
+    if (!playable(tone)) return;
     const float rate = static_cast<float>(sampleRate);
     const float length = tone.duration + std::max(tone.envelope.release, 0.f);
     const auto first = static_cast<std::size_t>(std::max(tone.start, 0.f) * rate);
@@ -71,7 +79,7 @@ void renderTone(const Tone& tone, int sampleRate, std::vector<float>& out) {
 float naturalLength(const SoundRecipe& recipe) {
     float end = 0.f;
     for (const Tone& tone : recipe.tones) {
-        if (tone.duration <= 0.f || tone.frequency <= 0.f) continue;
+        if (!playable(tone)) continue;
         end = std::max(
             end, std::max(tone.start, 0.f) + tone.duration + std::max(tone.envelope.release, 0.f));
     }
@@ -83,7 +91,8 @@ float naturalLength(const SoundRecipe& recipe) {
 AudioClip synthesize(const SoundRecipe& recipe, int sampleRate) {
     AudioClip clip;
     clip.sampleRate = sampleRate > 0 ? sampleRate : 44100;
-    const float length = recipe.length > 0.f ? recipe.length : naturalLength(recipe);
+    const float length =
+        std::isfinite(recipe.length) && recipe.length > 0.f ? recipe.length : naturalLength(recipe);
     clip.samples.assign(static_cast<std::size_t>(length * static_cast<float>(clip.sampleRate)),
                         0.f);
     for (const Tone& tone : recipe.tones) renderTone(tone, clip.sampleRate, clip.samples);

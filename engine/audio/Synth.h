@@ -42,8 +42,8 @@ struct SoundRecipe {
     float brightness = 1.f;
 };
 
-// Renders a recipe. Tones with a non-positive duration or frequency are skipped; the result
-// is normalized down (never up) so it never clips.
+// Renders a recipe. Tones with a non-positive or non-finite duration or frequency are skipped; the
+// result is normalized down (never up) so it never clips.
 AudioClip synthesize(const SoundRecipe& recipe, int sampleRate = 44100);
 
 // "A4" → 440, "C#5", "Eb3"; nullopt for anything else.

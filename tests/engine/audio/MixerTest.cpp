@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -125,6 +127,24 @@ TEST(MixerTest, MusicCrossFadesAndGroupVolumesApply) {
     EXPECT_NEAR(mix(mixer, 1)[0], 0.125f, 1e-6f);
     mixer.setPaused(true);
     EXPECT_EQ(mix(mixer, 1)[0], 0.f);
+}
+
+TEST(MixerTest, NonFiniteSettingsFallBackInsteadOfReachingTheSamples) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Mixer mixer(1000);
+    mixer.addClip("ramp", ramp(50));
+    const auto silent = mixer.play("ramp", {nan, 1.f});
+    const auto steady = mixer.play("ramp", {1.f, nan});
+    mixer.setVolume(steady, 1.f);
+    mixer.setPitch(silent, inf);  // clamped to the fastest playback
+    mixer.setSoundVolume(nan);
+    mixer.setSoundVolume(1.f);
+    ASSERT_TRUE(mixer.playMusic("ramp", nan, inf));
+    const auto out = mix(mixer, 10);
+    for (float sample : out) EXPECT_TRUE(std::isfinite(sample));
+    // The NaN-pitched voice plays at normal speed: sample 5 at frame 5 (plus the music at 0).
+    EXPECT_NEAR(out[2 * 5], 0.05f, 1e-5f);
 }
 
 TEST(MixerTest, AdvanceMovesVoicesWithoutProducingSound) {

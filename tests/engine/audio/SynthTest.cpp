@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +79,10 @@ TEST(SynthTest, LoudMixesAreNormalizedAndBadTonesSkipped) {
     Tone silent;
     silent.duration = -1.f;
     recipe.tones.push_back(silent);
+    Tone broken;
+    broken.duration = std::numeric_limits<float>::quiet_NaN();
+    broken.frequency = std::numeric_limits<float>::infinity();
+    recipe.tones.push_back(broken);
     const auto clip = engine::synthesize(recipe, 8000);
     const auto [low, high] = std::minmax_element(clip.samples.begin(), clip.samples.end());
     EXPECT_LE(*high, 0.981f);
