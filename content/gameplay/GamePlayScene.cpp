@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/activities/DestinationMarker.h"
 #include "game/level/EpisodeManager.h"
@@ -83,6 +84,35 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     follow.addComponent<FollowTheUnicorn>();
 }
 
+// Young unicorns in their own colours who gather near the first act's start to watch.
+engine::Template crowd(int episode) {
+    return engine::Template("Crowd1", [episode](SceneObject& root) {
+        using engine::render::rgb;
+        const engine::Color coats[] = {rgb(255, 214, 232), rgb(200, 226, 255), rgb(255, 240, 196),
+                                       rgb(214, 255, 220)};
+        const engine::Color manes[] = {rgb(140, 90, 220), rgb(255, 150, 90), rgb(90, 190, 240),
+                                       rgb(250, 110, 160)};
+        // Beside the first act's path, halfway to its destination, facing the path.
+        const Vec3 start = actStart(episode, 0);
+        const Vec3 along = actDestination(episode, 0) - start;
+        const Vec3 side = glm::normalize(Vec3(along.z, 0.f, -along.x));
+        for (int i = 0; i < 4; ++i) {
+            engine::render::UnicornLook look;
+            look.coat = coats[i];
+            look.mane = manes[i];
+            look.wingsVisible = i % 2 == 0;
+            SceneObject& friendUnicorn = engine::render::buildUnicorn(root.scene(), look, &root);
+            const Vec3 at = start + along * (0.3f + 0.12f * static_cast<float>(i)) +
+                            side * (i % 2 == 0 ? 5.f : -5.f);
+            const float ground = groundHeight(episode, at.x, at.z);
+            friendUnicorn.transform().setPosition({at.x, ground, at.z});
+            const Vec3 facing = at - side * (i % 2 == 0 ? 1.f : -1.f);
+            friendUnicorn.transform().lookAt({facing.x, ground, facing.z});
+            friendUnicorn.transform().setLocalScale(engine::Vec3(0.75f));
+        }
+    });
+}
+
 // One episode's content: its world, the hub and the ten acts' records.
 engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
     return [episode, unicorn](SceneObject& root) {
@@ -91,6 +121,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
         auto& hub = hubObject.addComponent<GameManagerScript>();
         hub.EpID = episode;
         hub.playerPrefeb = unicorn;
+        hub.Crowd1 = crowd(episode);
         for (int act = 0; act < kActsPerEpisode; ++act) {
             auto& level = child(hubObject, "Act " + std::to_string(act), {}).addComponent<Level>();
             SceneObject& start =

@@ -38,6 +38,7 @@ void GameManagerScript::created() {
 }
 
 void GameManagerScript::started() {
+    if (EpID == 0 || EpID == 2) startSequence(engine::after(2.0, [this] { ShowCrowd1(); }));
     if (ControlsHUD) HUDObject = object().scene().instantiate(ControlsHUD).handle();
     currentActivity = actIndex(GameConstants::getCurrentAct());
     GameStart();
@@ -47,6 +48,10 @@ void GameManagerScript::started() {
 Level* GameManagerScript::currentLevel() const {
     if (currentActivity < 0 || currentActivity >= static_cast<int>(levels.size())) return nullptr;
     return levels[static_cast<std::size_t>(currentActivity)].get();
+}
+
+void GameManagerScript::ShowCrowd1() {
+    if (Crowd1) object().scene().instantiate(Crowd1);
 }
 
 void GameManagerScript::GameStart() {

@@ -27,6 +27,7 @@ class GameManagerScript : public engine::Component {
     engine::Template playerPrefeb;
     engine::Template oldunicron;
     engine::Template ControlsHUD;
+    engine::Template Crowd1;  // friends who come to watch in episodes 0 and 2
     engine::Handle<engine::SceneObject> Events;
     engine::Handle<engine::SceneObject> EndCutSceneManager;
     engine::Handle<engine::SceneObject> CutSceneMaker;
@@ -67,6 +68,7 @@ class GameManagerScript : public engine::Component {
     void PlayPlayerAnimation(std::string_view animeName);
     void playerjump();
     void JumpTutCall();
+    void ShowCrowd1();
     void GamePause();
     void GameUnPause();
     void ObjectiveUpdate(int objectives);
