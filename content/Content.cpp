@@ -3,7 +3,11 @@
 #include "content/ContentPaths.h"
 #include "content/ads/AdsContent.h"
 #include "content/demo/FoundationDemo.h"
+#include "content/demo/RenderDemo.h"
+#include "content/demo/SimulationDemo.h"
+#include "content/demo/UiDemo.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/i18n/Terms.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sound/GameSounds.h"
 #include "content/story/StoryContent.h"
@@ -20,12 +24,17 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     engine.services().provide<GameData>(
         std::make_shared<GameData>(std::move(std::get<GameData>(story))));
 
+    // A broken language file is reported and the game plays in English.
+    loadTerms(engine);
     if (auto error = registerAds(engine)) return error;
     registerGameSounds(engine);
     if (auto error = registerEnergyAndReminders(engine)) return error;
     registerGameScenes(engine);
     registerGamePlayScene(engine);
     registerFoundationDemo(engine);
+    registerSimulationDemo(engine);
+    registerUiDemo(engine);
+    registerRenderDemo(engine);
     return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/CloudStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/ads/InstallAds.h"
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
@@ -168,6 +170,8 @@ int run(int argc, char** argv) {
     platform::installNotifications(engine, dataDir);
 
     engine::Input::install(engine);
+    engine::ui::UiSystem::install(engine);
+    engine::tween::Tweens::install(engine);
     platform::installPhysics(engine);
     platform::installAudio(engine, options.headless);
     platform::installHaptics(engine, options.headless);
