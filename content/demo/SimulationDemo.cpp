@@ -25,6 +25,7 @@
 #include "engine/terrain/Terrain.h"
 #include "engine/timeline/Timeline.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,15 +89,24 @@ Vec3 onGround(const engine::TerrainData& hills, float x, float z) {
     return {x, hills.heightAt(x + fieldSize * 0.5f, z + fieldSize * 0.5f), z};
 }
 
+// The model's legs, with the way each swings in a stride (diagonal pairs together) and how it
+// tucks in a jump.
+struct Leg {
+    const char* path;
+    float stride;
+    float tuck;
+};
+constexpr std::array<Leg, 4> legs{{{"Legs/LegFrontLeft", 1.f, -45.f},
+                                   {"Legs/LegFrontRight", -1.f, -45.f},
+                                   {"Legs/LegBackLeft", -1.f, 35.f},
+                                   {"Legs/LegBackRight", 1.f, 35.f}}};
+
 // Walk, idle and jump clips for the unicorn model's legs, neck, tail and wings.
 std::shared_ptr<const engine::AnimatorController> unicornMoves() {
     auto walk = std::make_shared<engine::AnimationClip>("Walk", 1.f, true);
-    for (const auto& [leg, phase] : {std::pair{"Legs/LegFrontLeft", 1.f},
-                                     {"Legs/LegFrontRight", -1.f},
-                                     {"Legs/LegBackLeft", -1.f},
-                                     {"Legs/LegBackRight", 1.f}}) {
-        walk->swing(leg, AnimatedProperty::Rotation, Vec3(-28.f * phase, 0.f, 0.f),
-                    Vec3(28.f * phase, 0.f, 0.f));
+    for (const Leg& leg : legs) {
+        walk->swing(leg.path, AnimatedProperty::Rotation, Vec3(-28.f * leg.stride, 0.f, 0.f),
+                    Vec3(28.f * leg.stride, 0.f, 0.f));
     }
     walk->swing("Body/Neck", AnimatedProperty::Rotation, Vec3(26.f, 0.f, 0.f),
                 Vec3(34.f, 0.f, 0.f));
@@ -104,22 +114,16 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves() {
                 Vec3(-140.f, 12.f, 0.f));
 
     auto idle = std::make_shared<engine::AnimationClip>("Idle", 3.f, true);
-    for (const char* leg :
-         {"Legs/LegFrontLeft", "Legs/LegFrontRight", "Legs/LegBackLeft", "Legs/LegBackRight"}) {
-        idle->key(leg, AnimatedProperty::Rotation, 0.f, Vec3(0.f));
-    }
+    for (const Leg& leg : legs) idle->key(leg.path, AnimatedProperty::Rotation, 0.f, Vec3(0.f));
     idle->swing("Body/Neck", AnimatedProperty::Rotation, Vec3(30.f, 0.f, 0.f),
                 Vec3(36.f, 0.f, 0.f));
     idle->swing("Body/Tail", AnimatedProperty::Rotation, Vec3(-140.f, -6.f, 0.f),
                 Vec3(-136.f, 6.f, 0.f));
 
     auto jump = std::make_shared<engine::AnimationClip>("Jump", 0.6f, false);
-    for (const auto& [leg, tuck] : {std::pair{"Legs/LegFrontLeft", -45.f},
-                                    {"Legs/LegFrontRight", -45.f},
-                                    {"Legs/LegBackLeft", 35.f},
-                                    {"Legs/LegBackRight", 35.f}}) {
-        jump->key(leg, AnimatedProperty::Rotation, 0.f, Vec3(0.f));
-        jump->key(leg, AnimatedProperty::Rotation, 0.25f, Vec3(tuck, 0.f, 0.f));
+    for (const Leg& leg : legs) {
+        jump->key(leg.path, AnimatedProperty::Rotation, 0.f, Vec3(0.f));
+        jump->key(leg.path, AnimatedProperty::Rotation, 0.25f, Vec3(leg.tuck, 0.f, 0.f));
     }
     for (const auto& [wing, side] :
          {std::pair{"Body/Wings/WingLeft", -1.f}, {"Body/Wings/WingRight", 1.f}}) {
