@@ -4,10 +4,8 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/scenes/SceneList.h"
 #include "content/story/StoryContent.h"
+#include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/character/CharacterController.h"
-#include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -26,20 +24,6 @@ using engine::Vec3;
 // The unicorn's own layer, so the camera's obstacle test never hits the unicorn itself.
 constexpr int kPlayerLayer = 8;
 
-// Keeps the follow camera on the act's unicorn, whichever unicorn the hub created; in
-// frame(), so the camera brain places the camera behind it in the same frame.
-class FollowTheUnicorn : public engine::Component {
-  public:
-    void frame() override {
-        auto* camera = object().getComponent<engine::VirtualCamera>();
-        if (!camera || camera->follow) return;
-        if (SceneObject* unicorn = object().scene().findWithTag("Player")) {
-            camera->follow = unicorn->handle();
-            camera->lookAt = unicorn->handle();
-        }
-    }
-};
-
 SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& position) {
     SceneObject& made = parent.scene().createObject(name, &parent);
     made.transform().setLocalPosition(position);
@@ -47,11 +31,7 @@ SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& pos
 }
 
 void buildPlayer(SceneObject& root) {
-    root.setTag("Player");
-    root.setLayer(kPlayerLayer);
-    engine::render::buildUnicorn(root.scene(), {}, &root);
-    root.addComponent<engine::CharacterController>();
-    root.addComponent<engine::ThirdPersonCharacter>();
+    buildStoryUnicorn(root, kPlayerLayer);
 }
 
 void buildDestination(SceneObject& root, int episode) {
@@ -72,16 +52,7 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     camera.addComponent<engine::CameraBrain>();
     hub.cam = camera.handle();
 
-    SceneObject& follow = child(root, "Follow Camera", {0.f, 10.f, -10.f});
-    auto& rig = follow.addComponent<engine::VirtualCamera>();
-    rig.followOffset = {0.f, 3.2f, -7.5f};
-    rig.lookAtOffset = {0.f, 1.4f, 0.f};
-    rig.positionDamping = 0.25f;
-    rig.rotationDamping = 0.1f;
-    rig.orbitFromInput = true;
-    rig.avoidObstacles = true;
-    rig.obstacleMask = ~(1u << kPlayerLayer);
-    follow.addComponent<FollowTheUnicorn>();
+    buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer);
 }
 
 // Young unicorns in their own colours who gather near the first act's start to watch.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace starmane::content {
+
+// The unicorn animator's state names. Activities play some by name ("For_the_buck" after a
+// won act, "GetHit", "EatFood", "Jump"); the others follow the parameters below.
+namespace unicorn_state {
+inline constexpr std::string_view Idle = "Idle";
+inline constexpr std::string_view Walk = "Walk";
+inline constexpr std::string_view Run = "Run";
+inline constexpr std::string_view Jump = "Jump";
+inline constexpr std::string_view Fly = "Fly";
+inline constexpr std::string_view Roll = "Roll";
+inline constexpr std::string_view Hit = "GetHit";
+inline constexpr std::string_view Celebrate = "For_the_buck";
+inline constexpr std::string_view Eat = "EatFood";
+inline constexpr std::string_view LieDown = "LieDown";
+}  // namespace unicorn_state
+
+// The parameters: "speed" (metres per second) and "IsGrounded" and the "jump" trigger come
+// from the third-person character; "run", "flying", "rolling", "Hit" and "celebrate" from
+// the runner unicorn.
+namespace unicorn_parameter {
+inline constexpr std::string_view Speed = "speed";
+inline constexpr std::string_view Grounded = "IsGrounded";
+inline constexpr std::string_view JumpTrigger = "jump";
+inline constexpr std::string_view Run = "run";
+inline constexpr std::string_view Flying = "flying";
+inline constexpr std::string_view Rolling = "rolling";
+inline constexpr std::string_view Hit = "Hit";
+inline constexpr std::string_view Celebrate = "celebrate";
+}  // namespace unicorn_parameter
+
+// Procedural clips for every move of the unicorn model (engine/render/models/Unicorn.h) and
+// the transitions between them. `modelPath` is where the model's root sits below the object
+// that carries the animator ("" when the animator is on the model's root itself). Every clip
+// poses every animated part, so a state never inherits a leg or a wing from the last one.
+std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath);
+
+}  // namespace starmane::content

@@ -1,0 +1,46 @@
+#include "content/unicorn/UnicornTemplates.h"
+
+#include "content/unicorn/UnicornMoves.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/character/CharacterController.h"
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/models/Unicorn.h"
+#include "game/unicorn/StoryUnicorn.h"
+#include "game/unicorn/vThirdPersonCamera2.h"
+
+namespace starmane::content {
+
+void buildStoryUnicorn(engine::SceneObject& root, int layer) {
+    root.setTag("Player");
+    root.setLayer(layer);
+    const engine::SceneObject& model = engine::render::buildUnicorn(root.scene(), {}, &root);
+    // The capsule spans the body from hooves to ears; the head and tail reach a little past it.
+    auto& capsule = root.addComponent<engine::CharacterController>();
+    capsule.radius = 0.55f;
+    capsule.height = 2.1f;
+    capsule.stepOffset = 0.4f;
+    auto& character = root.addComponent<engine::ThirdPersonCharacter>();
+    character.runningSpeed = 6.f;
+    character.jumpHeight = 1.8f;
+    character.speedParameter = std::string(unicorn_parameter::Speed);
+    character.groundedParameter = std::string(unicorn_parameter::Grounded);
+    character.jumpParameter = std::string(unicorn_parameter::JumpTrigger);
+    root.addComponent<engine::Animator>().controller = unicornMoves(model.name());
+    root.addComponent<StoryUnicorn>();
+}
+
+vThirdPersonCamera2& buildFollowCamera(engine::SceneObject& rig, int unicornLayer) {
+    rig.addComponent<engine::VirtualCamera>();
+    auto& follow = rig.addComponent<vThirdPersonCamera2>();
+    follow.cullingLayer = ~(1u << unicornLayer);
+    // The unicorn stands 2.1 m tall and 2 m long: further back and higher than a person.
+    follow.defaultDistance = 6.5f;
+    follow.height = 2.4f;
+    follow.yMinLimit = -30.f;
+    follow.yMaxLimit = 70.f;
+    return follow;
+}
+
+}  // namespace starmane::content
