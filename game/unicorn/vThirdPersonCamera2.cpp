@@ -52,7 +52,9 @@ vThirdPersonCamera2* vThirdPersonCamera2::instance(const engine::Scene& scene) {
 }
 
 void vThirdPersonCamera2::started() {
-    Init();
+    // A target given before the first frame has been set up already (and may be followed
+    // through SetTarget): starting over would drop that.
+    if (!targetLookAt_) Init();
 }
 
 void vThirdPersonCamera2::Init() {

@@ -1,0 +1,162 @@
+#include "content/unicorn/UnicornMoves.h"
+#include "content/unicorn/UnicornTemplates.h"
+#include "engine/animation/Animator.h"
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "game/unicorn/StoryUnicorn.h"
+#include "platform/physics/InstallPhysics.h"
+#include "tests/support/SceneTest.h"
+
+#include <set>
+#include <string>
+
+namespace states = starmane::content::unicorn_state;
+using starmane::StoryUnicorn;
+
+namespace {
+
+constexpr int kUnicornLayer = 8;
+
+class StoryUnicornTest : public starmane::testing::SceneTest {
+  protected:
+    StoryUnicornTest() {
+        platform::installPhysics(engine());
+        engine::SceneObject& ground = scene().createObject("Ground");
+        ground.transform().setPosition({0.f, -0.5f, 0.f});
+        ground.addComponent<engine::BoxCollider>().size = {200.f, 1.f, 200.f};
+        const engine::Template unicorn("Unicorn", [](engine::SceneObject& root) {
+            starmane::content::buildStoryUnicorn(root, kUnicornLayer);
+        });
+        player = &scene().instantiate(unicorn, {0.f, 0.05f, 0.f}, engine::identityRotation());
+        character = player->getComponent<engine::ThirdPersonCharacter>();
+        animator = player->getComponent<engine::Animator>();
+        character->readInput = false;
+        stepSeconds(0.5);  // settle on the ground
+    }
+
+    float height() const { return player->transform().position().y; }
+    const std::string& state() const { return animator->currentState(); }
+
+    engine::SceneObject* player = nullptr;
+    engine::ThirdPersonCharacter* character = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(StoryUnicornTest, TheTrampolineJumpReachesTheSetHeightOnceAndLands) {
+    ASSERT_TRUE(character->isGrounded());
+    auto& unicorn = *player->getComponent<StoryUnicorn>();
+    for (const float jumpHeight : {1.f, 1.8f, 3.f}) {
+        character->jumpHeight = jumpHeight;
+        const float ground = height();
+        unicorn.JumpOnTrampoline();
+        float highest = ground;
+        bool askedAgain = false;
+        for (int i = 0; i < 180; ++i) {
+            step();
+            highest = std::max(highest, height());
+            // Pressing again in the air does not jump again.
+            if (!askedAgain && height() > ground + 0.5f) {
+                unicorn.JumpOnTrampoline();
+                askedAgain = true;
+            }
+        }
+        EXPECT_NEAR(highest - ground, jumpHeight, 0.1f) << jumpHeight;
+        EXPECT_TRUE(character->isGrounded()) << jumpHeight;
+        EXPECT_NEAR(height(), ground, 0.05f) << jumpHeight;
+    }
+}
+
+TEST_F(StoryUnicornTest, NoJumpWhileTheControlsAreTaken) {
+    character->inputEnabled = false;
+    const float ground = height();
+    player->getComponent<StoryUnicorn>()->JumpOnTrampoline();
+    stepSeconds(0.5);
+    EXPECT_NEAR(height(), ground, 0.01f);
+}
+
+TEST_F(StoryUnicornTest, RunningOrJumpingIntoAWallNeverPassesThroughIt) {
+    engine::SceneObject& wall = scene().createObject("Wall");
+    wall.transform().setPosition({0.f, 2.f, 6.f});
+    wall.addComponent<engine::BoxCollider>().size = {20.f, 4.f, 0.2f};
+    const float face = 6.f - 0.1f;
+    for (const float speed : {6.f, 40.f}) {
+        player->transform().setPosition({0.f, 0.05f, 0.f});
+        character->runningSpeed = speed;
+        character->moveInput = {0.f, 1.f};
+        for (int i = 0; i < 240; ++i) {
+            if (i == 30) player->getComponent<StoryUnicorn>()->JumpOnTrampoline();
+            step();
+            ASSERT_LT(player->transform().position().z, face) << speed << " at frame " << i;
+        }
+        EXPECT_GT(player->transform().position().z, face - 1.f) << "ran up to it";
+        character->moveInput = {0.f, 0.f};
+        stepSeconds(0.5);
+    }
+}
+
+TEST_F(StoryUnicornTest, TheAnimatorFollowsTheGaitsAndTheJump) {
+    EXPECT_EQ(state(), states::Idle);
+    struct Case {
+        float input;
+        std::string_view gait;
+    };
+    for (const Case& c : {Case{0.25f, states::Walk}, Case{1.f, states::Run},
+                          Case{0.25f, states::Walk}, Case{0.f, states::Idle}}) {
+        character->moveInput = {0.f, c.input};
+        stepSeconds(1.0);
+        EXPECT_EQ(state(), c.gait) << c.input;
+    }
+    player->getComponent<StoryUnicorn>()->JumpOnTrampoline();
+    stepSeconds(0.2);
+    EXPECT_EQ(state(), states::Jump);
+    EXPECT_FALSE(animator->getBool("IsGrounded"));
+    stepSeconds(2.0);
+    EXPECT_EQ(state(), states::Idle) << "lands back in idle";
+    EXPECT_TRUE(animator->getBool("IsGrounded"));
+}
+
+TEST_F(StoryUnicornTest, NamedStatesPlayAndSettleBackIntoIdle) {
+    struct Case {
+        std::string_view state;
+        double settles;  // seconds until it has gone back to idle
+    };
+    for (const Case& c :
+         {Case{states::Celebrate, 5.0}, Case{states::Hit, 1.5}, Case{states::Jump, 1.0}}) {
+        animator->play(c.state);
+        step();
+        EXPECT_EQ(state(), c.state);
+        stepSeconds(c.settles);
+        EXPECT_EQ(state(), states::Idle) << c.state;
+    }
+    for (std::string_view held : {states::Eat, states::LieDown}) {
+        animator->play(held);
+        stepSeconds(3.0);
+        EXPECT_EQ(state(), held) << "stays until the unicorn moves";
+        character->moveInput = {0.f, 0.3f};
+        stepSeconds(1.0);
+        EXPECT_EQ(state(), states::Walk) << held;
+        character->moveInput = {0.f, 0.f};
+        stepSeconds(1.0);
+    }
+}
+
+TEST_F(StoryUnicornTest, EveryClipPosesTheSamePartsAndEachOneExists) {
+    const auto& states = animator->controller->states();
+    ASSERT_GE(states.size(), 10u);
+    std::set<std::string> first;
+    for (const auto& curve : states.front().clip->curves) first.insert(curve.path);
+    for (const auto& each : states) {
+        ASSERT_NE(each.clip, nullptr) << each.name;
+        std::set<std::string> paths;
+        for (const auto& curve : each.clip->curves) {
+            paths.insert(curve.path);
+            EXPECT_NE(player->transform().find(curve.path), nullptr)
+                << each.name << " " << curve.path;
+        }
+        EXPECT_EQ(paths, first) << each.name << " leaves a part in the last state's pose";
+    }
+}
+
+}  // namespace
