@@ -70,6 +70,8 @@ void vThirdPersonCamera2::Init() {
     distance = defaultDistance;
     cullingDistance = distance;
     currentHeight = height;
+    // Behind the target from the first frame, not only after the next physics step.
+    CameraMovement(0.f);
 }
 
 engine::SceneObject& vThirdPersonCamera2::ensureLookAtHelper() {
