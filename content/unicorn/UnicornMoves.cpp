@@ -61,9 +61,14 @@ class PoseKeys {
     PoseKeys(AnimationClip& clip, const std::string& model) : clip_(clip), model_(model) {}
 
     void add(float time, const Pose& pose) {
-        const engine::Quat turn = engine::fromEulerDegrees(pose.turn);
-        key(model_, AnimatedProperty::Position, time, pose.lift + pose.pivot - turn * pose.pivot);
-        key(model_, AnimatedProperty::Rotation, time, pose.turn);
+        // The model's root is where the object stands: it is lifted and turned only when it
+        // sits below the animated object.
+        if (!model_.empty()) {
+            const engine::Quat turn = engine::fromEulerDegrees(pose.turn);
+            key(model_, AnimatedProperty::Position, time,
+                pose.lift + pose.pivot - turn * pose.pivot);
+            key(model_, AnimatedProperty::Rotation, time, pose.turn);
+        }
         key(part(UnicornPart::Body), AnimatedProperty::Position, time, pose.body);
         key(part(UnicornPart::Body), AnimatedProperty::Rotation, time, pose.bodyTurn);
         key(part(UnicornPart::Neck), AnimatedProperty::Rotation, time, pose.neck);
@@ -328,7 +333,7 @@ void addMoves(engine::AnimatorController& moves, const std::string& model) {
     moves.addState(std::string(state::Fly), sampled("Fly", 0.5f, true, 12, model, fly))
         .transition(when(state::Idle, {isNot(parameter::Flying)}, 0.25f));
     moves.addState(std::string(state::Roll), sampled("Roll", 0.8f, true, 24, model, roll))
-        .transition(when(state::Idle, {isNot(parameter::Rolling)}));
+        .transition(after(state::Idle, 1.f, {isNot(parameter::Rolling)}));
     moves.addState(std::string(state::Hit), sampled("GetHit", 0.7f, false, 14, model, hit))
         .transition(after(state::Idle, 1.f, {isNot(parameter::Hit)}));
     // Played by name after a won act: three rounds of rearing and bucking, then rest.

@@ -39,8 +39,10 @@ inline constexpr std::string_view Celebrate = "celebrate";
 
 // Procedural clips for every move of the unicorn model (engine/render/models/Unicorn.h) and
 // the transitions between them. `modelPath` is where the model's root sits below the object
-// that carries the animator ("" when the animator is on the model's root itself). Every clip
-// poses every animated part, so a state never inherits a leg or a wing from the last one.
+// that carries the animator; it is lifted and turned too (rolling, rearing, lying down). With
+// "" the animator is on the model's root, which then stays where it was put and only its parts
+// move. Every clip poses every animated part, so a state never inherits a leg or a wing from
+// the last one.
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath);
 
 }  // namespace starmane::content

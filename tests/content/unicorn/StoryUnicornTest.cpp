@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/models/Unicorn.h"
 #include "game/unicorn/StoryUnicorn.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/SceneTest.h"
@@ -156,6 +157,32 @@ TEST_F(StoryUnicornTest, EveryClipPosesTheSamePartsAndEachOneExists) {
                 << each.name << " " << curve.path;
         }
         EXPECT_EQ(paths, first) << each.name << " leaves a part in the last state's pose";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class BareModelTest : public starmane::testing::SceneTest {};
+
+TEST_F(BareModelTest, AnAnimatorOnTheModelsRootMovesItsPartsButLeavesItWherePut) {
+    engine::SceneObject& model = engine::render::buildUnicorn(scene());
+    model.transform().setPosition({5.f, 1.f, 3.f});
+    model.transform().setEulerAngles({0.f, 40.f, 0.f});
+    const engine::Quat placed = model.transform().rotation();
+    auto& animator = model.addComponent<engine::Animator>();
+    animator.controller = starmane::content::unicornMoves("");
+    const engine::Quat leg = model.transform().find("Legs/LegFrontLeft")->localRotation();
+    for (std::string_view move : {states::Roll, states::LieDown, states::Celebrate}) {
+        animator.play(move);
+        stepSeconds(0.3);
+        EXPECT_EQ(model.transform().position(), engine::Vec3(5.f, 1.f, 3.f)) << move;
+        EXPECT_LT(engine::angleBetween(model.transform().rotation(), placed), 0.1f) << move;
+        EXPECT_GT(
+            engine::angleBetween(model.transform().find("Legs/LegFrontLeft")->localRotation(), leg),
+            1.f)
+            << move;
     }
 }
 
