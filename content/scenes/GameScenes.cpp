@@ -141,7 +141,10 @@ void buildMainMenu(Scene& scene) {
     sunlight(scene);
     meadow(scene);
     cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
-    render::buildUnicorn(scene).transform().setPosition({1.5f, 0.f, 4.f});
+    // Beside the menu's buttons, turned towards the player.
+    SceneObject& unicorn = render::buildUnicorn(scene);
+    unicorn.transform().setPosition({-3.2f, 0.f, 3.f});
+    unicorn.transform().setEulerAngles({0.f, 150.f, 0.f});
     SceneObject& menus = scene.createObject("MenuManager");
     configureMenuManager(menus.addComponent<MenuManagerScript>(), scene.engine().templates());
 }
@@ -157,13 +160,18 @@ void buildHorseStable(Scene& scene) {
     block(scene, "BackWall", {0.f, 2.5f, 8.f}, {16.f, 5.f, 0.4f}, wood, &barn);
     block(scene, "LeftWall", {-8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
     block(scene, "RightWall", {8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
+    // The roof would leave the whole stable in its shadow.
     block(scene, "Roof", {0.f, 5.2f, 2.f}, {17.f, 0.4f, 12.5f},
-          engine::Color(0.5f, 0.2f, 0.2f, 1.f), &barn);
+          engine::Color(0.5f, 0.2f, 0.2f, 1.f), &barn)
+        .getComponent<render::MeshRenderer>()
+        ->setCastShadows(false);
     block(scene, "WaterTubObj", {-4.f, 0.4f, 6.f}, {2.f, 0.8f, 1.f},
           engine::Color(0.5f, 0.55f, 0.6f, 1.f));
     block(scene, "FoodTubObj", {4.f, 0.8f, 6.5f}, {1.4f, 1.6f, 1.f},
           engine::Color(0.95f, 0.75f, 0.3f, 1.f));
-    render::buildUnicorn(scene).transform().setPosition({0.f, 0.f, 3.f});
+    SceneObject& unicorn = render::buildUnicorn(scene);
+    unicorn.transform().setPosition({0.f, 0.f, 3.f});
+    unicorn.transform().setEulerAngles({0.f, 200.f, 0.f});
     cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});
     const auto* menus = MenuManagerScript::instance.get();
     if (menus && menus->UniornStableHud) {
