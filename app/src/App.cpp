@@ -16,6 +16,7 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
 #include "platform/notifications/DesktopNotifications.h"
+#include "platform/navigation/InstallNavigation.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 #include "platform/window/WindowedLoop.h"
@@ -173,6 +174,7 @@ int run(int argc, char** argv) {
     engine::ui::UiSystem::install(engine);
     engine::tween::Tweens::install(engine);
     platform::installPhysics(engine);
+    platform::installNavigation(engine);
     platform::installAudio(engine, options.headless);
     platform::installHaptics(engine, options.headless);
 
