@@ -2,6 +2,7 @@
 
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/gameplay/EpisodeWorlds.h"
+#include "content/hud/HudMain.h"
 #include "content/scenes/SceneList.h"
 #include "content/story/StoryContent.h"
 #include "content/unicorn/UnicornTemplates.h"
@@ -93,6 +94,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
         hub.EpID = episode;
         hub.playerPrefeb = unicorn;
         hub.Crowd1 = crowd(episode);
+        hub.ControlsHUD = hudMainTemplate();
         for (int act = 0; act < kActsPerEpisode; ++act) {
             auto& level = child(hubObject, "Act " + std::to_string(act), {}).addComponent<Level>();
             SceneObject& start =

@@ -1,0 +1,271 @@
+#include "content/hud/HudMain.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
+#include "game/level/FPSTest.h"
+#include "game/level/HUDScript.h"
+#include "game/level/MissionWaypoint.h"
+
+#include <functional>
+#include <string>
+
+namespace starmane::content {
+namespace {
+
+namespace ui = engine::ui;
+namespace widgets = engine::ui::widgets;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr int kHudSortOrder = 10;
+constexpr float kWalkSpeed = 6.f;
+constexpr float kRunSpeed = 10.f;
+
+const Color kPanel{0.1f, 0.12f, 0.2f, 0.75f};
+const Color kTrack{0.05f, 0.05f, 0.1f, 0.8f};
+const Color kHealth{0.95f, 0.3f, 0.45f, 1.f};
+const Color kStamina{0.35f, 0.8f, 0.95f, 1.f};
+const Color kObjective{0.45f, 0.9f, 0.4f, 1.f};
+const Color kControl{1.f, 1.f, 1.f, 0.35f};
+const Color kAccent{0.98f, 0.6f, 0.85f, 0.9f};
+const Color kHint{1.f, 0.95f, 0.6f, 1.f};
+const Color kMarker{1.f, 0.85f, 0.2f, 1.f};
+
+engine::Handle<SceneObject> handleOf(SceneObject& object) {
+    return object.handle();
+}
+
+SceneObject& hidden(SceneObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+// A bar: a dark track with a fill image stretched inside it.
+ui::Image& bar(SceneObject& parent, const std::string& name, const widgets::Place& place,
+               Color color, SceneObject** trackOut = nullptr) {
+    SceneObject& track = widgets::image(parent, name + "BG", place, kTrack, "rounded").object();
+    auto& fill = widgets::fill(track, name, 4.f).addComponent<ui::Image>();
+    fill.color = color;
+    fill.sprite = "rounded";
+    fill.fillMethod = ui::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    if (trackOut) *trackOut = &track;
+    return fill;
+}
+
+// A button that calls `operation` on the HUD while both exist.
+SceneObject& control(SceneObject& parent, const std::string& name, const widgets::Place& place,
+                     const std::string& label, HUDScript& hud, void (HUDScript::*operation)(),
+                     const std::string& sprite = "circle", Color color = kControl) {
+    ui::Button& button = widgets::button(parent, name, place, label, color);
+    button.object().getComponent<ui::Image>()->sprite = sprite;
+    const auto owner = engine::handleTo(hud);
+    button.onClick.subscribe(owner, [owner, operation] {
+        if (HUDScript* target = owner.get()) (target->*operation)();
+    });
+    return button.object();
+}
+
+SceneObject& hint(SceneObject& parent, const std::string& name, const widgets::Place& place,
+                  const std::string& text) {
+    ui::Text& label = widgets::text(parent, name, place, text, 24.f);
+    label.color = kHint;
+    return hidden(label.object());
+}
+
+void buildHeader(SceneObject& root, HUDScript& hud) {
+    SceneObject& header =
+        widgets::rect(root, "Header", {{0.5f, 0.f}, {1280.f, 120.f}, {0.f, 60.f}});
+    hud.Header = handleOf(header);
+    hud.Avatar = engine::handleTo(widgets::image(
+        header, "Avatar", {{0.f, 0.f}, {84.f, 84.f}, {62.f, 58.f}}, kAccent, "circle"));
+    hud.HealthBar = engine::handleTo(
+        bar(header, "HealthBar", {{0.f, 0.f}, {260.f, 28.f}, {250.f, 42.f}}, kHealth));
+    widgets::image(header, "HealthIcon", {{0.f, 0.f}, {34.f, 34.f}, {112.f, 42.f}}, kHealth,
+                   "heart");
+    SceneObject* staminaTrack = nullptr;
+    hud.StaminaBar = engine::handleTo(bar(
+        header, "StaminaBar", {{0.f, 0.f}, {220.f, 16.f}, {230.f, 80.f}}, kStamina, &staminaTrack));
+    hidden(*staminaTrack);
+
+    SceneObject& gems =
+        widgets::image(header, "GemsPanel", {{1.f, 0.f}, {170.f, 60.f}, {-230.f, 44.f}}, kPanel,
+                       "rounded")
+            .object();
+    widgets::image(gems, "GemIcon", {{0.f, 0.5f}, {40.f, 40.f}, {32.f, 0.f}},
+                   Color(0.4f, 0.8f, 1.f, 1.f), "gem");
+    hud.Gems = engine::handleTo(
+        widgets::text(gems, "Gems", {{0.5f, 0.5f}, {100.f, 50.f}, {20.f, 0.f}}, "0", 30.f));
+}
+
+// The act numbers with the objective bar between them; the bar shows while an activity
+// counts progress.
+void buildActProgress(SceneObject& root, HUDScript& hud) {
+    SceneObject& row =
+        widgets::rect(root, "ActProgress", {{0.5f, 0.f}, {520.f, 70.f}, {0.f, 48.f}});
+    auto actNumber = [&row](const std::string& name, float x) {
+        SceneObject& disc =
+            widgets::image(row, name + "Disc", {{0.5f, 0.5f}, {60.f, 60.f}, {x, 0.f}}, kAccent,
+                           "circle")
+                .object();
+        return engine::handleTo(widgets::text(disc, name, "", 30.f));
+    };
+    hud.StartActNumber = actNumber("StartActNumber", -225.f);
+    hud.EndActNumber = actNumber("EndActNumber", 225.f);
+    SceneObject* track = nullptr;
+    ui::Image& objective =
+        bar(row, "Objectivebar", {{0.5f, 0.5f}, {360.f, 30.f}, {0.f, 0.f}}, kObjective, &track);
+    objective.setFillAmount(0.f);
+    hud.Objectivebar = engine::handleTo(objective);
+    hud.ObjectiveBG = handleOf(hidden(*track));
+}
+
+void buildMap(SceneObject& root, HUDScript& hud) {
+    ui::Minimap& map =
+        widgets::minimap(root, "MiniMap", {{1.f, 0.f}, {190.f, 190.f}, {-115.f, 225.f}});
+    map.worldRadius = 60.f;
+    map.rotateWithPlayer = true;
+    hud.MiniMap = engine::handleTo(map);
+    hud.MiniMaptut = handleOf(hint(root, "MiniMaptut", {{1.f, 0.f}, {300.f, 40.f}, {-140.f, 345.f}},
+                                   "The map shows the way"));
+}
+
+void buildWaypoint(SceneObject& root, HUDScript& hud) {
+    ui::Image& marker =
+        widgets::image(root, "Waypoint", {{0.f, 0.f}, {46.f, 46.f}, {0.f, 0.f}}, kMarker, "star");
+    marker.raycastTarget = false;
+    // The distance sits on a dark plate so it reads against the sky and the ground.
+    SceneObject& plate = widgets::image(marker.object(), "MeterPlate",
+                                        {{0.5f, 1.f}, {90.f, 32.f}, {0.f, 20.f}}, kPanel, "rounded")
+                             .object();
+    plate.getComponent<ui::Image>()->raycastTarget = false;
+    ui::Text& meter = widgets::text(plate, "Meter", "", 22.f);
+    auto& waypoint = root.addComponent<MissionWaypoint>();
+    waypoint.img = engine::handleTo(marker);
+    waypoint.meter = engine::handleTo(meter);
+    waypoint.offset = {0.f, 3.f, 0.f};
+    waypoint.hight = 130.f;  // clear of the header
+    hud.waypoint = engine::handleTo(waypoint);
+}
+
+void buildControls(SceneObject& root, HUDScript& hud) {
+    SceneObject& controls = widgets::fill(root, "AllControls");
+    hud.AllControls = handleOf(controls);
+    ui::Joystick& stick =
+        widgets::joystick(controls, "JoyStick", {{0.f, 1.f}, {230.f, 230.f}, {175.f, -165.f}});
+    hud.JoyStick = handleOf(stick.object());
+    hud.Jump = handleOf(control(controls, "Jump", {{1.f, 1.f}, {150.f, 150.f}, {-130.f, -130.f}},
+                                "Jump", hud, &HUDScript::jumpcall));
+    hud.Shoot =
+        handleOf(hidden(control(controls, "Shoot", {{1.f, 1.f}, {120.f, 120.f}, {-300.f, -110.f}},
+                                "Shoot", hud, &HUDScript::ShootCall)));
+    hud.RunButton =
+        handleOf(control(controls, "RunButton", {{1.f, 1.f}, {130.f, 70.f}, {-130.f, -285.f}},
+                         "Run", hud, &HUDScript::RunCall, "rounded"));
+    ui::Slider& speed =
+        widgets::slider(controls, "slider", {{0.f, 1.f}, {260.f, 30.f}, {175.f, -320.f}},
+                        kWalkSpeed, kRunSpeed, kWalkSpeed);
+    const auto owner = engine::handleTo(hud);
+    speed.onValueChanged.subscribe(owner, [owner](float) {
+        if (HUDScript* target = owner.get()) target->PlayerSpeed();
+    });
+    hud.slider = engine::handleTo(speed);
+    hidden(speed.object());
+
+    // The charge activities' speed bars, shown by those activities.
+    hud.speedometer = handleOf(
+        hidden(widgets::image(controls, "speedometer", {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}},
+                              kTrack, "rounded")
+                   .object()));
+    hud.taptapspeedometer = handleOf(
+        hidden(widgets::image(controls, "taptapspeedometer",
+                              {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}}, kTrack, "rounded")
+                   .object()));
+    hud.speedometerButton =
+        handleOf(hidden(widgets::button(controls, "speedometerButton",
+                                        {{1.f, 1.f}, {150.f, 150.f}, {-300.f, -130.f}}, "Kick")
+                            .object()));
+    hud.Speedometertxt =
+        engine::handleTo(widgets::text(*hud.speedometer, "Speedometertxt", "", 24.f));
+
+    hud.Crosshair =
+        handleOf(hidden(widgets::image(controls, "Crosshair", {{0.5f, 0.5f}, {80.f, 80.f}, {}},
+                                       Color(1.f, 1.f, 1.f, 0.5f), "circle")
+                            .object()));
+    hud.AimDot =
+        handleOf(hidden(widgets::image(controls, "AimDot", {{0.5f, 0.5f}, {12.f, 12.f}, {}},
+                                       Color(1.f, 0.3f, 0.3f, 1.f), "circle")
+                            .object()));
+}
+
+void buildPauseButtons(SceneObject& root, HUDScript& hud) {
+    hud.RightPause = handleOf(control(root, "RightPause", {{1.f, 0.f}, {80.f, 80.f}, {-62.f, 50.f}},
+                                      "II", hud, &HUDScript::pausecall, "rounded", kPanel));
+    hud.CenterPause =
+        handleOf(hidden(control(root, "CenterPause", {{0.5f, 0.f}, {80.f, 80.f}, {0.f, 130.f}},
+                                "II", hud, &HUDScript::pausecall, "rounded", kPanel)));
+}
+
+void buildHints(SceneObject& root, HUDScript& hud) {
+    hud.joysticktut = handleOf(
+        hidden(widgets::image(root, "joysticktut", {{0.f, 1.f}, {270.f, 270.f}, {175.f, -165.f}},
+                              Color(1.f, 0.95f, 0.6f, 0.35f), "circle")
+                   .object()));
+    hud.MoveTut = handleOf(hint(root, "MoveTut", {{0.f, 1.f}, {340.f, 40.f}, {200.f, -320.f}},
+                                "Drag the stick to walk"));
+    hud.jumptut = handleOf(
+        hint(root, "jumptut", {{1.f, 1.f}, {260.f, 40.f}, {-150.f, -230.f}}, "Tap to jump"));
+    hud.LookPadTut = handleOf(hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
+                                   "Drag anywhere to look around"));
+    hud.Kicktut = handleOf(
+        hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}}, "Tap to kick"));
+}
+
+// Activity pieces that start hidden: the stats panel, the pop counter, the shop shortcuts.
+void buildActivityPieces(SceneObject& root, HUDScript& hud) {
+    hud.Stats = handleOf(
+        hidden(widgets::rect(root, "Stats", {{0.f, 0.f}, {300.f, 120.f}, {170.f, 190.f}})));
+    hud.Pop = handleOf(hidden(
+        widgets::text(root, "Pop", {{0.5f, 0.f}, {300.f, 50.f}, {0.f, 110.f}}, "", 30.f).object()));
+    hud.JumpToGamePlayShopButton =
+        handleOf(widgets::button(root, "JumpToGamePlayShopButton",
+                                 {{0.f, 0.f}, {120.f, 60.f}, {80.f, 150.f}}, "Shop")
+                     .object());
+    hud.LevelCompleteShortcut =
+        handleOf(hidden(widgets::button(root, "LevelCompleteShortcut",
+                                        {{0.5f, 1.f}, {120.f, 60.f}, {0.f, -50.f}}, "Skip")
+                            .object()));
+}
+
+void buildFrameRate(SceneObject& root) {
+    ui::Text& readout =
+        widgets::text(root, "FPS", {{1.f, 1.f}, {200.f, 28.f}, {-110.f, -16.f}}, "", 18.f);
+    readout.color = Color(1.f, 1.f, 1.f, 0.7f);
+    readout.object().addComponent<FPSTest>();
+}
+
+}  // namespace
+
+void buildHudMain(SceneObject& root) {
+    ui::UiSystem::install(root.engine());
+    root.addComponent<ui::RectTransform>().stretch();
+    root.addComponent<ui::Canvas>().sortOrder = kHudSortOrder;
+    auto& hud = root.addComponent<HUDScript>();
+    buildHeader(root, hud);
+    buildActProgress(root, hud);
+    buildMap(root, hud);
+    buildControls(root, hud);
+    buildPauseButtons(root, hud);
+    buildHints(root, hud);
+    buildActivityPieces(root, hud);
+    buildWaypoint(root, hud);
+    buildFrameRate(root);
+}
+
+engine::Template hudMainTemplate() {
+    return engine::Template(std::string(kHudMain), buildHudMain);
+}
+
+}  // namespace starmane::content

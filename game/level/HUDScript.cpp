@@ -1,0 +1,122 @@
+#include "game/level/HUDScript.h"
+
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Minimap.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/MissionWaypoint.h"
+#include "game/state/GameConstants.h"
+#include "game/unicorn/Stats.h"
+
+#include <algorithm>
+#include <string>
+
+namespace starmane {
+namespace {
+
+void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+}  // namespace
+
+void HUDScript::started() {
+    if (JumpToGamePlayShopButton) JumpToGamePlayShopButton->setActive(false);
+    if (const GameManagerScript* hub = GameManagerScript::instance.get()) {
+        showActNumbers(hub->currentActivity);
+    }
+    refreshGems();
+}
+
+void HUDScript::frame() {
+    followTheUnicorn();
+    followTheActTarget();
+    refreshGems();
+    pauseFromKeyboard();
+}
+
+void HUDScript::showActNumbers(int act) {
+    setText(StartActNumber, std::to_string(act + 1));
+    setText(EndActNumber, std::to_string(act + 2));
+}
+
+void HUDScript::pausecall() {
+    GameManagerScript* hub = GameManagerScript::instance.get();
+    if (!hub) return;
+    // Until the pause screen is in the game, the same button resumes.
+    if (hub->paused()) {
+        hub->GameUnPause();
+    } else {
+        hub->GamePause();
+    }
+}
+
+void HUDScript::jumpcall() {
+    if (GameManagerScript* hub = GameManagerScript::instance.get()) hub->playerjump();
+}
+
+void HUDScript::ShootCall() {
+    PlayerAttackTarget* first = nullptr;
+    for (PlayerAttackTarget* boss : object().scene().findComponents<PlayerAttackTarget>()) {
+        if (!first || boss->attackOrder() < first->attackOrder()) first = boss;
+    }
+    if (first) first->PlayerAttack();
+}
+
+void HUDScript::PlayerSpeed() {
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    if (!slider || !hub || !hub->currentPlayer) return;
+    if (auto* character = hub->currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+        character->runningSpeed = slider->value();
+    }
+}
+
+void HUDScript::RunCall() {
+    if (!slider) return;
+    const bool running = slider->value() >= slider->maxValue;
+    slider->setValue(running ? slider->minValue : slider->maxValue);
+    PlayerSpeed();
+}
+
+// The minimap centres on the act's unicorn, whichever the hub created.
+void HUDScript::followTheUnicorn() {
+    if (!MiniMap || MiniMap->player) return;
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    if (hub && hub->currentPlayer) {
+        MiniMap->player = hub->currentPlayer;
+    } else if (engine::SceneObject* unicorn = object().scene().findWithTag("Player")) {
+        MiniMap->player = unicorn->handle();
+    }
+}
+
+// An act whose activity names no target of its own is a walk to its destination: the marker,
+// the minimap and the unicorn's guide path lead there once it appears.
+void HUDScript::followTheActTarget() {
+    if (actTarget_ || actTargetTag.empty()) return;
+    engine::SceneObject* found = object().scene().findWithTag(actTargetTag);
+    if (!found) return;
+    actTarget_ = found->handle();
+    if (waypoint && !waypoint->target) waypoint->target = actTarget_;
+    if (MiniMap) MiniMap->targets.push_back({actTarget_});
+    engine::SceneObject* unicorn = MiniMap ? MiniMap->player.get() : nullptr;
+    if (auto* stats = unicorn ? unicorn->getComponent<starmane::Stats>() : nullptr) {
+        stats->userNavigatePath(actTarget_);
+    }
+}
+
+void HUDScript::refreshGems() {
+    const int gems = GameConstants::getGems();
+    if (gems == shownGems_) return;
+    shownGems_ = gems;
+    setText(Gems, std::to_string(gems));
+}
+
+void HUDScript::pauseFromKeyboard() {
+    const auto* input = engine().service<engine::Input>();
+    if (input && input->actionDown("Pause")) pausecall();
+}
+
+}  // namespace starmane
