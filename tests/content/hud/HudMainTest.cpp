@@ -1,0 +1,142 @@
+#include "content/gameplay/GamePlayScene.h"
+#include "content/sound/GameSounds.h"
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Minimap.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Tap.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
+#include "game/level/MissionWaypoint.h"
+#include "game/unicorn/Projectile.h"
+#include "game/unicorn/Stats.h"
+#include "platform/physics/InstallPhysics.h"
+#include "tests/engine/character/PressKey.h"
+#include "tests/support/StoreTest.h"
+
+#include <gtest/gtest.h>
+
+namespace starmane::testing {
+namespace {
+
+using engine::Vec3;
+
+// A story act played headless, with the HUD driven the way a player's fingers would.
+class HudMainTest : public StoreTest {
+  protected:
+    HudMainTest() {
+        platform::installPhysics(engine());
+        content::registerGameSounds(engine());
+        content::registerGamePlayScene(engine());
+    }
+
+    HUDScript& startAct(int episode, int act) {
+        store().setInt("EPISODE", episode);
+        store().setInt("CurrentActivity", act);
+        engine().scenes().loadScene("GamePlay");
+        stepSeconds(1.0);  // the unicorn lands and the act's content appears
+        hub_ = GameManagerScript::instance.get();
+        EXPECT_NE(hub_, nullptr);
+        EXPECT_TRUE(hub_->HUDObject) << "the hub made its HUD";
+        auto* hud = hub_->HUDObject->getComponent<HUDScript>();
+        EXPECT_NE(hud, nullptr);
+        return *hud;
+    }
+
+    engine::SceneObject& unicorn() { return *hub_->currentPlayer; }
+
+    static void tap(const engine::Handle<engine::SceneObject>& widget) {
+        ASSERT_TRUE(widget);
+        const auto result = engine::ui::tapObject(*widget);
+        EXPECT_TRUE(result) << result.reason;
+    }
+
+    GameManagerScript* hub_ = nullptr;
+};
+
+TEST_F(HudMainTest, EveryPieceTheHubAndActivitiesUseIsThere) {
+    HUDScript& hud = startAct(0, 3);
+    for (const auto* piece :
+         {&hud.Header, &hud.Jump, &hud.JoyStick, &hud.RightPause, &hud.CenterPause,
+          &hud.ObjectiveBG, &hud.AllControls, &hud.LookPadTut, &hud.MoveTut, &hud.joysticktut,
+          &hud.jumptut, &hud.MiniMaptut, &hud.Kicktut, &hud.Shoot, &hud.RunButton, &hud.speedometer,
+          &hud.speedometerButton, &hud.JumpToGamePlayShopButton}) {
+        EXPECT_TRUE(*piece);
+    }
+    EXPECT_TRUE(hud.HealthBar && hud.Objectivebar && hud.MiniMap && hud.slider && hud.Gems);
+    EXPECT_EQ(hud.StartActNumber->text, "4");
+    EXPECT_EQ(hud.EndActNumber->text, "5");
+    EXPECT_FALSE(hud.JumpToGamePlayShopButton->activeSelf()) << "hidden when the HUD starts";
+    EXPECT_TRUE(hud.MiniMap->player.refersTo(&unicorn())) << "the map follows the unicorn";
+}
+
+TEST_F(HudMainTest, TheJoystickWalksTheUnicornAndTheJumpButtonJumps) {
+    HUDScript& hud = startAct(0, 1);
+    const Vec3 start = unicorn().transform().position();
+    const std::string stick = engine::ui::pathOf(*hud.JoyStick);
+    ASSERT_TRUE(engine::ui::holdJoystick(scene(), stick, {0.f, 1.f}));
+    stepSeconds(1.0);
+    ASSERT_TRUE(engine::ui::releaseJoystick(scene(), stick));
+    EXPECT_GT(glm::distance(unicorn().transform().position(), start), 2.f);
+
+    stepSeconds(0.5);
+    const float ground = unicorn().transform().position().y;
+    tap(hud.Jump);
+    stepSeconds(0.25);
+    EXPECT_GT(unicorn().transform().position().y, ground + 0.3f);
+}
+
+TEST_F(HudMainTest, ThePauseButtonAndEscapePauseAndResume) {
+    HUDScript& hud = startAct(0, 1);
+    tap(hud.RightPause);
+    EXPECT_TRUE(hub_->paused());
+    const double frozen = time().time();
+    stepSeconds(0.5);
+    EXPECT_EQ(time().time(), frozen);
+    tap(hud.RightPause);
+    EXPECT_FALSE(hub_->paused());
+
+    {
+        PressAtNextFrame escape(engine(), engine::Key::Escape);
+        step();
+    }
+    EXPECT_TRUE(hub_->paused());
+}
+
+TEST_F(HudMainTest, TheRunButtonSwitchesTheRunningSpeed) {
+    HUDScript& hud = startAct(0, 1);
+    auto* character = unicorn().getComponent<engine::ThirdPersonCharacter>();
+    ASSERT_NE(character, nullptr);
+    tap(hud.RunButton);
+    EXPECT_FLOAT_EQ(character->runningSpeed, hud.slider->maxValue);
+    tap(hud.RunButton);
+    EXPECT_FLOAT_EQ(character->runningSpeed, hud.slider->minValue);
+}
+
+TEST_F(HudMainTest, TheWaypointLeadsToTheActsDestination) {
+    HUDScript& hud = startAct(2, 4);
+    ASSERT_TRUE(hud.waypoint);
+    ASSERT_TRUE(hub_->CurrentAct);
+    engine::SceneObject* destination = hub_->CurrentAct->child("Destination");
+    ASSERT_NE(destination, nullptr);
+    EXPECT_TRUE(hud.waypoint->target.refersTo(destination));
+    ASSERT_EQ(hud.MiniMap->targets.size(), 1u);
+    EXPECT_TRUE(hud.MiniMap->targets[0].object.refersTo(destination));
+}
+
+TEST_F(HudMainTest, TheHealthBarAnswersHits) {
+    HUDScript& hud = startAct(0, 1);
+    auto& stats = unicorn().addComponent<Stats>();
+    step();
+    ASSERT_TRUE(stats.Health.refersTo(hud.HealthBar.get())) << "the unicorn took the HUD's bar";
+    engine::SceneObject& shot = scene().createObject("Shot");
+    shot.setTag("DamageProjectile");
+    shot.addComponent<Projectile>().damage = 25.f;
+    stats.collisionEnter(shot);
+    stepSeconds(1.0);
+    EXPECT_NEAR(hud.HealthBar->fillAmount(), 0.75f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace starmane::testing
