@@ -28,7 +28,7 @@ const Color kTrack{0.05f, 0.05f, 0.1f, 0.8f};
 const Color kHealth{0.95f, 0.3f, 0.45f, 1.f};
 const Color kStamina{0.35f, 0.8f, 0.95f, 1.f};
 const Color kObjective{0.45f, 0.9f, 0.4f, 1.f};
-const Color kControl{1.f, 1.f, 1.f, 0.35f};
+const Color kControl{0.12f, 0.14f, 0.3f, 0.55f};
 const Color kAccent{0.98f, 0.6f, 0.85f, 0.9f};
 const Color kHint{1.f, 0.95f, 0.6f, 1.f};
 const Color kMarker{1.f, 0.85f, 0.2f, 1.f};
@@ -137,16 +137,18 @@ void buildWaypoint(SceneObject& root, HUDScript& hud) {
         widgets::image(root, "Waypoint", {{0.f, 0.f}, {46.f, 46.f}, {0.f, 0.f}}, kMarker, "star");
     marker.raycastTarget = false;
     // The distance sits on a dark plate so it reads against the sky and the ground.
-    SceneObject& plate = widgets::image(marker.object(), "MeterPlate",
-                                        {{0.5f, 1.f}, {90.f, 32.f}, {0.f, 20.f}}, kPanel, "rounded")
-                             .object();
+    // Above the star, so a marker held at the bottom edge keeps its distance on screen.
+    SceneObject& plate =
+        widgets::image(marker.object(), "MeterPlate", {{0.5f, 0.f}, {90.f, 32.f}, {0.f, -20.f}},
+                       kPanel, "rounded")
+            .object();
     plate.getComponent<ui::Image>()->raycastTarget = false;
     ui::Text& meter = widgets::text(plate, "Meter", "", 22.f);
     auto& waypoint = root.addComponent<MissionWaypoint>();
     waypoint.img = engine::handleTo(marker);
     waypoint.meter = engine::handleTo(meter);
     waypoint.offset = {0.f, 3.f, 0.f};
-    waypoint.hight = 130.f;  // clear of the header
+    waypoint.hight = 160.f;  // the distance plate stays clear of the header
     hud.waypoint = engine::handleTo(waypoint);
 }
 
@@ -155,6 +157,7 @@ void buildControls(SceneObject& root, HUDScript& hud) {
     hud.AllControls = handleOf(controls);
     ui::Joystick& stick =
         widgets::joystick(controls, "JoyStick", {{0.f, 1.f}, {230.f, 230.f}, {175.f, -165.f}});
+    stick.object().getComponent<ui::Image>()->color = kControl;
     hud.JoyStick = handleOf(stick.object());
     hud.Jump = handleOf(control(controls, "Jump", {{1.f, 1.f}, {150.f, 150.f}, {-130.f, -130.f}},
                                 "Jump", hud, &HUDScript::jumpcall));

@@ -5,6 +5,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
+#include <cmath>
+
 namespace starmane {
 namespace {
 
@@ -12,6 +14,8 @@ namespace {
 // under it) still finds it.
 constexpr float kRayLift = 1.f;
 constexpr float kRayLength = 10000.f;
+// Metres between the points the line is put down at along a straight stretch.
+constexpr float kGroundStep = 1.5f;
 
 }  // namespace
 
@@ -67,11 +71,27 @@ void NavmeshPathDraw::Draw() {
         // A route that stops short of the destination would lead the player astray.
         if (found.status == engine::PathStatus::Complete) path_ = std::move(found.corners);
     }
-    if (!drawn) return;
+    if (drawn) drawn->setPositions(alongTheGround(path_));
+}
+
+// The corners, with points put down on the ground between them: a straight stretch between
+// two corners would otherwise cut through the hill it crosses.
+std::vector<engine::Vec3> NavmeshPathDraw::alongTheGround(
+    const std::vector<engine::Vec3>& corners) const {
     std::vector<engine::Vec3> points;
-    points.reserve(path_.size());
-    for (const engine::Vec3& corner : path_) points.push_back(corner + OffsetFromGround);
-    drawn->setPositions(std::move(points));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (i > 0) {
+            const engine::Vec3 from = corners[i - 1];
+            const engine::Vec3 along = corners[i] - from;
+            const int pieces = static_cast<int>(std::ceil(glm::length(along) / kGroundStep));
+            for (int k = 1; k < pieces; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(pieces);
+                points.push_back(onGround(from + along * t) + OffsetFromGround);
+            }
+        }
+        points.push_back(corners[i] + OffsetFromGround);
+    }
+    return points;
 }
 
 void NavmeshPathDraw::Stop() {

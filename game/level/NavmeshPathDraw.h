@@ -16,8 +16,8 @@ struct NavPath;
 
 namespace starmane {
 
-// The guide line: a line along the navigation path from this object to `destination`, both
-// ends put down on the ground, redrawn every `recalculationTime` seconds while it runs. A
+// The guide line: a line along the navigation path from this object to `destination`, put
+// down on the ground along its way, redrawn every `recalculationTime` seconds while it runs. A
 // destination that cannot be reached draws no line. Needs a LineRenderer on its object.
 class NavmeshPathDraw : public engine::Component {
   public:
@@ -42,6 +42,7 @@ class NavmeshPathDraw : public engine::Component {
   private:
     engine::LineRenderer* line() const;
     engine::Vec3 onGround(const engine::Vec3& point) const;
+    std::vector<engine::Vec3> alongTheGround(const std::vector<engine::Vec3>& corners) const;
 
     std::vector<engine::Vec3> path_;
     float time_ = 0.f;

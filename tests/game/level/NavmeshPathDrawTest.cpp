@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace starmane::testing {
 namespace {
 
@@ -66,7 +68,18 @@ TEST_F(NavmeshPathDrawTest, AReachableDestinationIsDrawnAlongThePathAboveTheGrou
     EXPECT_NEAR(last.z, 8.f, 0.5f);
     // The slab's top is at 1 m (its origin at 0): every point floats the offset above the top.
     for (const Vec3& point : line_->positions()) EXPECT_NEAR(point.y, 1.5f, 0.25f);
-    EXPECT_EQ(line_->positionCount(), drawer_->corners().size());
+    // The corners are on the line, in order, and its ends are the path's.
+    ASSERT_GE(drawer_->corners().size(), 2u);
+    const Vec3 lift{0.f, 0.5f, 0.f};
+    EXPECT_NEAR(glm::distance(first, drawer_->corners().front() + lift), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(last, drawer_->corners().back() + lift), 0.f, 1e-4f);
+    auto next = line_->positions().begin();
+    for (const Vec3& corner : drawer_->corners()) {
+        next = std::find_if(next, line_->positions().end(), [&](const Vec3& point) {
+            return glm::distance(point, corner + lift) < 1e-4f;
+        });
+        EXPECT_NE(next, line_->positions().end()) << "every corner is on the line";
+    }
 }
 
 TEST_F(NavmeshPathDrawTest, AnUnreachableDestinationDrawsNoLine) {
