@@ -47,8 +47,10 @@ std::string numbered(std::string_view name, int index) {
 std::string episodeTitle(const engine::Engine& engine, int episode) {
     const auto* data = engine.service<GameData>();
     const EpisodesData* record = data ? data->episode(episode) : nullptr;
-    return record && !record->EpisodeName.empty() ? record->EpisodeName
-                                                  : "Episode " + std::to_string(episode + 1);
+    const std::string english = record && !record->EpisodeName.empty()
+                                    ? record->EpisodeName
+                                    : "Episode " + std::to_string(episode + 1);
+    return tr(engine, "EpisodeName" + std::to_string(episode), english);
 }
 
 std::string episodePicture(const engine::Engine& engine, int episode) {
@@ -94,13 +96,13 @@ void buildMainMenu(SceneObject& root) {
     auto& menu = root.addComponent<MainMenu>();
     const Vec2 big(300.f, 96.f);
     menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, -30.f)},
-                                    "Play", palette::primary));
+                                    tr(root.engine(), "Play", "Play"), palette::primary));
     videoBadge(menu.PlayButton->object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)});
     menu.ActsButton =
         handle(button(panel, "UnlockAllLevels", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 90.f)}, "Acts"));
     menu.StableButton =
         handle(button(panel, "BoostButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 210.f)},
-                      "Horse Stable", palette::accept));
+                      tr(root.engine(), "Stable", "Horse Stable"), palette::accept));
     picture(menu.StableButton->object(), "BoostImage",
             {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(40.f, 0.f)}, "star", palette::gold);
     label(menu.StableButton->object(), "RemainingBoostText",
@@ -113,19 +115,25 @@ void buildMainMenu(SceneObject& root) {
 
     // The side strip: settings, shop, spin wheel, free stuff, daily gift, more games.
     const Vec2 side(190.f, 70.f);
-    const std::array<std::pair<const char*, const char*>, 6> sideButtons{{
-        {"SettingsButton", "Settings"},
-        {"ShopButton", "Shop"},
-        {"SpinWheelButton", "Spin"},
-        {"FreeStuffButton", "Free Stuff"},
-        {"DailyGiftButton", "Daily Gift"},
-        {"MoreGamesButton", "More Games"},
+    struct SideButton {
+        const char* name;
+        const char* term;
+        const char* english;
+    };
+    const std::array<SideButton, 6> sideButtons{{
+        {"SettingsButton", "Settings", "Settings"},
+        {"ShopButton", "Shop", "Shop"},
+        {"SpinWheelButton", "SpinWheel", "Spin"},
+        {"FreeStuffButton", "Free", "Free Stuff"},
+        {"DailyGiftButton", "DailyGift", "Daily Gift"},
+        {"MoreGamesButton", "MoreGames", "More Games"},
     }};
     for (int i = 0; i < static_cast<int>(sideButtons.size()); ++i) {
+        const SideButton& entry = sideButtons[static_cast<std::size_t>(i)];
         ui::Button& side_button =
-            button(panel, sideButtons[static_cast<std::size_t>(i)].first,
+            button(panel, entry.name,
                    {Vec2(1.f, 0.5f), side, Vec2(-120.f, -200.f + 84.f * static_cast<float>(i))},
-                   sideButtons[static_cast<std::size_t>(i)].second, palette::card);
+                   tr(root.engine(), entry.term, entry.english), palette::card);
         if (i == 0) menu.SettingsButton = handle(side_button);
         if (i == 4) {
             videoBadge(side_button.object(), "WatchAdForGifts",
@@ -178,7 +186,7 @@ void buildEpisodeSelection(SceneObject& root) {
            "Unlock: 50 gems", palette::gold);
     screen.BackButton =
         handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      "Back", palette::primary));
+                      tr(root.engine(), "Back", "Back"), palette::primary));
     tutorialHand(panel, "EpTut", {Vec2(0.5f), Vec2(80.f), Vec2(-300.f, 120.f)});
 }
 
@@ -199,7 +207,7 @@ void buildActivitySelection(SceneObject& root) {
         picture(level.object(), "levelPics", {Vec2(0.5f, 0.4f), Vec2(200.f, 180.f), Vec2(0.f)},
                 actPicture(engine, episode, act), episodeColor(episode));
         label(level.object(), "unlocks", {Vec2(0.5f, 0.85f), Vec2(220.f, 40.f), Vec2(0.f)},
-              "Act " + std::to_string(act + 1), 28.f);
+              tr(root.engine(), "Act", "Act") + " " + std::to_string(act + 1), 28.f);
         ui::Image& lock =
             widgets::image(slotRect, "locks", {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)},
                            palette::shade, "rounded");
@@ -225,7 +233,7 @@ void buildActivitySelection(SceneObject& root) {
         .setActive(false);
     screen.BackButton =
         handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      "Back", palette::primary));
+                      tr(root.engine(), "Back", "Back"), palette::primary));
 }
 
 void buildCharacterSelection(SceneObject& root) {
@@ -283,7 +291,7 @@ void buildCharacterSelection(SceneObject& root) {
     tutorialHand(panel, "Pointer", {Vec2(1.f, 1.f), Vec2(80.f), Vec2(-300.f, -120.f)});
     screen.BackButton =
         handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      "Back", palette::primary));
+                      tr(root.engine(), "Back", "Back"), palette::primary));
 }
 
 // The header strip with the gems and coins counters and the unicorn's face.
@@ -326,7 +334,8 @@ void buildTopBar(SceneObject& root) {
 void buildLoadingScreen(SceneObject& root) {
     screenCanvas(root, kLoadingOrder, ScreenKind::Overlay);
     backdrop(root, engine::Color(0.16f, 0.1f, 0.3f, 1.f));
-    label(root, "Title", {Vec2(0.5f, 0.4f), Vec2(800.f, 100.f), Vec2(0.f)}, "Loading", 64.f);
+    label(root, "Title", {Vec2(0.5f, 0.4f), Vec2(800.f, 100.f), Vec2(0.f)},
+          tr(root.engine(), "Loading", "Loading"), 64.f);
     auto& loading = root.addComponent<LoadingMenu>();
     loading.slider = handle(fillBar(
         root, "slider", {Vec2(0.5f, 0.6f), Vec2(760.f, 48.f), Vec2(0.f)}, palette::primary, 0.f));
@@ -336,7 +345,8 @@ void buildLoadingScreen(SceneObject& root) {
 
 void buildSettings(SceneObject& root) {
     screenCanvas(root, kDialogOrder);
-    SceneObject& panel = dialogPanel(root, "Settings", {720.f, 480.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "Settings", "Settings"), {720.f, 480.f});
     const std::array<std::pair<const char*, const char*>, 4> faces{{
         {"soundon", "Sound: on"},
         {"soundoff", "Sound: off"},
@@ -359,7 +369,8 @@ void buildSettings(SceneObject& root) {
 
 void buildSpinWheel(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Spin the Wheel", {900.f, 580.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "SpinWheel", "Spin the Wheel"), {900.f, 580.f});
     ui::Image& wheel = picture(panel, "Wheel", {Vec2(0.5f), Vec2(380.f), Vec2(0.f, 10.f)}, "circle",
                                palette::card);
     const std::array<const char*, 5> prizes{"10 Gems", "Energy", "25 Gems", "Key", "50 Gems"};
@@ -379,11 +390,11 @@ void buildSpinWheel(SceneObject& root) {
 
 void buildHealthShop(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Shop", {1080.f, 580.f});
+    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Shop", "Shop"), {1080.f, 580.f});
     button(panel, "EnergyButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(-120.f, 120.f)},
-           "Energy", palette::primary);
-    button(panel, "DimondsButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(120.f, 120.f)}, "Gems",
-           palette::card);
+           tr(root.engine(), "Energy", "Energy"), palette::primary);
+    button(panel, "DimondsButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(120.f, 120.f)},
+           tr(root.engine(), "Gems", "Gems"), palette::card);
     const std::array<const char*, 3> energy{"3 Energy", "10 Energy", "Unlimited"};
     SceneObject& energyPage =
         widgets::rect(panel, "EnergyDialog", {Vec2(0.5f), Vec2(1000.f, 300.f), Vec2(0.f, 60.f)});
@@ -448,8 +459,8 @@ void buildFreeStuff(SceneObject& root) {
             button(card, "VideoBase", {Vec2(0.5f, 1.f), Vec2(200.f, 50.f), Vec2(0.f, -36.f)},
                    "Watch", palette::primary);
         videoBadge(watch.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-        button(card, "Claim", {Vec2(0.5f, 1.f), Vec2(200.f, 50.f), Vec2(0.f, -36.f)}, "Claim",
-               palette::accept)
+        button(card, "Claim", {Vec2(0.5f, 1.f), Vec2(200.f, 50.f), Vec2(0.f, -36.f)},
+               tr(root.engine(), "Claim", "Claim"), palette::accept)
             .object()
             .setActive(false);
     }
@@ -475,8 +486,8 @@ void buildDailyRewardMenu(SceneObject& root) {
         label(entry, "unit", {Vec2(0.5f, 0.85f), Vec2(130.f, 36.f), Vec2(0.f)},
               units[static_cast<std::size_t>(day)], 22.f);
     }
-    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(-150.f, -60.f)}, "Claim",
-           palette::accept);
+    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(-150.f, -60.f)},
+           tr(root.engine(), "Claim", "Claim"), palette::accept);
     ui::Button& video =
         button(panel, "WatchVideoButton", {Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(150.f, -60.f)},
                "Next day", palette::primary);
@@ -486,9 +497,11 @@ void buildDailyRewardMenu(SceneObject& root) {
 
 void buildNoVideoAlert(SceneObject& root) {
     screenCanvas(root, kNoticeOrder);
-    SceneObject& panel = dialogPanel(root, "No Video", {640.f, 360.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "WatchVideo", "Watch a video"), {640.f, 360.f});
     label(panel, "descriptionText", {Vec2(0.5f), Vec2(560.f, 120.f), Vec2(0.f, 0.f)},
-          "No video is available right now. Please try again later.", 28.f);
+          tr(root.engine(), "NoVideo", "No video is available right now. Please try again later."),
+          28.f);
     ui::Button& ok =
         button(panel, "OkButton", {Vec2(0.5f, 1.f), Vec2(200.f, 70.f), Vec2(0.f, -56.f)}, "OK",
                palette::accept);
@@ -581,7 +594,7 @@ void buildObjectivePanel(SceneObject& root) {
         .setActive(false);
     ui::Button& skip =
         button(panel, "SkipButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
-               "Skip", palette::card);
+               tr(root.engine(), "Skip", "Skip"), palette::card);
     skip.object().setActive(false);
     videoBadge(skip.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
     tutorialHand(panel, "Pointer", {Vec2(0.5f, 1.f), Vec2(70.f), Vec2(-60.f, -100.f)});
@@ -589,23 +602,24 @@ void buildObjectivePanel(SceneObject& root) {
 
 void buildPauseScreen(SceneObject& root) {
     screenCanvas(root, kDialogOrder);
-    SceneObject& panel = dialogPanel(root, "Paused", {880.f, 580.f});
+    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Pause", "Paused"), {880.f, 580.f});
     picture(panel, "Renderer", {Vec2(0.5f, 0.38f), Vec2(340.f, 190.f), Vec2(0.f)},
             actPicture(root.engine(), GameConstants::read(keys::Episode),
                        GameConstants::getCurrentAct()));
     label(panel, "Story", {Vec2(0.5f, 0.66f), Vec2(780.f, 70.f), Vec2(0.f)}, "", 26.f);
-    button(panel, "ResumeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)}, "Resume",
-           palette::accept);
+    button(panel, "ResumeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)},
+           tr(root.engine(), "Resume", "Resume"), palette::accept);
     button(panel, "RestartButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(240.f, -60.f)},
-           "Restart", palette::card);
+           tr(root.engine(), "Restart", "Restart"), palette::card);
     leavesFor(button(panel, "HomeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(-240.f, -60.f)},
-                     "Home", palette::primary),
+                     tr(root.engine(), "Home", "Home"), palette::primary),
               scenes::MainMenu);
 }
 
 void buildActivityCompleted(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Act Complete!", {1000.f, 580.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "LevelComplete", "Level Complete!"), {1000.f, 580.f});
     SceneObject& egg = widgets::rect(panel, "SidePic", {Vec2(0.25f, 0.5f), Vec2(260.f), Vec2(0.f)});
     picture(egg, "UnicornsBg", {Vec2(0.5f), Vec2(220.f, 260.f), Vec2(0.f)}, "circle",
             palette::shade);
@@ -626,14 +640,14 @@ void buildActivityCompleted(SceneObject& root) {
                "x2 Gems", palette::primary);
     videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
     button(panel, "NextLevelBUtton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
-           "Next", palette::accept);
+           tr(root.engine(), "Next", "Next"), palette::accept);
     leavesFor(button(panel, "EndButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
-                     "Home", palette::card),
+                     tr(root.engine(), "Home", "Home"), palette::card),
               scenes::MainMenu);
     button(panel, "GoToChracter", {Vec2(0.f, 1.f), Vec2(200.f, 60.f), Vec2(130.f, -56.f)},
-           "Unicorns", palette::card);
+           tr(root.engine(), "Unicorns", "Unicorns"), palette::card);
     button(panel, "SkipRewardButton", {Vec2(1.f, 1.f), Vec2(160.f, 60.f), Vec2(-100.f, -56.f)},
-           "Skip", palette::card)
+           tr(root.engine(), "Skip", "Skip"), palette::card)
         .object()
         .setActive(false);
 }
@@ -674,15 +688,18 @@ void buildStableCompleted(SceneObject& root) {
         button(panel, "ContinueButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)}, "",
                palette::accept);
     picture(next.object(), "ButtonIcon", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)}, "");
-    label(next.object(), "home", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)}, "Home", 28.f);
-    label(next.object(), "Next", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)}, "Next", 28.f)
+    label(next.object(), "home", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)},
+          tr(root.engine(), "Home", "Home"), 28.f);
+    label(next.object(), "Next", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)},
+          tr(root.engine(), "Next", "Next"), 28.f)
         .object()
         .setActive(false);
 }
 
 void buildBonusLevelMenu(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Bonus Level", {900.f, 580.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "BonusLevel", "Bonus Level"), {900.f, 580.f});
     label(panel, "HeadingText", {Vec2(0.5f, 0.2f), Vec2(760.f, 50.f), Vec2(0.f)}, "", 32.f);
     picture(panel, "CutsceneRendererImage", {Vec2(0.5f, 0.5f), Vec2(420.f, 230.f), Vec2(0.f)}, "",
             palette::card);
@@ -695,11 +712,11 @@ void buildBonusLevelMenu(SceneObject& root) {
             .object()
             .setActive(false);
     }
-    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)}, "Play",
-           palette::accept);
+    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
+           tr(root.engine(), "Play", "Play"), palette::accept);
     ui::Button& video =
         button(panel, "VideoPlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
-               "Play", palette::primary);
+               tr(root.engine(), "Play", "Play"), palette::primary);
     videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
     closeButton(panel);
 }
@@ -746,8 +763,8 @@ void buildChestBoxMenu(SceneObject& root) {
         button(panel, "VideoButton", {Vec2(0.5f, 1.f), Vec2(260.f, 70.f), Vec2(0.f, -56.f)},
                "More keys", palette::primary);
     videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    button(panel, "NextButton", {Vec2(1.f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)}, "Next",
-           palette::accept);
+    button(panel, "NextButton", {Vec2(1.f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)},
+           tr(root.engine(), "Next", "Next"), palette::accept);
 }
 
 void buildTreasureBox(SceneObject& root) {

@@ -2,12 +2,19 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/i18n/Localization.h"
 
 #include <algorithm>
 
 namespace starmane::content::menus {
 namespace ui = engine::ui;
 namespace widgets = engine::ui::widgets;
+
+std::string tr(const engine::Engine& engine, std::string_view term, std::string_view english) {
+    const auto* localization = engine::i18n::Localization::of(engine);
+    if (!localization || !localization->has(term)) return std::string(english);
+    return localization->translate(term);
+}
 
 SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind) {
     root.addComponent<ui::RectTransform>().stretch();

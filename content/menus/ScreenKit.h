@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class SceneObject;
-}
+}  // namespace engine
 
 // The pieces the game's screens are made of, in one look: canvases, dialog panels, buttons,
 // badges and bars. Widgets are named after the fields their screen binds them to.
@@ -28,6 +29,11 @@ inline const engine::Color gold{1.f, 0.82f, 0.3f, 1.f};
 inline const engine::Color text{1.f, 1.f, 1.f, 1.f};
 inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
 }  // namespace palette
+
+// The term's text in the current language; `english` when no localization is loaded or the
+// term is unknown. Screens are built anew on each entry, and a language change reloads the
+// menu scene, so texts are looked up when built.
+std::string tr(const engine::Engine& engine, std::string_view term, std::string_view english);
 
 // Makes a template's root a screen: a canvas over the whole window drawn at `sortOrder`.
 // Menu screens and dialogs are tagged "UUI", so they can be closed all at once.

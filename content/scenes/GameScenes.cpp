@@ -117,7 +117,7 @@ void buildOpeningCutscene(Scene& scene) {
           "A young unicorn wakes up in the meadow...", 34.f);
     ui::Button& skip =
         button(canvas, "SkipButton", {Vec2(1.f, 0.f), Vec2(180.f, 70.f), Vec2(-120.f, 60.f)},
-               "Skip", palette::primary);
+               tr(scene.engine(), "Skip", "Skip"), palette::primary);
 
     SceneObject& timelineObject = scene.createObject("TimeLine");
     auto& timeline = timelineObject.addComponent<OpeningTimeline>();

@@ -1,4 +1,5 @@
 #include "content/menus/MenuTemplates.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/content/menus/GameScenesFixture.h"
@@ -145,6 +146,17 @@ TEST_F(MenuTemplatesTest, TheHeaderShowsTheStoredGemsAndCoins) {
                   ->getComponent<engine::ui::Text>()
                   ->text,
               "7");
+}
+
+TEST_F(MenuTemplatesTest, ScreensAreBuiltInTheChosenLanguage) {
+    auto* localization = engine::i18n::Localization::of(engine());
+    ASSERT_NE(localization, nullptr);
+    ASSERT_TRUE(localization->setLanguage("es"));
+    enterMenu();
+    const engine::SceneObject* play = scene().findPath("MainMenu(Clone)/Menu/PlayButton/Label");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->getComponent<engine::ui::Text>()->text, localization->translate("Play"));
+    EXPECT_NE(play->getComponent<engine::ui::Text>()->text, "Play");
 }
 
 TEST_F(MenuTemplatesTest, SettingsCloseBackToTheScreenBelow) {
