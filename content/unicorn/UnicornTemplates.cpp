@@ -21,6 +21,7 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     capsule.radius = 0.55f;
     capsule.height = 2.1f;
     capsule.stepOffset = 0.4f;
+    capsule.collisionMask = ~(1u << kCameraObstacleLayer);
     auto& character = root.addComponent<engine::ThirdPersonCharacter>();
     character.runningSpeed = 6.f;
     character.jumpHeight = 1.8f;

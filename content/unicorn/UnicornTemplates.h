@@ -10,9 +10,13 @@ class vThirdPersonCamera2;
 
 namespace starmane::content {
 
+// Colliders on this layer block the follow camera and nothing else: a tree's crown, an arch's
+// overhang. The unicorn walks through them.
+inline constexpr int kCameraObstacleLayer = 9;
+
 // The story unicorn under `root`: tagged "Player" on `layer`, the model (child "Unicorn"),
-// the third-person character on a capsule, the animator with every move, and the story
-// unicorn's jump operations.
+// the third-person character on a capsule that ignores camera obstacles, the animator with
+// every move, and the story unicorn's jump operations.
 void buildStoryUnicorn(engine::SceneObject& root, int layer);
 
 // The follow camera on `rig`: a virtual camera posed by the follow camera, blocked by every

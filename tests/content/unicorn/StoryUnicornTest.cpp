@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/unicorn/StoryUnicorn.h"
+#include "game/unicorn/vThirdPersonCamera2.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/SceneTest.h"
 
@@ -95,6 +96,27 @@ TEST_F(StoryUnicornTest, RunningOrJumpingIntoAWallNeverPassesThroughIt) {
         character->moveInput = {0.f, 0.f};
         stepSeconds(0.5);
     }
+}
+
+TEST_F(StoryUnicornTest, CameraObstaclesStopTheCameraWhileTheUnicornWalksThroughThem) {
+    auto obstacle = [this](const engine::Vec3& at, float radius) {
+        engine::SceneObject& crown = scene().createObject("Crown");
+        crown.setLayer(starmane::content::kCameraObstacleLayer);
+        crown.transform().setPosition(at);
+        crown.addComponent<engine::SphereCollider>().radius = radius;
+    };
+    obstacle({0.f, 3.f, -3.f}, 1.5f);  // a crown over the camera's way back
+    auto& camera =
+        starmane::content::buildFollowCamera(scene().createObject("Follow Camera"), kUnicornLayer);
+    camera.readLookInput = false;
+    camera.SetMainTarget(player);
+    stepSeconds(0.5);
+    EXPECT_LT(camera.distance, 2.f) << "pulled in front of the crown";
+
+    obstacle({0.f, 1.f, 4.f}, 1.f);  // one low enough to walk into
+    character->moveInput = {0.f, 1.f};
+    stepSeconds(2.f);
+    EXPECT_GT(player->transform().position().z, 6.f) << "walked through it";
 }
 
 TEST_F(StoryUnicornTest, TheAnimatorFollowsTheGaitsAndTheJump) {

@@ -1,12 +1,15 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/StoreTest.h"
+
+#include <cmath>
 
 using starmane::vThirdPersonCamera2;
 
@@ -75,6 +78,21 @@ TEST_F(FollowCameraTest, LookInputTurnsWithinThePitchLimitsAndWrapsTheYaw) {
         EXPECT_NEAR(camera->mouseX, c.expectedYaw, 1e-3f) << c.what;
         EXPECT_EQ(camera->movementSpeed, engine::Vec2(c.x, -c.y)) << c.what;
     }
+}
+
+TEST_F(FollowCameraTest, DragsOverTheLookPadTurnTheCamera) {
+    engine::Input& input = engine::Input::install(engine());
+    camera->readLookInput = true;
+    step();
+    const float yaw = camera->mouseX;
+    input.addLookDelta({100.f, 0.f});
+    step(3);
+    // 100 pixels are 10 look units, 30 degrees at sensitivity 3.
+    EXPECT_NEAR(camera->mouseX, yaw + 30.f, 1e-3f);
+    stepSeconds(1.0);
+    const engine::Vec3 behind = camera->transform().position() - unicorn->transform().position();
+    EXPECT_NEAR(glm::degrees(std::atan2(-behind.x, -behind.z)), yaw + 30.f, 1.f)
+        << "the camera went round with the look";
 }
 
 TEST_F(FollowCameraTest, AWallBehindPullsTheCameraInFrontOfItAndLettingGoRestoresTheDistance) {
