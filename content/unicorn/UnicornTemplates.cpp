@@ -6,7 +6,10 @@
 #include "engine/character/CharacterController.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/unicorn/PlayerController.h"
 #include "game/unicorn/StoryUnicorn.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 
@@ -30,6 +33,22 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     character.jumpParameter = std::string(unicorn_parameter::JumpTrigger);
     root.addComponent<engine::Animator>().controller = unicornMoves(model.name());
     root.addComponent<StoryUnicorn>();
+}
+
+PlayerController& buildRunnerUnicorn(engine::SceneObject& root, int layer) {
+    root.setTag("Player");
+    root.setLayer(layer);
+    const engine::SceneObject& model = engine::render::buildUnicorn(root.scene(), {}, &root);
+    auto& body = root.addComponent<engine::RigidBody>();
+    body.setMass(60.f);
+    body.setConstraints(engine::FreezeRotation);
+    auto& capsule = root.addComponent<engine::CapsuleCollider>();
+    capsule.radius = 0.5f;
+    capsule.height = 2.1f;
+    capsule.center = {0.f, 1.05f, 0.f};
+    capsule.friction = 0.f;  // slides along what it meets instead of sticking to it
+    root.addComponent<engine::Animator>().controller = unicornMoves(model.name());
+    return root.addComponent<PlayerController>();
 }
 
 vThirdPersonCamera2& buildFollowCamera(engine::SceneObject& rig, int unicornLayer) {

@@ -5,8 +5,9 @@ class SceneObject;
 }
 
 namespace starmane {
+class PlayerController;
 class vThirdPersonCamera2;
-}
+}  // namespace starmane
 
 namespace starmane::content {
 
@@ -18,6 +19,11 @@ inline constexpr int kCameraObstacleLayer = 9;
 // the third-person character on a capsule that ignores camera obstacles, the animator with
 // every move, and the story unicorn's jump operations.
 void buildStoryUnicorn(engine::SceneObject& root, int layer);
+
+// The run bonus levels' unicorn under `root`: tagged "Player" on `layer`, the model, a body
+// that falls and meets hurdles without tipping over, the animator, and the runner's controller.
+// It runs towards -z: create it turned about the vertical axis to face the track.
+PlayerController& buildRunnerUnicorn(engine::SceneObject& root, int layer);
 
 // The follow camera on `rig`: a virtual camera posed by the follow camera, blocked by every
 // layer but `unicornLayer`, at a distance that frames the whole unicorn.
