@@ -79,7 +79,6 @@ void AdConstants::resetForNewRun() {
     sawRewarded = false;
     isRewardedAdClosed = false;
     IsAdWasShowing = false;
-    curTryForInternet = 0;
 }
 
 std::string_view stateName(AdConstants::States state) {

@@ -37,10 +37,6 @@ class AdConstants {
     static inline bool sawRewarded = false;
     static inline bool isRewardedAdClosed = false;
     static inline bool IsAdWasShowing = false;
-    // Another app of ours, offered by cross promotion.
-    static inline std::string packageName;
-    static inline int maxTryForInternet = 3;
-    static inline int curTryForInternet = 0;
 
     // The start-up probe found a connection and the system reports one now.
     static bool GetInternetStatus();
@@ -52,9 +48,6 @@ class AdConstants {
     static void userHasRatedApp();
     // An installed app's package id, letter case included.
     static bool IsCurrentPackageAvailable(std::string_view packageName);
-    static bool checkPackageAppIsPresent(std::string_view package) {
-        return IsCurrentPackageAvailable(package);
-    }
     static void CheckForInternet();
 
     // Back to the values of a fresh launch (a new run in the same process, as tests make).

@@ -134,6 +134,7 @@ engine::Sequence AdController::loadingSchedule() {
 }
 
 void AdController::ChangeState() {
+    adsLog(engine::format("------ AD MOMENT {} -------", stateName(AdConstants::currentState)));
     switch (AdConstants::currentState) {
         case States::OnGameOver:
         case States::OnPlaying:

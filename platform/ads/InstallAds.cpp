@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "platform/ads/SimulatedServices.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/SimulatedNetwork.h"
 
 #include <algorithm>
 
@@ -21,8 +22,16 @@ SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options) {
     services.emplace<engine::ads::StorePage, SimulatedStorePage>();
     services.emplace<engine::ads::InstalledApps, SimulatedInstalledApps>();
     services.emplace<engine::ads::DeviceInfo, DesktopDeviceInfo>();
-    services.emplace<engine::net::HttpClient, CurlHttpClient>(engine.dispatcher());
-    services.emplace<engine::net::NetworkReachability, InterfaceReachability>();
+    if (options.headless) {
+        // Headless runs repeat exactly: the probe meets a network on the virtual clock.
+        auto network = std::make_shared<SimulatedNetwork>(engine);
+        services.provide<engine::net::HttpClient>(network);
+        services.provide<engine::net::NetworkReachability>(network);
+        engine.addSystem(*network);
+    } else {
+        services.emplace<engine::net::HttpClient, CurlHttpClient>(engine.dispatcher());
+        services.emplace<engine::net::NetworkReachability, InterfaceReachability>();
+    }
     return ads;
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 struct AdsOptions {
     // The simulated fill rate; empty: every load fills.
     std::optional<float> fill;
-    // No player at hand: full-screen ads close themselves once they have run.
+    // No player at hand: full-screen ads close themselves once they have run, and the
+    // connectivity probe meets a simulated network on the virtual clock (real runs use HTTP).
     bool headless = false;
     std::uint64_t seed = 1;
 };

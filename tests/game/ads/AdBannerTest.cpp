@@ -92,7 +92,7 @@ TEST_F(AdBannerTest, DestroyWhileLoadingLetsTheNextShowLoad) {
 TEST_F(AdBannerTest, NoConnectionShowsNoBannerButLeavesOneOnScreen) {
     controller().ShowBannerAd();
     stepSeconds(1.0);
-    reachability().up = false;
+    network().up = false;
     const auto before = ads().loadRequests().size();
     controller().ShowBannerAd();
     controller().showNativeBannerAd();

@@ -251,7 +251,7 @@ TEST_F(AdFormatsTest, RewardedAdThatFailsToOpenGivesTheNoticeAtOnce) {
 
 TEST_F(AdFormatsTest, NoConnectionGivesOneNoticeAndNoLoad) {
     AdController& controller = readyController();
-    reachability().up = false;
+    network().up = false;
     Verdicts& verdicts = this->verdicts();
     const auto loadsBefore = ads().loadRequests().size();
     AdConstants::currentState = States::OnRewarded;

@@ -159,7 +159,7 @@ TEST_F(AdStartupTest, LimitedDeviceLoadsNoFullScreenAdButStillBanners) {
 }
 
 TEST_F(AdStartupTest, ProbeThatNeverAnswersHandsOverAfterItsTimeOuts) {
-    http().answers[kProbeUrl].never = true;
+    network().answers[kProbeUrl].never = true;
     int handovers = 0;
     auto handover = AdController::loadNextScene.subscribe([&] { ++handovers; });
     AdController& controller = makeController();

@@ -10,6 +10,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "platform/ads/SimulatedAds.h"
+#include "platform/net/SimulatedNetwork.h"
 #include "tests/support/StoreTest.h"
 
 #include <map>
@@ -18,53 +19,6 @@
 #include <vector>
 
 namespace starmane::testing {
-
-// Answers each address after a set delay of the engine's (virtual) real time.
-class ScriptedHttp final : public engine::net::HttpClient, public engine::EngineSystem {
-  public:
-    struct Answer {
-        double after = 0.1;
-        engine::net::HttpResult result;
-        bool never = false;  // the request hangs
-    };
-    explicit ScriptedHttp(engine::Engine& engine) : engine_(engine) {}
-
-    std::map<std::string, Answer> answers;
-    std::vector<std::string> asked;
-
-    void get(const std::string& url, double /*timeout*/, Done done) override {
-        asked.push_back(url);
-        const Answer answer = answers.count(url) ? answers[url] : Answer{};
-        if (answer.never) return;
-        pending_.push_back(
-            {engine_.time().realTime() + answer.after, answer.result, std::move(done)});
-    }
-    void beginFrame() override {
-        const double now = engine_.time().realTime();
-        std::vector<Pending> due;
-        std::erase_if(pending_, [&](Pending& p) {
-            if (p.at > now) return false;
-            due.push_back(std::move(p));
-            return true;
-        });
-        for (auto& p : due) p.done(p.result);
-    }
-
-  private:
-    struct Pending {
-        double at;
-        engine::net::HttpResult result;
-        Done done;
-    };
-    engine::Engine& engine_;
-    std::vector<Pending> pending_;
-};
-
-class SwitchableReachability final : public engine::net::NetworkReachability {
-  public:
-    bool up = true;
-    bool reachable() const override { return up; }
-};
 
 class FixedDevice final : public engine::ads::DeviceInfo {
   public:
@@ -95,18 +49,16 @@ class AdsTest : public StoreTest {
         ads_ = &engine().services().emplace<engine::ads::MobileAdsService, platform::SimulatedAds>(
             engine(), settings);
         engine().addSystem(*ads_);
-        http_ = std::make_shared<ScriptedHttp>(engine());
-        engine().services().provide<engine::net::HttpClient>(http_);
-        engine().addSystem(*http_);
-        reachability_ = &engine()
-                             .services()
-                             .emplace<engine::net::NetworkReachability, SwitchableReachability>();
+        network_ = std::make_shared<platform::SimulatedNetwork>(engine());
+        engine().services().provide<engine::net::HttpClient>(network_);
+        engine().services().provide<engine::net::NetworkReachability>(network_);
+        engine().addSystem(*network_);
         device_ = &engine().services().emplace<engine::ads::DeviceInfo, FixedDevice>();
         device_->values = {"Linux 6.1", 8192, 2048, 1.f};
         websites_ = std::make_shared<OrvoInternetAvailability::WebsiteSettings>();
         websites_->websitesToPing = {kProbeUrl};
         engine().services().provide<OrvoInternetAvailability::WebsiteSettings>(websites_);
-        http_->answers[kProbeUrl] = {0.1, httpOk()};
+        network_->answers[kProbeUrl] = {0.1, httpOk()};
         watchVerdicts();
         engineAnalytics_ =
             &engine()
@@ -122,7 +74,7 @@ class AdsTest : public StoreTest {
     void TearDown() override {
         StoreTest::TearDown();
         engine().removeSystem(*ads_);
-        engine().removeSystem(*http_);
+        engine().removeSystem(*network_);
         resetStatics();
     }
 
@@ -193,15 +145,15 @@ class AdsTest : public StoreTest {
     }
 
     platform::SimulatedAds& ads() { return *ads_; }
-    ScriptedHttp& http() { return *http_; }
-    SwitchableReachability& reachability() { return *reachability_; }
+    // The network the probe meets: answers per address, and whether the system reports one.
+    platform::SimulatedNetwork& network() { return *network_; }
     FixedDevice& device() { return *device_; }
     OrvoInternetAvailability::WebsiteSettings& websites() { return *websites_; }
 
   private:
     platform::SimulatedAds* ads_ = nullptr;
-    std::shared_ptr<ScriptedHttp> http_;  // kept here too: a test may take the service away
-    SwitchableReachability* reachability_ = nullptr;
+    // Kept here too: a test may take the service away.
+    std::shared_ptr<platform::SimulatedNetwork> network_;
     FixedDevice* device_ = nullptr;
     std::shared_ptr<OrvoInternetAvailability::WebsiteSettings> websites_;
     engine::RecordingEngineAnalytics* engineAnalytics_ = nullptr;

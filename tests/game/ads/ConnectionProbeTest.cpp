@@ -8,7 +8,7 @@ namespace starmane::testing {
 namespace {
 
 using OrvoInternetAvailability::ConnectionResult;
-using Answer = ScriptedHttp::Answer;
+using Answer = platform::SimulatedNetwork::Answer;
 
 using ConnectionProbeTest = AdsTest;
 
@@ -52,7 +52,7 @@ TEST_F(ConnectionProbeTest, ReportsOneVerdictAtTheRightTime) {
         websites().websitesToPing.clear();
         for (const auto& [url, answer] : c.urls) {
             websites().websitesToPing.push_back(url);
-            http().answers[url] = answer;
+            network().answers[url] = answer;
         }
         std::vector<std::pair<ConnectionResult, double>> verdicts;
         const double start = time().realTime();
@@ -78,9 +78,9 @@ TEST_F(ConnectionProbeTest, WithoutAnHttpClientEveryAddressFails) {
 TEST_F(ConnectionProbeTest, ConnectionThatDropsLaterEndsAdsUntilItReturns) {
     AdConstants::isInternetAvaialble = true;
     EXPECT_TRUE(AdConstants::GetInternetStatus());
-    reachability().up = false;
+    network().up = false;
     EXPECT_FALSE(AdConstants::GetInternetStatus());
-    reachability().up = true;
+    network().up = true;
     EXPECT_TRUE(AdConstants::GetInternetStatus());
     AdConstants::isInternetAvaialble = false;
     EXPECT_FALSE(AdConstants::GetInternetStatus()) << "a failed probe holds for the run";
@@ -104,6 +104,12 @@ TEST_F(ConnectionProbeTest, RatedPlayerIsNeverAskedAgainAcrossLaunches) {
     AdConstants::userHasRatedApp();
     EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
     EXPECT_EQ(committed().size(), 1u) << "saved at once";
+}
+
+TEST_F(ConnectionProbeTest, CrossPromotionMenuIsOfferedUntilSwitchedOff) {
+    EXPECT_TRUE(AdConstants::shouldDisplayCPMenu());
+    store().setInt("CP_Menu", 0);
+    EXPECT_FALSE(AdConstants::shouldDisplayCPMenu());
 }
 
 }  // namespace
