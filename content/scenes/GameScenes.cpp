@@ -95,12 +95,17 @@ void buildSplash(Scene& scene) {
     scene.createObject("Splash").addComponent<LaunchHandover>().waitSeconds = 2.0;
 }
 
-// Where the ad controller's first connectivity check runs before it lets the launch go on;
-// with no ad controller in the game yet, it goes on at once.
+// Where the ad controller runs its first connectivity check; its router then loads the next
+// scene. A build without the ad controller goes on at once.
 void buildAdBoot(Scene& scene) {
     runWideManagers(scene);
     titleCard(scene, "");
-    scene.createObject("AdBoot").addComponent<LaunchHandover>().waitSeconds = 0.0;
+    constexpr std::string_view adController = "AdController";
+    if (scene.engine().templates().has(adController)) {
+        scene.instantiate(adController);
+    } else {
+        scene.createObject("AdBoot").addComponent<LaunchHandover>().waitSeconds = 0.0;
+    }
 }
 
 void buildOpeningCutscene(Scene& scene) {

@@ -8,18 +8,9 @@
 #include <string>
 
 namespace starmane {
-namespace {
-
-void loadCovered(engine::Engine& engine, LoadingMenu* screen, std::string_view scene) {
+void loadCovered(engine::Engine& engine, LoadingMenu* cover, std::string_view scene) {
     auto load = engine.scenes().loadSceneAsync(scene);
-    if (screen && load) screen->cover(std::move(load));
-}
-
-}  // namespace
-
-void loadBehind(engine::Engine& engine, const engine::Template& screen, std::string_view scene,
-                LoadingStart start) {
-    loadCovered(engine, createLoadingScreen(engine.scene(), screen, start), scene);
+    if (cover && load) cover->cover(std::move(load));
 }
 
 void loadBehindLoadingScreen(engine::Engine& engine, std::string_view scene) {

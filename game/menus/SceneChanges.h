@@ -18,11 +18,9 @@ inline constexpr std::string_view GamePlay = "GamePlay";
 inline constexpr std::string_view HorseStable = "HorseStable";
 }  // namespace scenes
 
-// Creates `screen` (a loading screen template; nothing when empty) and loads `scene` in the
-// background behind it. The switch waits until the screen's bar is full, so the player sees
-// the bar fill before the old scene goes; without a screen it happens at once.
-void loadBehind(engine::Engine& engine, const engine::Template& screen, std::string_view scene,
-                LoadingStart start = LoadingStart::Filling);
+// Loads `scene` in the background behind `cover`: the switch waits until its bar is full, so
+// the player sees the bar fill before the old scene goes. Without a cover it happens at once.
+void loadCovered(engine::Engine& engine, LoadingMenu* cover, std::string_view scene);
 
 // The same with the menu manager's loading screen (none when there is no menu manager). The
 // global time scale is set back to 1: a scene is never entered frozen.

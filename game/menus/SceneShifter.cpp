@@ -1,6 +1,10 @@
 #include "game/menus/SceneShifter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/ads/AdController.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 
@@ -18,6 +22,14 @@ void SceneShifter::created() {
 
 void SceneShifter::activated() {
     switch (Counter) {
+        case 0:
+            if (AdController* ads = AdController::instance.get()) {
+                if (auto* analytics = OrvoAnalysisManager::Instance()) {
+                    analytics->Activated_Menu = UnicornMenus::Starting_Cutscene;
+                }
+                ads->ShowAdaptiveBannerAd();
+            }
+            break;
         case 1:
             // The very first viewing cannot be skipped.
             if (GameConstants::read(keys::StartingCutscene) == 1 && SkipButton) {
@@ -49,10 +61,17 @@ void SceneShifter::ChangeScene() {
     // The timeline's end and a skip can both get here; the scene is left once.
     if (leaving_) return;
     leaving_ = true;
+    if (AdController* ads = AdController::instance.get()) ads->HideAdaptiveBannerAd();
     if (GameConstants::read(keys::StartingCutscene) == 0) {
         GameConstants::updateConstant(keys::StartingCutscene.name, 1);
     }
-    loadBehind(engine(), LoadingScreen, scenes::MainMenu, LoadingStart::Full);
+    LoadingMenu* cover = createLoadingScreen(object().scene(), LoadingScreen, LoadingStart::Full);
+    // The menus need the rewarded-ad router that the ad boot made; without it the game stays.
+    if (!PluginCallBackManager::instance) {
+        engine::log::error("the opening cut scene stays: no rewarded-ad router was made at boot");
+        return;
+    }
+    loadCovered(engine(), cover, scenes::MainMenu);
 }
 
 void OpeningTimeline::started() {

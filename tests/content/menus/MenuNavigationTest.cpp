@@ -1,4 +1,7 @@
 #include "game/menus/LoadingMenu.h"
+
+#include <string>
+#include <vector>
 #include "tests/content/menus/GameScenesFixture.h"
 
 namespace {
@@ -40,16 +43,28 @@ class MenuNavigationTest : public starmane::testing::GameScenesTest {
 };
 
 TEST_F(MenuNavigationTest, TheLaunchEndsInTheMainMenu) {
+    std::vector<std::string> visited;
+    auto loads = engine().scenes().sceneLoaded.subscribe(
+        [&visited](const std::string& scene) { visited.push_back(scene); });
     engine().scenes().loadScene(0);
-    step();
-    EXPECT_EQ(activeScene(), "Splash");
-    stepSeconds(6.0);
-    EXPECT_EQ(activeScene(), "OpeningCutscene");
-    stepSeconds(7.0);
-    EXPECT_EQ(activeScene(), "MainMenu");
+    // The ad boot waits for its connectivity check, so the launch takes what the check takes.
+    for (int second = 0; second < 60 && activeScene() != "MainMenu"; ++second) stepSeconds(1.0);
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"Splash", "AdBoot", "OpeningCutscene", "MainMenu"}));
     EXPECT_TRUE(exists("MainMenu(Clone)"));
     EXPECT_TRUE(exists("TopBar(Clone)"));
     EXPECT_EQ(store().getInt("STARTING_CUTSCENE", 0), 1);
+}
+
+// With an ad controller in the build, its router hands the boot scene over after the first
+// connectivity check; the scene must not hand over on its own as well.
+TEST_F(MenuNavigationTest, TheAdBootWaitsForTheAdControllerWhenThereIsOne) {
+    int made = 0;
+    engine().templates().add("AdController", [&made](engine::SceneObject&) { ++made; });
+    engine().scenes().loadScene("AdBoot");
+    stepSeconds(3.0);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(activeScene(), "AdBoot");
 }
 
 TEST_F(MenuNavigationTest, FromTheMenuToAnActAndBackHome) {

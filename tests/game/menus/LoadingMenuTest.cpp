@@ -59,7 +59,7 @@ TEST_F(LoadingMenuTest, TheCoveredLoadWaitsForAFullBarAndTakesTheScreenAway) {
 
 TEST_F(LoadingMenuTest, AFullScreenLetsItsLoadGoAtOnce) {
     enterMenu();
-    starmane::loadBehind(engine(), loadingScreen(), "GamePlay", LoadingStart::Full);
+    starmane::loadCovered(engine(), &open(LoadingStart::Full), "GamePlay");
     step(4);
     EXPECT_EQ(activeScene(), "GamePlay");
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/PluginCallBackManager.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/SceneShifter.h"
 #include "tests/game/menus/MenuTestScenes.h"
@@ -30,7 +31,14 @@ class SceneShifterTest : public starmane::testing::MenuTest {
         });
     }
 
-    SceneShifter& startOpening(int startingCutscene) {
+    // The ad boot leaves the rewarded-ad router behind for the whole run.
+    void bootAds() {
+        engine::SceneObject& router = scene().createObject("Router");
+        router.addComponent<starmane::PluginCallBackManager>();
+    }
+
+    SceneShifter& startOpening(int startingCutscene, bool withRouter = true) {
+        if (withRouter && !starmane::PluginCallBackManager::instance) bootAds();
         store().setInt("STARTING_CUTSCENE", startingCutscene);
         engine().scenes().loadScene("Opening");
         step();
@@ -63,6 +71,13 @@ TEST_F(SceneShifterTest, TheEndLeavesForTheMenuBehindAFullLoadingScreen) {
     step(4);
     EXPECT_EQ(activeScene(), "MainMenu");
     EXPECT_EQ(store().getInt("STARTING_CUTSCENE", 0), 1) << "the next launch may skip";
+}
+
+TEST_F(SceneShifterTest, WithoutTheRewardedAdRouterTheCutSceneStays) {
+    startOpening(0, false);
+    stepSeconds(3.5);
+    EXPECT_EQ(activeScene(), "Opening");
+    EXPECT_TRUE(starmane::LoadingMenu::Instance) << "the full loading screen is up";
 }
 
 TEST_F(SceneShifterTest, SkippingStopsTheTimelineAndLeavesOnce) {
