@@ -1,5 +1,6 @@
 #include "content/menus/MenuTemplates.h"
 
+#include "content/hud/HudMain.h"
 #include "content/menus/ScreenKit.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
@@ -510,73 +511,6 @@ void buildNoVideoAlert(SceneObject& root) {
 
 // --- Gameplay screens -----------------------------------------------------------------------
 
-void buildHud(SceneObject& root) {
-    screenCanvas(root, kHudOrder, ScreenKind::Overlay);
-    SceneObject& controls = widgets::fill(root, "AllControls");
-    picture(controls, "Avatar", {Vec2(0.f), Vec2(90.f), Vec2(60.f, 60.f)}, "circle",
-            palette::primary);
-    fillBar(controls, "HealthBar", {Vec2(0.f), Vec2(240.f, 26.f), Vec2(240.f, 44.f)},
-            engine::Color(0.9f, 0.25f, 0.3f, 1.f), 1.f);
-    fillBar(controls, "StaminaBar", {Vec2(0.f), Vec2(240.f, 20.f), Vec2(240.f, 76.f)},
-            palette::gold, 1.f);
-    SceneObject& objective = widgets::image(controls, "ObjectiveBG",
-                                            {Vec2(0.5f, 0.f), Vec2(420.f, 60.f), Vec2(0.f, 40.f)},
-                                            palette::shade, "rounded")
-                                 .object();
-    fillBar(objective, "Objectivebar", {Vec2(0.5f), Vec2(300.f, 24.f), Vec2(0.f)}, palette::accept);
-    label(objective, "StartActNumber", {Vec2(0.f, 0.5f), Vec2(50.f, 40.f), Vec2(30.f, 0.f)},
-          std::to_string(GameConstants::getCurrentAct() + 1), 26.f);
-    label(objective, "EndActNumber", {Vec2(1.f, 0.5f), Vec2(50.f, 40.f), Vec2(-30.f, 0.f)},
-          std::to_string(GameConstants::getCurrentAct() + 2), 26.f);
-    label(controls, "Gems", {Vec2(1.f, 0.f), Vec2(160.f, 50.f), Vec2(-220.f, 40.f)},
-          std::to_string(GameConstants::getGems()), 28.f);
-    widgets::minimap(controls, "MiniMap", {Vec2(1.f, 0.f), Vec2(180.f), Vec2(-110.f, 170.f)});
-    widgets::joystick(controls, "JoyStick", {Vec2(0.f, 1.f), Vec2(240.f), Vec2(170.f, -170.f)});
-    button(controls, "Jump", {Vec2(1.f, 1.f), Vec2(130.f), Vec2(-110.f, -110.f)}, "Jump",
-           palette::primary);
-    for (const char* control : {"Stats", "Pop", "RunButton", "Shoot"}) {
-        button(controls, control, {Vec2(1.f, 1.f), Vec2(110.f), Vec2(-260.f, -110.f)}, control,
-               palette::card)
-            .object()
-            .setActive(false);
-    }
-    picture(controls, "AimDot", {Vec2(0.5f), Vec2(16.f), Vec2(0.f)}, "circle")
-        .object()
-        .setActive(false);
-    picture(controls, "Crosshair", {Vec2(0.5f), Vec2(60.f), Vec2(0.f)}, "circle")
-        .object()
-        .setActive(false);
-    button(controls, "RightPause", {Vec2(1.f, 0.f), Vec2(70.f), Vec2(-50.f, 50.f)}, "II",
-           palette::card);
-    button(controls, "CenterPause", {Vec2(0.5f, 0.f), Vec2(70.f), Vec2(250.f, 40.f)}, "II",
-           palette::card)
-        .object()
-        .setActive(false);
-    button(controls, "JumpToGamePlayShopButton", {Vec2(1.f, 0.5f), Vec2(90.f), Vec2(-60.f, 0.f)},
-           "Shop", palette::gold)
-        .object()
-        .setActive(false);
-    button(controls, "LevelCompleteShortcut", {Vec2(0.5f), Vec2(90.f), Vec2(0.f)}, "")
-        .object()
-        .setActive(false);
-    SceneObject& speed = widgets::rect(controls, "speedometer",
-                                       {Vec2(0.5f, 1.f), Vec2(420.f, 60.f), Vec2(0.f, -120.f)});
-    speed.setActive(false);
-    fillBar(speed, "taptapspeedometer", {Vec2(0.5f), Vec2(400.f, 30.f), Vec2(0.f)}, palette::gold);
-    label(speed, "Speedometertxt", {Vec2(0.5f), Vec2(200.f, 30.f), Vec2(0.f, -34.f)}, "", 24.f);
-    button(controls, "speedometerButton", {Vec2(0.5f, 1.f), Vec2(160.f, 70.f), Vec2(0.f, -50.f)},
-           "Tap!", palette::primary)
-        .object()
-        .setActive(false);
-    widgets::slider(controls, "slider", {Vec2(0.f, 0.5f), Vec2(40.f, 220.f), Vec2(40.f, 0.f)})
-        .object()
-        .setActive(false);
-    for (const char* hint :
-         {"LookPadTut", "MoveTut", "joysticktut", "jumptut", "MiniMaptut", "Kicktut"}) {
-        tutorialHand(controls, hint, {Vec2(0.5f), Vec2(70.f), Vec2(0.f)});
-    }
-}
-
 void buildObjectivePanel(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
     SceneObject& panel = dialogPanel(root, "Objective", {880.f, 560.f});
@@ -821,7 +755,7 @@ engine::TemplateBuilder burst(engine::Color color, int count, float reach, float
 }
 
 struct Entry {
-    const char* name;
+    std::string_view name;
     engine::TemplateBuilder build;
 };
 
@@ -839,7 +773,7 @@ std::vector<Entry> entries() {
         {"Health Shop", buildHealthShop},
         {"FreeStuff", buildFreeStuff},
         {"StableHud", buildStableHud},
-        {"HUD_Main", buildHud},
+        {kHudMain, buildHudMain},
         {"ObjectivePanel", buildObjectivePanel},
         {"ActivityCompleted", buildActivityCompleted},
         {"StableCompleted", buildStableCompleted},
@@ -858,7 +792,9 @@ std::vector<Entry> entries() {
 }  // namespace
 
 void registerMenuTemplates(engine::Engine& engine) {
-    for (Entry& entry : entries()) engine.templates().add(entry.name, std::move(entry.build));
+    for (Entry& entry : entries()) {
+        engine.templates().add(std::string(entry.name), std::move(entry.build));
+    }
 }
 
 void configureMenuManager(MenuManagerScript& menus, const engine::TemplateLibrary& templates) {
@@ -874,7 +810,7 @@ void configureMenuManager(MenuManagerScript& menus, const engine::TemplateLibrar
     menus.HealthShop = templates.find("Health Shop");
     menus.FreeStuff = templates.find("FreeStuff");
     menus.UniornStableHud = templates.find("StableHud");
-    menus.HUD_Main = templates.find("HUD_Main");
+    menus.HUD_Main = templates.find(kHudMain);
     menus.ObjectivePanel = templates.find("ObjectivePanel");
     menus.ActivityCompleted = templates.find("ActivityCompleted");
     menus.StableCompleted = templates.find("StableCompleted");
