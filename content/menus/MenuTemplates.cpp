@@ -541,8 +541,9 @@ void buildPauseScreen(SceneObject& root) {
             actPicture(root.engine(), GameConstants::read(keys::Episode),
                        GameConstants::getCurrentAct()));
     label(panel, "Story", {Vec2(0.5f, 0.66f), Vec2(780.f, 70.f), Vec2(0.f)}, "", 26.f);
-    button(panel, "ResumeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)},
-           tr(root.engine(), "Resume", "Resume"), palette::accept);
+    root.addComponent<ResumePlay>().button =
+        handle(button(panel, "ResumeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)},
+                      tr(root.engine(), "Resume", "Resume"), palette::accept));
     button(panel, "RestartButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(240.f, -60.f)},
            tr(root.engine(), "Restart", "Restart"), palette::card);
     leavesFor(button(panel, "HomeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(-240.f, -60.f)},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/haptics/Haptics.h"
+#include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
@@ -169,6 +170,14 @@ void DialogCloser::created() {
     if (!button) return;
     button->onClick.subscribe(handleTo(*this), [this] {
         if (auto* menus = MenuManagerScript::instance.get()) menus->recordDialogClosed(dialog);
+        object().scene().destroy(object());
+    });
+}
+
+void ResumePlay::created() {
+    if (!button) return;
+    button->onClick.subscribe(handleTo(*this), [this] {
+        if (GameManagerScript* hub = GameManagerScript::instance.get()) hub->GameUnPause();
         object().scene().destroy(object());
     });
 }

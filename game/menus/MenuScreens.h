@@ -138,6 +138,14 @@ class DialogCloser : public engine::Component {
     void created() override;
 };
 
+// The pause screen's resume button: the level goes on and the screen goes away.
+class ResumePlay : public engine::Component {
+  public:
+    engine::Handle<engine::ui::Button> button;
+
+    void created() override;
+};
+
 // A button that leaves for a scene behind the loading screen: the stable HUD's and the pause
 // menu's home buttons, the summary's home.
 class SceneButton : public engine::Component {

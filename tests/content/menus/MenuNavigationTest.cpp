@@ -1,3 +1,4 @@
+#include "game/level/GameManagerScript.h"
 #include "game/menus/LoadingMenu.h"
 
 #include <string>
@@ -79,6 +80,20 @@ TEST_F(MenuNavigationTest, FromTheMenuToAnActAndBackHome) {
     tap("PauseScreen(Clone)/Panel/HomeButton");
     expectLoadBehindTheScreen("GamePlay", "MainMenu");
     EXPECT_TRUE(exists("MainMenu(Clone)"));
+}
+
+TEST_F(MenuNavigationTest, ThePauseScreenResumesTheAct) {
+    enterMenu();
+    chooseAct(0);
+    expectLoadBehindTheScreen("MainMenu", "GamePlay");
+    starmane::GameManagerScript* hub = starmane::GameManagerScript::instance.get();
+    ASSERT_NE(hub, nullptr);
+    hub->GamePause();
+    scene().instantiate(MenuManagerScript::instance.get()->PauseScreen);
+    tap("PauseScreen(Clone)/Panel/ResumeButton");
+    EXPECT_FALSE(hub->paused());
+    EXPECT_FLOAT_EQ(time().timeScale(), 1.f);
+    EXPECT_FALSE(exists("PauseScreen(Clone)"));
 }
 
 TEST_F(MenuNavigationTest, FromTheMenuToTheStableAndBackHome) {
