@@ -5,6 +5,7 @@
 #include "app/src/RunReport.h"
 #include "app/src/ScriptPlayer.h"
 #include "content/Content.h"
+#include "content/stress/StressScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,8 +16,8 @@
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/haptics/SdlHaptics.h"
-#include "platform/notifications/DesktopNotifications.h"
 #include "platform/navigation/InstallNavigation.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/physics/InstallPhysics.h"
 #include "platform/store/FileStore.h"
 #include "platform/window/WindowedLoop.h"
@@ -93,9 +94,42 @@ engine::Engine::Options engineOptions(const Options& options, engine::VirtualClo
     return engineOptions;
 }
 
+// Records where each frame's time went, and when the start scene ran its first frame.
+class FrameRecorder {
+  public:
+    FrameRecorder(RunReport& report, std::chrono::steady_clock::time_point processStart,
+                  std::string startScene)
+        : report_(report), processStart_(processStart), startScene_(std::move(startScene)) {}
+
+    void afterTick(engine::Engine& engine) {
+        const engine::FrameProfile& profile = engine.lastFrameProfile();
+        report_.addPhaseSample("components", profile.components);
+        report_.addPhaseSample("sequences", profile.sequences);
+        for (const auto& [phase, milliseconds] : profile.systems) {
+            report_.addPhaseSample(phase, milliseconds);
+        }
+        // The start scene is built at the end of the first frame; its own first frame is the
+        // next one.
+        if (startupPending_ && startSceneWasActive_) {
+            report_.startupMs = std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - processStart_)
+                                    .count();
+            startupPending_ = false;
+        }
+        startSceneWasActive_ = engine.scenes().activeSceneName() == startScene_;
+    }
+
+  private:
+    RunReport& report_;
+    std::chrono::steady_clock::time_point processStart_;
+    std::string startScene_;
+    bool startupPending_ = true;
+    bool startSceneWasActive_ = false;
+};
+
 // Headless frames advance the virtual clock by exactly one target frame each.
 void runHeadless(engine::Engine& engine, engine::VirtualClock& clock, const Options& options,
-                 const ScriptPlayer* script) {
+                 const ScriptPlayer* script, FrameRecorder& recorder) {
     const auto& time = engine.time();
     // Game time can stall (a paused game); a run limited by game seconds still ends.
     const long long frameCap =
@@ -113,6 +147,7 @@ void runHeadless(engine::Engine& engine, engine::VirtualClock& clock, const Opti
         if (!options.frames && !options.seconds && script && script->finished()) break;
         clock.advance(1.0 / time.targetFrameRate());
         engine.tick();
+        recorder.afterTick(engine);
     }
 }
 
@@ -138,6 +173,7 @@ std::string startScene(const engine::SceneManager& scenes, const Options& option
 }  // namespace
 
 int run(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     const ParsedOptions parsed = parseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const Options& options = std::get<Options>(parsed);
@@ -147,7 +183,6 @@ int run(int argc, char** argv) {
     if (options.dumpStore) return dumpStore(dataDir);
 
     RunReport report;
-    const auto wallStart = std::chrono::steady_clock::now();
     engine::log::addFile((dataDir / "starmane.log").string());
 
     engine::VirtualClock* virtualClock = nullptr;
@@ -189,6 +224,7 @@ int run(int argc, char** argv) {
     }
 
     if (auto error = content::registerContent(engine)) return fail(*error);
+    content::registerStressScene(engine, {options.stressComponents, options.stressBodies});
     const std::string scene = startScene(engine.scenes(), options);
     if (scene.empty()) {
         return fail(engine::format("unknown scene \"{}\"; known scenes: {}", options.scene,
@@ -197,9 +233,10 @@ int run(int argc, char** argv) {
     }
     engine.scenes().loadScene(scene);
 
+    FrameRecorder recorder(report, processStart, scene);
     int exitCode = kOk;
     if (options.headless) {
-        runHeadless(engine, *virtualClock, options, script.get());
+        runHeadless(engine, *virtualClock, options, script.get(), recorder);
     } else {
         exitCode = runWindowed(engine, options);
     }
@@ -210,7 +247,7 @@ int run(int argc, char** argv) {
     engine.shutdown();
     if (script) engine.removeSystem(*script);
     report.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
     if (!options.report.empty()) {
         if (auto error = report.write(options.report)) return fail(*error);
     }

@@ -32,6 +32,12 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(CLI::Range(0, 3));
     cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
         ->check(CLI::Range(0, 9));
+    cli.add_option("--stress-components", options.stressComponents,
+                   "Stress scene: objects with a per-frame update")
+        ->check(CLI::Range(0, 1'000'000));
+    cli.add_option("--stress-bodies", options.stressBodies,
+                   "Stress scene: rigid spheres dropped on the ground")
+        ->check(CLI::Range(0, 100'000));
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot, "Windowed: save a PNG of the frame");
     cli.add_option("--screenshot-at", options.screenshotAt,

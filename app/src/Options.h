@@ -21,6 +21,9 @@ struct Options {
     // Stored as the episode and act to play before the start scene loads.
     std::optional<int> episode;
     std::optional<int> act;
+    // The "Stress" scene's load.
+    int stressComponents = 0;
+    int stressBodies = 0;
     // Windowed runs: a PNG of the frame at exit, or at this many seconds of game time.
     std::string screenshot;
     std::optional<double> screenshotAt;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace starmane::app {
@@ -18,7 +21,30 @@ RunReport::~RunReport() {
     engine::log::setListener(nullptr);
 }
 
+namespace {
+
+// The value below which `fraction` of the samples lie (nearest rank).
+double percentile(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank =
+        static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(rank, samples.size() - 1)];
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+}  // namespace
+
 std::optional<std::string> RunReport::write(const std::string& path) const {
+    nlohmann::json frameMs = nlohmann::json::object();
+    for (const auto& [phase, samples] : phases_) {
+        frameMs[phase] = {{"median", percentile(samples, 0.5)}, {"p99", percentile(samples, 0.99)}};
+    }
     nlohmann::json report = {
         {"frames", frames},
         {"game_seconds", gameSeconds},
@@ -27,6 +53,9 @@ std::optional<std::string> RunReport::write(const std::string& path) const {
          wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0},
         {"scene", scene},
         {"errors", errors_},
+        {"startup_ms", startupMs},
+        {"peak_rss_mb", peakResidentMegabytes()},
+        {"frame_ms", frameMs},
     };
     std::ofstream out(path);
     // Logged texts may carry bytes that are not UTF-8; they are replaced rather than thrown on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +23,19 @@ class RunReport {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     std::string scene;
+    double startupMs = 0.0;  // process start to the first frame of the start scene
+
+    // One frame's time of a phase ("components", "physics", …), in milliseconds.
+    void addPhaseSample(const std::string& phase, double milliseconds) {
+        phases_[phase].push_back(milliseconds);
+    }
 
     // Returns an error text if the file cannot be written.
     std::optional<std::string> write(const std::string& path) const;
 
   private:
     std::vector<std::string> errors_;
+    std::map<std::string, std::vector<double>> phases_;
 };
 
 }  // namespace starmane::app

@@ -64,6 +64,7 @@ class Audio : public EngineSystem {
     void setDeviceDriven(bool driven) { deviceDriven_ = driven; }
 
     void endFrame() override;
+    const char* profilePhase() const override { return "audio"; }
 
   private:
     void record(PlayRecord record);

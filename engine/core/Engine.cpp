@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -33,9 +35,46 @@ Engine* Engine::current() {
     return currentEngine;
 }
 
+namespace {
+
+// Milliseconds spent in `call`.
+template <class Call>
+double timed(Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+}  // namespace
+
+void FrameProfile::clear() {
+    components = 0.0;
+    sequences = 0.0;
+    systems.clear();
+}
+
+void FrameProfile::addSystem(const char* phase, double milliseconds) {
+    for (auto& [name, total] : systems) {
+        if (std::strcmp(name, phase) == 0) {
+            total += milliseconds;
+            return;
+        }
+    }
+    systems.emplace_back(phase, milliseconds);
+}
+
+template <class Call>
+void Engine::timeSystems(Call&& call) {
+    for (auto* system : std::vector(systems_)) {
+        profile_.addSystem(system->profilePhase(), timed([&] { call(*system); }));
+    }
+}
+
 void Engine::tick() {
+    profile_.clear();
     beginFrame();
-    scene_->runPendingStarts();
+    profile_.components += timed([this] { scene_->runPendingStarts(); });
     runPhysicsSteps();
     runFrame();
     endFrame();
@@ -52,7 +91,7 @@ void Engine::beginFrame() {
     ++time_.frameCount_;
 
     dispatcher_.drain();
-    for (auto* system : std::vector(systems_)) system->beginFrame();
+    timeSystems([](EngineSystem& system) { system.beginFrame(); });
     scenes_->advanceBackgroundLoads();
 }
 
@@ -64,22 +103,23 @@ void Engine::runPhysicsSteps() {
         time_.fixedTime_ += time_.fixedDelta_;
         ++time_.physicsStepCount_;
         time_.inPhysicsStep_ = true;
-        scene_->physicsStep();
-        for (auto* system : std::vector(systems_)) system->physicsStep(time_.fixedDelta_);
-        sequences_->resumeAfterPhysicsStep();
+        profile_.components += timed([this] { scene_->physicsStep(); });
+        const float step = time_.fixedDelta_;
+        timeSystems([step](EngineSystem& system) { system.physicsStep(step); });
+        profile_.sequences += timed([this] { sequences_->resumeAfterPhysicsStep(); });
         time_.inPhysicsStep_ = false;
-        scene_->runPendingStarts();
+        profile_.components += timed([this] { scene_->runPendingStarts(); });
     }
 }
 
 void Engine::runFrame() {
-    scene_->frame();
-    sequences_->resumeAfterFrame();
-    scene_->afterFrame();
+    profile_.components += timed([this] { scene_->frame(); });
+    profile_.sequences += timed([this] { sequences_->resumeAfterFrame(); });
+    profile_.components += timed([this] { scene_->afterFrame(); });
 }
 
 void Engine::endFrame() {
-    for (auto* system : std::vector(systems_)) system->endFrame();
+    timeSystems([](EngineSystem& system) { system.endFrame(); });
     scene_->flushDestroys();
     if (scenes_->loadPending()) {
         scenes_->applyPendingLoad();

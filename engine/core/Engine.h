@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,18 @@ class EngineSystem {
     virtual void endFrame() {}
     // After a new scene was built.
     virtual void sceneLoaded() {}
+    // The phase of the frame profile this system's time counts towards.
+    virtual const char* profilePhase() const { return "systems"; }
+};
+
+// Where the last frame's time went, in milliseconds: the components' calls, the sequences, and
+// each system phase by name ("physics", "ui", …). Read by the runner's report.
+struct FrameProfile {
+    double components = 0.0;
+    double sequences = 0.0;
+    std::vector<std::pair<const char*, double>> systems;
+    void clear();
+    void addSystem(const char* phase, double milliseconds);
 };
 
 // The runtime: clock, time, the scene and its lifecycle, sequences, services. One frame is
@@ -75,6 +88,8 @@ class Engine {
         return services_.get<Interface>();
     }
 
+    const FrameProfile& lastFrameProfile() const { return profile_; }
+
     void addSystem(EngineSystem& system) { systems_.push_back(&system); }
     void removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
@@ -97,6 +112,8 @@ class Engine {
     void runPhysicsSteps();
     void runFrame();
     void endFrame();
+    template <class Call>
+    void timeSystems(Call&& call);
 
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<WallClock> wallClock_;
@@ -109,6 +126,7 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<EngineSystem*> systems_;
+    FrameProfile profile_;
     double lastClock_ = 0.0;
     bool hasFocus_ = true;
     bool quitRequested_ = false;

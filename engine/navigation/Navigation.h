@@ -48,6 +48,7 @@ class Navigation : public EngineSystem {
 
     void sceneLoaded() override;
     void endFrame() override;
+    const char* profilePhase() const override { return "navigation"; }
 
   private:
     struct Cached {

@@ -92,6 +92,7 @@ class Physics : public EngineSystem {
 
     void beginFrame() override;
     void physicsStep(float seconds) override;
+    const char* profilePhase() const override { return "physics"; }
 
   private:
     struct Body {

@@ -109,6 +109,7 @@ class UiSystem : public EngineSystem {
     void removeCanvas(Canvas& canvas);
 
     void endFrame() override { layout(); }
+    const char* profilePhase() const override { return "ui"; }
 
   private:
     struct PointerState {

@@ -159,6 +159,29 @@ TEST_F(RunnerTest, AScriptedWalkWinsTheFirstActAndTheNextOneLoads) {
     EXPECT_EQ(store["ACTLOCKS0"], 1);
 }
 
+TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run = runStarmane(
+        "--headless --scene Stress --stress-components 200 --stress-bodies 30 --frames 40 "
+        "--report " +
+        report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(json["scene"], "Stress");
+    EXPECT_GT(json["peak_rss_mb"].get<double>(), 1.0);
+    EXPECT_GT(json["startup_ms"].get<double>(), 0.0);
+    for (const char* phase : {"components", "physics", "sequences", "ui"}) {
+        ASSERT_TRUE(json["frame_ms"].contains(phase)) << phase;
+        const auto& times = json["frame_ms"][phase];
+        EXPECT_GE(times["p99"].get<double>(), times["median"].get<double>()) << phase;
+    }
+    for (const std::string flags : {"--stress-components -1", "--stress-bodies many"}) {
+        EXPECT_EQ(
+            runStarmane("--headless --frames 1 " + flags + " --data-dir " + dataDir()).exitCode, 2)
+            << flags;
+    }
+}
+
 TEST_F(RunnerTest, ACorruptStoreIsSetAsideAndTheGameStarts) {
     fs::create_directories(dataDir());
     std::ofstream(fs::path(dataDir()) / "progress.db") << "certainly not a database";
