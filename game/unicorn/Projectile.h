@@ -24,4 +24,8 @@ class Projectile : public engine::Component {
     void started() override;
 };
 
+// The unicorn's magic: a glowing ball on a weightless body that bursts into sparks where it
+// lands.
+engine::Template magicShotTemplate();
+
 }  // namespace starmane

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "game/unicorn/Projectile.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@ class Image;
 namespace starmane {
 
 class NavmeshPathDraw;
-class Projectile;
 
 enum class MagicAttack { Small, Strong };
 
@@ -54,7 +54,7 @@ class Stats : public engine::Component, public engine::OperationReceiver {
     float maxHealth = 100.f;
     float currentHealth = 100.f;
     float attackPower = 0.f;
-    engine::Template magicAttack;
+    engine::Template magicAttack = magicShotTemplate();
     engine::Handle<engine::SceneObject> magicSpot;
     float magicForce = 600.f;
     engine::Vec3 SpawnPos{0.f};

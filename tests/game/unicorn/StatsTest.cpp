@@ -79,7 +79,6 @@ class StatsTest : public StoreTest {
         auto& stats = object.addComponent<Stats>();
         auto& bar = scene().createObject(object.name() + " Bar").addComponent<engine::ui::Image>();
         stats.Health = engine::handleTo(bar);
-        stats.magicAttack = shotTemplate();
         return stats;
     }
 
@@ -151,6 +150,7 @@ TEST_F(StatsTest, AShotFliesIntoTheOpponentAndPassesItsShooterBy) {
     EXPECT_FLOAT_EQ(opponent.currentHealth, 60.f);
     EXPECT_FLOAT_EQ(unicorn.currentHealth, 100.f);
     EXPECT_TRUE(shots(scene()).empty()) << "the shot is gone once it landed";
+    EXPECT_NE(scene().find("MagicSparks(Clone)"), nullptr) << "and burst into sparks";
 }
 
 TEST_F(StatsTest, AFighterWithoutAttackClipsStillFiresAfterTheDelay) {
