@@ -67,9 +67,8 @@ void HUDScript::ShootCall() {
 }
 
 void HUDScript::PlayerSpeed() {
-    const GameManagerScript* hub = GameManagerScript::instance.get();
-    if (!slider || !hub || !hub->currentPlayer) return;
-    if (auto* character = hub->currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
+    engine::SceneObject* player = slider ? unicorn() : nullptr;
+    if (auto* character = player ? player->getComponent<engine::ThirdPersonCharacter>() : nullptr) {
         character->runningSpeed = slider->value();
     }
 }
@@ -81,15 +80,16 @@ void HUDScript::RunCall() {
     PlayerSpeed();
 }
 
+engine::SceneObject* HUDScript::unicorn() const {
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    if (hub && hub->currentPlayer) return hub->currentPlayer.get();
+    return object().scene().findWithTag("Player");
+}
+
 // The minimap centres on the act's unicorn, whichever the hub created.
 void HUDScript::followTheUnicorn() {
     if (!MiniMap || MiniMap->player) return;
-    const GameManagerScript* hub = GameManagerScript::instance.get();
-    if (hub && hub->currentPlayer) {
-        MiniMap->player = hub->currentPlayer;
-    } else if (engine::SceneObject* unicorn = object().scene().findWithTag("Player")) {
-        MiniMap->player = unicorn->handle();
-    }
+    if (engine::SceneObject* player = unicorn()) MiniMap->player = player->handle();
 }
 
 // An act whose activity names no target of its own is a walk to its destination: the marker,
@@ -101,8 +101,8 @@ void HUDScript::followTheActTarget() {
     actTarget_ = found->handle();
     if (waypoint && !waypoint->target) waypoint->target = actTarget_;
     if (MiniMap) MiniMap->targets.push_back({actTarget_});
-    engine::SceneObject* unicorn = MiniMap ? MiniMap->player.get() : nullptr;
-    if (auto* stats = unicorn ? unicorn->getComponent<starmane::Stats>() : nullptr) {
+    engine::SceneObject* player = unicorn();
+    if (auto* stats = player ? player->getComponent<starmane::Stats>() : nullptr) {
         stats->userNavigatePath(actTarget_);
     }
 }

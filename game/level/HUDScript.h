@@ -94,6 +94,8 @@ class HUDScript : public engine::Component {
     void frame() override;
 
   private:
+    // The act's unicorn: the hub's, else the scene's "Player".
+    engine::SceneObject* unicorn() const;
     void followTheUnicorn();
     void followTheActTarget();
     void refreshGems();
