@@ -15,6 +15,7 @@
 #include "game/state/UniversalHealthManger.h"
 #include "game/unicorn/Battle.h"
 #include "game/unicorn/Projectile.h"
+#include "game/unicorn/vThirdPersonCamera2.h"
 
 #include <algorithm>
 
@@ -263,6 +264,9 @@ void Stats::RespawnPlayer() {
         body->setAngularVelocity(engine::Vec3(0.f));
     }
     transform().setPositionAndRotation(SpawnPos, SpawnRot);
+    if (auto* follow = vThirdPersonCamera2::instance(object().scene())) {
+        follow->SetMainTarget(&object());
+    }
     Fall = false;
 }
 

@@ -31,7 +31,8 @@ float magicDamage(MagicAttack attack);
 // pose to respawn at, the guide path of the first acts, and the extras activities show.
 //
 // The attacks are played as animator states whose events call "SmallMagic" / "BigMagic" at
-// the point of the clip where the magic leaves; a fighter without those states fires at once.
+// the point of the clip where the magic leaves; a fighter without those states fires after
+// the same delay.
 class Stats : public engine::Component, public engine::OperationReceiver {
   public:
     engine::Handle<engine::SceneObject> Mounth;
