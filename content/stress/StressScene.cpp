@@ -18,7 +18,7 @@ class SpinAndBob : public engine::Component {
     explicit SpinAndBob(float phase) : phase_(phase) {}
     void frame() override {
         const float t = static_cast<float>(engine().time().time()) + phase_;
-        transform().setLocalRotation(engine::fromEulerDegrees({0.f, t * 20.f, 0.f}));
+        transform().setLocalRotation(glm::angleAxis(glm::radians(t * 20.f), engine::axis::up));
         transform().setLocalPosition({base_.x, base_.y + 0.25f * std::sin(t * 2.f), base_.z});
     }
     void started() override { base_ = transform().localPosition(); }
