@@ -92,9 +92,8 @@ void MenuManagerScript::destroyOpenScreens() {
     for (engine::SceneObject* screen : scene.findAllWithTag("UUI")) scene.destroy(*screen);
 }
 
-LoadingMenu* MenuManagerScript::createLoadingScreen(bool full) {
-    return starmane::createLoadingScreen(object().scene(), LoadingScreen,
-                                         full ? LoadingStart::Full : LoadingStart::Filling);
+LoadingMenu* MenuManagerScript::createLoadingScreen(LoadingStart start) {
+    return starmane::createLoadingScreen(object().scene(), LoadingScreen, start);
 }
 
 void MenuManagerScript::recordScreen(UnicornMenus screen) {

@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
 #include "game/analytics/UnicornMenus.h"
+#include "game/menus/LoadingMenu.h"
 #include "game/menus/MiniActivities.h"
 
 #include <string>
@@ -13,7 +14,6 @@
 namespace starmane {
 
 struct GameData;
-class LoadingMenu;
 
 // The menu manager: one object that survives every scene load. It holds the screen and
 // dialog templates, builds the header and the first screen on every entry into "MainMenu",
@@ -91,9 +91,10 @@ class MenuManagerScript : public engine::Component {
     engine::SceneObject* open(const engine::Template& screen);
     // Destroys every open menu screen (the objects tagged "UUI").
     void destroyOpenScreens();
-    // Creates the loading screen, full at once if asked; null when none is configured. When
-    // one is already up, that one is returned: a second screen removes itself.
-    LoadingMenu* createLoadingScreen(bool full = false);
+    // Creates the loading screen (full at once if asked: callers that leave with a full bar);
+    // null when none is configured. When one is already up, that one is returned: a second
+    // screen removes itself.
+    LoadingMenu* createLoadingScreen(LoadingStart start = LoadingStart::Filling);
 
     // Screen tracking: a screen that opens records itself; a dialog that closes gives the
     // record back to the screen below.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/core/Template.h"
-#include "game/menus/LoadingMenu.h"
-
 #include <string_view>
 
 namespace engine {
@@ -10,6 +7,8 @@ class Engine;
 }
 
 namespace starmane {
+
+class LoadingMenu;
 
 // The game's named scenes. Their build indices are content's choice (content/scenes).
 namespace scenes {

@@ -5,6 +5,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
+#include "game/menus/LoadingMenu.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 
