@@ -15,7 +15,7 @@ class SceneShifterTest : public starmane::testing::MenuTest {
   protected:
     SceneShifterTest() {
         engine::ui::UiSystem::install(engine());
-        engine().scenes().registerScene("Opening", 2, [](engine::Scene& scene) {
+        engine().scenes().registerScene("Opening", 2, [this](engine::Scene& scene) {
             namespace widgets = engine::ui::widgets;
             engine::SceneObject& canvas = widgets::canvas(scene);
             auto& skip = widgets::button(canvas, "SkipButton", {}, "Skip");
@@ -24,7 +24,10 @@ class SceneShifterTest : public starmane::testing::MenuTest {
             play.shifterMarks = {0.0, 1.0, 3.0};
             auto& shifter = scene.createObject("Shifter").addComponent<SceneShifter>();
             shifter.setEnabled(false);
-            shifter.LoadingScreen = loadingScreen();
+            shifter.LoadingScreen = engine::Template("LoadingScreen", [this](auto& root) {
+                ++loadingScreensMade;
+                loadingScreen().build(root);
+            });
             shifter.TimeLine = timeline.handle();
             shifter.SkipButton = engine::handleTo(skip);
             play.shifter = engine::handleTo(shifter);
@@ -44,6 +47,8 @@ class SceneShifterTest : public starmane::testing::MenuTest {
         step();
         return *scene().findComponent<SceneShifter>(true);
     }
+    int loadingScreensMade = 0;
+
     bool skipShown() { return scene().find("SkipButton") != nullptr; }
 };
 
@@ -71,6 +76,15 @@ TEST_F(SceneShifterTest, TheEndLeavesForTheMenuBehindAFullLoadingScreen) {
     step(4);
     EXPECT_EQ(activeScene(), "MainMenu");
     EXPECT_EQ(store().getInt("STARTING_CUTSCENE", 0), 1) << "the next launch may skip";
+}
+
+TEST_F(SceneShifterTest, TheSceneIsLeftOnceWhateverAsksAgain) {
+    SceneShifter& shifter = startOpening(1);
+    stepSeconds(2.9);
+    shifter.ChangeScene();
+    shifter.ChangeScene();
+    stepSeconds(0.2);
+    EXPECT_EQ(loadingScreensMade, 1);
 }
 
 TEST_F(SceneShifterTest, WithoutTheRewardedAdRouterTheCutSceneStays) {
