@@ -9,6 +9,8 @@
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 
+#include <algorithm>
+
 namespace starmane {
 
 void MenuScreen::created() {
@@ -113,8 +115,9 @@ void ActivitySelection::created() {
     for (std::size_t act = 0; act < levels.size(); ++act) {
         onClick(levels[act], [this, act] { StartLevel(static_cast<int>(act)); });
     }
+    // The first act is always open, whatever the store says.
     const int unlocked =
-        GameConstants::getConstant(keys::actLocks(GameConstants::read(keys::Episode)));
+        std::max(0, GameConstants::getConstant(keys::actLocks(GameConstants::read(keys::Episode))));
     for (std::size_t act = 0; act < locks.size(); ++act) {
         if (locks[act]) locks[act]->setActive(static_cast<int>(act) > unlocked);
     }

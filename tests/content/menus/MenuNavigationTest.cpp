@@ -112,6 +112,29 @@ TEST_F(MenuNavigationTest, TheFifthActIsReachedThroughTheStable) {
     EXPECT_TRUE(menus.BoostSceneToGamePlay);
 }
 
+TEST_F(MenuNavigationTest, StoredActLocksOpenTheActsUpToThem) {
+    struct Case {
+        int stored;
+        std::vector<bool> open;  // acts 0, 1, 9
+    };
+    for (const Case& c : {Case{-5, {true, false, false}}, Case{0, {true, false, false}},
+                          Case{1, {true, true, false}}, Case{99, {true, true, true}}}) {
+        store().setInt("ACTLOCKS0", c.stored);
+        store().setInt("EPISODE", 0);
+        MenuManagerScript& menus = enterMenu();
+        engine::SceneObject& screen = scene().instantiate(menus.ActivitySelection);
+        step();
+        const std::string row = "bar/Viewport/Content/";
+        const int acts[] = {0, 1, 9};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string act = std::to_string(acts[i]);
+            const engine::SceneObject* lock = screen.child("Panel/" + row + "Act" + act + "/locks");
+            ASSERT_NE(lock, nullptr);
+            EXPECT_EQ(!lock->activeSelf(), c.open[i]) << "stored " << c.stored << ", act " << act;
+        }
+    }
+}
+
 TEST_F(MenuNavigationTest, LockedEpisodesAndActsCannotBeChosen) {
     enterMenu();
     tap("MainMenu(Clone)/Menu/PlayButton");
