@@ -152,8 +152,13 @@ void runHeadless(engine::Engine& engine, engine::VirtualClock& clock, const Opti
 }
 
 // The windowed main loop: the window paces frames to the target rate on the steady clock.
-int runWindowed(engine::Engine& engine, const Options& options) {
+int runWindowed(engine::Engine& engine, const Options& options, FrameRecorder& recorder,
+                RunReport& report) {
     platform::WindowedRun run;
+    run.afterFrame = [&](double renderMilliseconds) {
+        recorder.afterTick(engine);
+        report.addPhaseSample("render", renderMilliseconds);
+    };
     run.frames = options.frames;
     run.seconds = options.seconds;
     run.screenshot = options.screenshot;
@@ -238,7 +243,7 @@ int run(int argc, char** argv) {
     if (options.headless) {
         runHeadless(engine, *virtualClock, options, script.get(), recorder);
     } else {
-        exitCode = runWindowed(engine, options);
+        exitCode = runWindowed(engine, options, recorder, report);
     }
 
     report.frames = static_cast<long long>(engine.time().frameCount());

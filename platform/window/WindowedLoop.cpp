@@ -40,6 +40,7 @@ std::optional<std::string> runWindowed(engine::Engine& engine, const WindowedRun
             shot = true;
         }
         window->render(engine);
+        if (run.afterFrame) run.afterFrame(window->lastFrameMilliseconds());
     }
     if (!run.screenshot.empty() && !shot &&
         !window->saveScreenshot(engine, run.screenshot, error)) {

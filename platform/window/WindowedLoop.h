@@ -2,6 +2,7 @@
 
 #include "platform/window/GameWindow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ struct WindowedRun {
     std::optional<double> seconds;    // stop after this much game time
     std::string screenshot;           // PNG path, written at exit or at screenshotAt
     std::optional<double> screenshotAt;
+    // Called after each shown frame with the CPU milliseconds its drawing took.
+    std::function<void(double renderMilliseconds)> afterFrame;
 };
 
 // Opens the window and runs the engine in it until the window closes, the game quits or a
