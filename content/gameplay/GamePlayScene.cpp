@@ -1,5 +1,6 @@
 #include "content/gameplay/GamePlayScene.h"
 
+#include "content/activities/ActivityTable.h"
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/hud/HudMain.h"
@@ -56,6 +57,22 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer);
 }
 
+// What an act plays: its activity, standing at the act's start, or the walk to its destination.
+engine::Template actContent(int episode, int act) {
+    const std::string name = "Act" + std::to_string(episode) + std::to_string(act);
+    if (const ActivityBuilder* activity = activityFor(episode, act)) {
+        return engine::Template(name, [activity, episode, act](SceneObject& content) {
+            content.transform().setPosition(actStart(episode, act));
+            (*activity)(content, episode, act);
+        });
+    }
+    const Vec3 destination = actDestination(episode, act);
+    return engine::Template(name, [destination, episode](SceneObject& content) {
+        content.transform().setPosition(destination);
+        buildDestination(content, episode);
+    });
+}
+
 // Young unicorns in their own colours who gather near the first act's start to watch.
 engine::Template crowd(int episode) {
     return engine::Template("Crowd1", [episode](SceneObject& root) {
@@ -101,13 +118,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
                 child(root, "ActPosition " + std::to_string(act), actStart(episode, act));
             start.transform().lookAt(actDestination(episode, act));
             level.ActPosition = start.handle();
-            const Vec3 destination = actDestination(episode, act);
-            level.ActObject =
-                engine::Template("Act" + std::to_string(episode) + std::to_string(act),
-                                 [destination, episode](SceneObject& content) {
-                                     content.transform().setPosition(destination);
-                                     buildDestination(content, episode);
-                                 });
+            level.ActObject = actContent(episode, act);
             hub.levels.push_back(engine::handleTo(level));
         }
         buildCameras(root, hub, episode);
