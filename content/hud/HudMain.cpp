@@ -81,6 +81,8 @@ void buildHeader(SceneObject& root, HUDScript& hud) {
     hud.Header = handleOf(header);
     hud.Avatar = engine::handleTo(widgets::image(
         header, "Avatar", {{0.f, 0.f}, {84.f, 84.f}, {62.f, 58.f}}, kAccent, "circle"));
+    widgets::image(hud.Avatar->object(), "Badge", {{0.5f, 0.5f}, {52.f, 52.f}, {}},
+                   Color(1.f, 0.92f, 0.55f, 1.f), "star");
     hud.HealthBar = engine::handleTo(
         bar(header, "HealthBar", {{0.f, 0.f}, {260.f, 28.f}, {250.f, 42.f}}, kHealth));
     widgets::image(header, "HealthIcon", {{0.f, 0.f}, {34.f, 34.f}, {112.f, 42.f}}, kHealth,
