@@ -118,7 +118,7 @@ class BannerAd : public AdObject {
     BannerPosition position() const { return position_; }
 
     virtual void load() = 0;
-    virtual void show() = 0;
+    // A hidden banner comes back only with a new banner (a fresh load).
     virtual void hide() = 0;
     virtual bool visible() const = 0;
 

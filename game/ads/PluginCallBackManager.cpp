@@ -240,6 +240,8 @@ void PluginCallBackManager::promptReviewDialog() {
 
 void PluginCallBackManager::VideoAdClosed() {
     engine::log::info("video ad closed");
+    // The pause screen asks for interstitials too; the game stays paused under it.
+    if (auto* hub = GameManagerScript::instance.get(); hub && hub->paused()) return;
     engine().time().setTimeScale(1.f);
 }
 

@@ -74,9 +74,6 @@ class SimulatedAds::SimBanner final : public ads::BannerAd {
         if (auto* view = this->view.get()) view->scene().destroy(*view);
     }
     void load() override { service_.requestLoad(*this); }
-    void show() override {
-        if (isLoaded()) service_.setBannerVisible(*this, true);
-    }
     void hide() override { service_.setBannerVisible(*this, false); }
     bool visible() const override { return visible_; }
 

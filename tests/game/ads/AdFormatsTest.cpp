@@ -1,3 +1,4 @@
+#include "platform/ads/SimulatedServices.h"
 #include "tests/game/ads/AdsFixture.h"
 
 #include <gtest/gtest.h>
@@ -313,16 +314,34 @@ TEST_F(AdFormatsTest, AppOpenAdLoadsOnTheFirstReturnAndShowsOnALaterOne) {
 }
 
 TEST_F(AdFormatsTest, RatePromptAsksForAReviewUntilThePlayerHasRated) {
+    auto& review = engine().services().emplace<engine::ads::InAppReview, platform::SimulatedReview>(
+        engine().dispatcher());
     AdController& controller = readyController();
     int asked = 0;
-    auto review = AdController::reviewDialogMethod.subscribe([&] { ++asked; });
+    auto listen = AdController::reviewDialogMethod.subscribe([&] { ++asked; });
     controller.PromptRateMenu(true);
     EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(controller.iapInstance);
+    EXPECT_TRUE(controller.iapInstance->reviewing());
+    stepSeconds(0.5);
+    EXPECT_EQ(review.launches(), 1);
+    EXPECT_FALSE(controller.iapInstance->reviewing());
     AdConstants::userHasRatedApp();
     EXPECT_EQ(store().getInt("RATE_KEY", 1), 0);
     controller.PromptRateMenu(true);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(time().timeScale(), 1.f) << "after rating, not even a pause";
+}
+
+TEST_F(AdFormatsTest, ReviewThatThePlatformCannotOfferStopsQuietly) {
+    auto& review = engine().services().emplace<engine::ads::InAppReview, platform::SimulatedReview>(
+        engine().dispatcher());
+    review.failRequests = true;
+    AdController& controller = readyController();
+    controller.PromptRateMenu(false);
+    stepSeconds(0.5);
+    EXPECT_EQ(review.launches(), 0);
+    EXPECT_FALSE(controller.iapInstance->reviewing());
 }
 
 TEST_F(AdFormatsTest, RatePromptWithoutAReviewerPausesForTheCallersDialog) {

@@ -1,3 +1,4 @@
+#include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -188,6 +189,20 @@ TEST_F(RewardRouterTest, CancelledVideoIsReportedAndPaysNothing) {
     stepSeconds(1.0);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(reported("Ads_Analysis"), (std::vector<std::string>{"REWARDED", "CANCEL_REWARD"}));
+}
+
+TEST_F(RewardRouterTest, ClosedInterstitialRestoresTimeUnlessTheGameIsPaused) {
+    router().VideoAdClosed();
+    EXPECT_EQ(time().timeScale(), 1.f);
+    auto& hub = scene().createObject("GameManager").addComponent<GameManagerScript>();
+    step();
+    hub.GamePause();
+    router().VideoAdClosed();
+    EXPECT_EQ(time().timeScale(), 0.f) << "the pause screen's interstitial leaves the game paused";
+    hub.GameUnPause();
+    time().setTimeScale(0.f);  // a rate dialog of the caller's own
+    router().VideoAdClosed();
+    EXPECT_EQ(time().timeScale(), 1.f);
 }
 
 TEST_F(RewardRouterTest, ProbeAnswerHandsTheBootSceneOver) {

@@ -218,6 +218,22 @@ TEST_F(SimulatedAdsTest, SameSeedSameAnswers) {
     EXPECT_NE(std::count(first.begin(), first.end(), false), 0);
 }
 
+TEST(SimulatedServicesTest, StorePageAndInstalledAppsStayOnTheMachine) {
+    platform::SimulatedStorePage store;
+    store.open("com.example.other");
+    EXPECT_EQ(store.opened(), (std::vector<std::string>{"com.example.other"}));
+    platform::SimulatedInstalledApps apps({"com.example.a"});
+    EXPECT_EQ(apps.packageNames(), (std::vector<std::string>{"com.example.a"}));
+}
+
+TEST(SimulatedServicesTest, DesktopReadingsLeaveUnknownsEmpty) {
+    const auto readings = platform::DesktopDeviceInfo().readings();
+    EXPECT_FALSE(readings.operatingSystem.empty());
+    EXPECT_TRUE(readings.systemMemoryMB.has_value());
+    EXPECT_FALSE(readings.graphicsMemoryMB.has_value());
+    EXPECT_FALSE(readings.batteryLevel.has_value());
+}
+
 TEST(SimulatedServicesTest, ReviewFlowAnswersOnTheMainThread) {
     engine::MainThreadDispatcher dispatcher;
     platform::SimulatedReview review(dispatcher);
