@@ -6,6 +6,7 @@
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/InAppReviewManager.h"
+#include "game/analytics/AnalyticsSinks.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
@@ -243,6 +244,20 @@ void PluginCallBackManager::VideoAdClosed() {
     // The pause screen asks for interstitials too; the game stays paused under it.
     if (auto* hub = GameManagerScript::instance.get(); hub && hub->paused()) return;
     engine().time().setTimeScale(1.f);
+}
+
+void PluginCallBackManager::ScreensCall(std::string_view ScreenName) {
+    analytics::sendEngineEvent(engine(), "Screens",
+                               {{analytics::versionName(engine()), std::string(ScreenName)}});
+}
+
+void PluginCallBackManager::sendAnalytics(std::string_view state) {
+    analytics::sendEngineEvent(engine(), "MenuType",
+                               {{analytics::versionName(engine()), std::string(state)}});
+}
+
+void PluginCallBackManager::sendAnalytics(MenuType state) {
+    sendAnalytics(menuTypeName(state));
 }
 
 }  // namespace starmane

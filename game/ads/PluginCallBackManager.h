@@ -6,10 +6,12 @@
 #include "engine/core/Singleton.h"
 #include "game/ads/RewardTypes.h"
 #include "game/analytics/UnicornMenus.h"
+#include "game/menus/MenuType.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace starmane {
@@ -63,6 +65,11 @@ class PluginCallBackManager : public engine::Component {
     void LoadScene();
     void promptReviewDialog();
     void VideoAdClosed();
+
+    // Screen and menu events of the screens as they open.
+    void ScreensCall(std::string_view ScreenName);
+    void sendAnalytics(std::string_view state);
+    void sendAnalytics(MenuType state);
 
     void created() override;
     void activated() override;

@@ -205,6 +205,13 @@ TEST_F(RewardRouterTest, ClosedInterstitialRestoresTimeUnlessTheGameIsPaused) {
     EXPECT_EQ(time().timeScale(), 1.f);
 }
 
+TEST_F(RewardRouterTest, ScreensReportTheirNameAndMenuKind) {
+    router().ScreensCall("Settings");
+    router().sendAnalytics(MenuType::_7_CoinRewardMenu);
+    EXPECT_EQ(reported("Screens"), (std::vector<std::string>{"Settings"}));
+    EXPECT_EQ(reported("MenuType"), (std::vector<std::string>{"_7_CoinRewardMenu"}));
+}
+
 TEST_F(RewardRouterTest, ProbeAnswerHandsTheBootSceneOver) {
     readyController();
     EXPECT_EQ(engine().scenes().activeSceneName(), "AfterAdBoot");
