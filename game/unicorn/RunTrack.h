@@ -39,7 +39,7 @@ class RunTrack : public engine::Component {
     virtual void InstantiatePlayerAgain() {}
     virtual void UpdateGemText() {}
     // The last checkpoint the runner passed (the checkpoint holder's), or null before the first.
-    virtual engine::SceneObject* checkPoint() const { return nullptr; }
+    virtual engine::SceneObject* checkPoint() const;
 
     // Where a runner comes back after a fall: the last checkpoint, or the track's start before
     // any checkpoint was passed.

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
 
 #include <algorithm>
@@ -109,8 +110,11 @@ void vThirdPersonCamera2::RotateCamera(float x, float y) {
 }
 
 void vThirdPersonCamera2::completeLookTutorial() {
-    engine::SceneObject* hint = LookPadTut.get();
-    if (!GameManagerScript::instance || !hint || !hint->activeSelf()) return;
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    const HUDScript* hud =
+        hub && hub->HUDObject ? hub->HUDObject->getComponent<HUDScript>() : nullptr;
+    engine::SceneObject* hint = hud ? hud->LookPadTut.get() : nullptr;
+    if (!hint || !hint->activeSelf()) return;
     hint->setActive(false);
     GameConstants::updateConstant(keys::LookPadTutorial.name, 1);
 }

@@ -54,8 +54,6 @@ class vThirdPersonCamera2 : public engine::Component {
     float lookUnitsPerPixel = 0.1f;
     // With no target, the unicorn (tagged "Player") becomes the main target once it exists.
     bool followPlayer = true;
-    // The HUD's look hint: the first look input while it shows completes the look tutorial.
-    engine::Handle<engine::SceneObject> LookPadTut;
 
     // Runtime, readable for tests and other Parts.
     engine::Handle<engine::SceneObject> currentTarget;
@@ -70,6 +68,7 @@ class vThirdPersonCamera2 : public engine::Component {
     void SetMainTarget(engine::SceneObject* newTarget);
     // Follows `newTarget`, or the main target when null, without starting over.
     void SetTarget(engine::SceneObject* newTarget);
+    // Look input; the first while the HUD's look hint shows completes the look tutorial.
     void RotateCamera(float x, float y);
     engine::Ray ScreenPointToRay(const engine::Vec2& point, const engine::Vec2& viewport) const;
 

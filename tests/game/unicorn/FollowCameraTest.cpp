@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 #include "platform/physics/InstallPhysics.h"
@@ -143,18 +144,25 @@ TEST_F(FollowCameraTest, RetargetingKeepsOneLookAtHelper) {
 }
 
 TEST_F(FollowCameraTest, TheFirstLookWhileTheHintShowsCompletesTheLookTutorial) {
-    engine::SceneObject& hint = scene().createObject("LookPadTut");
-    camera->LookPadTut = hint.handle();
+    engine::SceneObject& hudObject = scene().createObject("HUD_Main");
+    auto& hud = hudObject.addComponent<starmane::HUDScript>();
+    engine::SceneObject& hint = scene().createObject("LookPadTut", &hudObject);
+    hud.LookPadTut = hint.handle();
     camera->RotateCamera(1.f, 0.f);
     EXPECT_TRUE(hint.activeSelf()) << "no level hub, no tutorial";
 
-    scene().createObject("GameManager").addComponent<starmane::GameManagerScript>();
+    auto& hub = scene().createObject("GameManager").addComponent<starmane::GameManagerScript>();
+    hub.HUDObject = hudObject.handle();
     camera->RotateCamera(0.f, 0.f);
     EXPECT_TRUE(hint.activeSelf()) << "no input";
     EXPECT_EQ(store().getInt("LookPad_Tutorial"), 0);
     camera->RotateCamera(0.f, 1.f);
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(store().getInt("LookPad_Tutorial"), 1);
+    hint.setActive(true);  // shown again by someone else
+    camera->lockCamera = true;
+    camera->RotateCamera(1.f, 1.f);
+    EXPECT_TRUE(hint.activeSelf()) << "a locked camera takes no look";
 }
 
 TEST_F(FollowCameraTest, WithoutATargetItTakesTheUnicornOnceItExists) {

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/level/SpwanPointManager.h"
 #include "game/unicorn/RunCompanions.h"
 #include "game/unicorn/RunTrack.h"
 #include "tests/support/SceneTest.h"
@@ -27,13 +28,11 @@ class CountingTrack : public RunTrack {
     int featherHides = 0;
     int respawns = 0;
     int gemTexts = 0;
-    engine::Handle<engine::SceneObject> checkpoint;
 
     void ActiveFeather() override { ++featherShows; }
     void InActiveFeather() override { ++featherHides; }
     void InstantiatePlayerAgain() override { ++respawns; }
     void UpdateGemText() override { ++gemTexts; }
-    engine::SceneObject* checkPoint() const override { return checkpoint.get(); }
 };
 
 class PlayerControllerTest : public starmane::testing::SceneTest {
@@ -48,6 +47,8 @@ class PlayerControllerTest : public starmane::testing::SceneTest {
         moveButton = &scene().createObject("MoveButton", &panel);
         controls->MoveButton = moveButton->handle();
         flying = &scene().createObject("FlyingManager").addComponent<FlyingManager>();
+        checkpoints =
+            &scene().createObject("SpawnPoints").addComponent<starmane::SpwanPointManager>();
         runner = &makeRunner(kStart);
         step();
     }
@@ -87,6 +88,7 @@ class PlayerControllerTest : public starmane::testing::SceneTest {
     engine::ui::Text* coinText = nullptr;
     engine::SceneObject* moveButton = nullptr;
     FlyingManager* flying = nullptr;
+    starmane::SpwanPointManager* checkpoints = nullptr;
     PlayerController* runner = nullptr;
 };
 
@@ -130,7 +132,7 @@ TEST_F(PlayerControllerTest, AHurdleSendsTheRunnerToTheLastCheckpointOrElseToIts
     engine::SceneObject& hurdle = tagged("Hurdle", "Hurdle");
     engine::SceneObject& checkpoint = tagged("CheckPoint", "Untagged", {2.f, 0.f, -6.f});
     for (const bool passedCheckpoint : {false, true}) {
-        track->checkpoint = passedCheckpoint ? checkpoint.handle() : nullptr;
+        checkpoints->CheckPoint = passedCheckpoint ? checkpoint.handle() : nullptr;
         runner->up();
         stepSeconds(1.0);
         ASSERT_LT(runner->transform().position().z, -7.f) << "ran forward";
@@ -302,7 +304,7 @@ TEST_F(PlayerControllerTest, WaterTakesTheRunnerOnceAndTheTrackBringsItBack) {
     track->PlayerStartPoint = {1.f, 0.f, 2.f};
     EXPECT_EQ(track->respawnPoint(), track->PlayerStartPoint) << "no checkpoint passed yet";
     engine::SceneObject& checkpoint = tagged("CheckPoint", "Untagged", {3.f, 0.f, -9.f});
-    track->checkpoint = checkpoint.handle();
+    checkpoints->CheckPoint = checkpoint.handle();
     EXPECT_EQ(track->respawnPoint(), checkpoint.transform().position());
 }
 
