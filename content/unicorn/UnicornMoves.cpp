@@ -261,6 +261,46 @@ Pose lieDown(float p) {
     return pose;
 }
 
+// Falls over onto its side and stays down.
+Pose lose(float p) {
+    Pose pose = lieDown(p);
+    pose.turn.z = 70.f * ease(p, 0.3f, 1.f);
+    pose.neck.x = 30.f + 40.f * ease(p, 0.3f, 1.f);
+    return pose;
+}
+
+// Lowers the head and thrusts the horn forward; the magic leaves at the thrust.
+Pose hornThrust(float p) {
+    Pose pose;
+    const float gather = ease(p, 0.f, 0.4f) * (1.f - ease(p, 0.5f, 1.f));
+    const float thrust = ease(p, 0.4f, 0.5f) * (1.f - ease(p, 0.6f, 1.f));
+    pose.pivot = kBackHooves;
+    pose.turn.x = 6.f * gather + 10.f * thrust;
+    pose.lift.z = -0.1f * gather + 0.25f * thrust;
+    pose.neck.x = 30.f + 25.f * gather + 30.f * thrust;
+    pose.head.x = -30.f + 15.f * thrust;
+    pose.frontLegs(-10.f * thrust);
+    pose.backLegs(12.f * thrust);
+    pose.tail.x = -140.f + 40.f * thrust;
+    return pose;
+}
+
+// Rears up high, then brings the horn down; the big magic leaves as it strikes.
+Pose rearAndStrike(float p) {
+    Pose pose;
+    const float rear = ease(p, 0.f, 0.45f) * (1.f - ease(p, 0.5f, 0.65f));
+    const float strike = ease(p, 0.55f, 0.65f) * (1.f - ease(p, 0.75f, 1.f));
+    pose.pivot = rear > 0.f ? kBackHooves : kFrontHooves;
+    pose.turn.x = -35.f * rear + 12.f * strike;
+    pose.frontLegs(-70.f * rear - 12.f * strike + 20.f * wave(p, 4.f) * rear);
+    pose.backLegs(35.f * rear);
+    pose.neck.x = 30.f - 20.f * rear + 45.f * strike;
+    pose.head.x = -30.f + 10.f * strike;
+    pose.tail.x = -140.f + 50.f * rear;
+    pose.wingLift = 28.f + 55.f * rear;
+    return pose;
+}
+
 AnimatorTransition when(std::string_view to, std::vector<engine::AnimatorCondition> conditions,
                         float fade = 0.2f) {
     return {std::string(to), std::move(conditions), false, 1.f, fade};
@@ -353,6 +393,26 @@ void addMoves(engine::AnimatorController& moves, const std::string& model) {
     moves.anyState.push_back(when(state::Celebrate, {is(parameter::Celebrate)}, 0.2f));
 }
 
+// The states the unicorn's stats play in duels and boss fights; each settles back into idle.
+void addFights(engine::AnimatorController& moves, const std::string& model) {
+    namespace state = unicorn_state;
+    const auto hitClip = sampled("Hit", 0.7f, false, 14, model, hit);
+    moves.addState(std::string(state::StatsHit), hitClip).transition(after(state::Idle, 1.f, {}));
+    moves.addState(std::string(state::Win), sampled("Win", 1.4f, true, 28, model, celebrate))
+        .transition(after(state::Idle, 2.f, {}, 0.3f));
+    moves.addState(std::string(state::Lose), sampled("Lose", 1.5f, false, 15, model, lose));
+    moves
+        .addState(std::string(state::SmallAttack),
+                  sampled("SmallAttack", 0.8f, false, 16, model, hornThrust))
+        .event(0.5f, "SmallMagic")
+        .transition(after(state::Idle, 1.f, {}));
+    moves
+        .addState(std::string(state::HeavyAttack),
+                  sampled("HeavyAttack", 1.3f, false, 26, model, rearAndStrike))
+        .event(0.6f, "BigMagic")
+        .transition(after(state::Idle, 1.f, {}));
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath) {
@@ -360,6 +420,7 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string
     addParameters(*moves);
     addGaits(*moves, modelPath);
     addMoves(*moves, modelPath);
+    addFights(*moves, modelPath);
     return moves;
 }
 

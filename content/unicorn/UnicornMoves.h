@@ -20,7 +20,14 @@ inline constexpr std::string_view Roll = "Roll";
 inline constexpr std::string_view Hit = "GetHit";
 inline constexpr std::string_view Celebrate = "For_the_buck";
 inline constexpr std::string_view Eat = "EatFood";
-inline constexpr std::string_view LieDown = "LieDown";
+inline constexpr std::string_view LieDown = "Lie_Down";
+// The fighting states the unicorn's stats play: a hit taken, a lost fight, a won one, and the
+// two attacks, whose clips call "SmallMagic" / "BigMagic" where the magic leaves the horn.
+inline constexpr std::string_view StatsHit = "Hit";
+inline constexpr std::string_view Lose = "Lose";
+inline constexpr std::string_view Win = "Win";
+inline constexpr std::string_view SmallAttack = "SmallAttack";
+inline constexpr std::string_view HeavyAttack = "HeavyAttack";
 }  // namespace unicorn_state
 
 // The parameters: "speed" (metres per second) and "IsGrounded" and the "jump" trigger come

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/unicorn/PlayerController.h"
+#include "game/unicorn/Stats.h"
 #include "game/unicorn/StoryUnicorn.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 
@@ -33,6 +34,14 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     character.jumpParameter = std::string(unicorn_parameter::JumpTrigger);
     root.addComponent<engine::Animator>().controller = unicornMoves(model.name());
     root.addComponent<StoryUnicorn>();
+    // Health, hits and magic: the attack clips' events reach it on this object, and its shots
+    // leave from the horn.
+    auto& stats = root.addComponent<Stats>();
+    if (const auto* unicorn = model.getComponent<engine::render::UnicornModel>()) {
+        if (engine::SceneObject* horn = unicorn->part(engine::render::UnicornPart::Horn)) {
+            stats.magicSpot = horn->handle();
+        }
+    }
 }
 
 PlayerController& buildRunnerUnicorn(engine::SceneObject& root, int layer) {

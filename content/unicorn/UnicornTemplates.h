@@ -17,7 +17,8 @@ inline constexpr int kCameraObstacleLayer = 9;
 
 // The story unicorn under `root`: tagged "Player" on `layer`, the model (child "Unicorn"),
 // the third-person character on a capsule that ignores camera obstacles, the animator with
-// every move, and the story unicorn's jump operations.
+// every move, the story unicorn's jump operations, and its stats (health, hits, magic from
+// the horn).
 void buildStoryUnicorn(engine::SceneObject& root, int layer);
 
 // The run bonus levels' unicorn under `root`: tagged "Player" on `layer`, the model, a body

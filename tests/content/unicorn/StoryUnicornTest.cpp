@@ -1,6 +1,7 @@
 #include "content/unicorn/UnicornMoves.h"
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Operations.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -146,7 +147,9 @@ TEST_F(StoryUnicornTest, NamedStatesPlayAndSettleBackIntoIdle) {
         double settles;  // seconds until it has gone back to idle
     };
     for (const Case& c :
-         {Case{states::Celebrate, 5.0}, Case{states::Hit, 1.5}, Case{states::Jump, 1.0}}) {
+         {Case{states::Celebrate, 5.0}, Case{states::Hit, 1.5}, Case{states::Jump, 1.0},
+          Case{states::StatsHit, 1.5}, Case{states::Win, 3.5}, Case{states::SmallAttack, 1.5},
+          Case{states::HeavyAttack, 2.0}}) {
         animator->play(c.state);
         step();
         EXPECT_EQ(state(), c.state);
@@ -162,6 +165,36 @@ TEST_F(StoryUnicornTest, NamedStatesPlayAndSettleBackIntoIdle) {
         EXPECT_EQ(state(), states::Walk) << held;
         character->moveInput = {0.f, 0.f};
         stepSeconds(1.0);
+    }
+}
+
+// Counts the operations the attack clips call.
+class MagicCounter : public engine::Component, public engine::OperationReceiver {
+  public:
+    int small = 0;
+    int big = 0;
+    void created() override {
+        bindOperation("SmallMagic", [this] { ++small; });
+        bindOperation("BigMagic", [this] { ++big; });
+    }
+};
+
+TEST_F(StoryUnicornTest, TheAttackClipsReleaseTheirMagicPartWayThrough) {
+    auto& magic = player->addComponent<MagicCounter>();
+    struct Case {
+        std::string_view state;
+        int MagicCounter::*count;
+        double before, after;  // seconds into the clip
+    };
+    for (const Case& c : {Case{states::SmallAttack, &MagicCounter::small, 0.3, 0.5},
+                          Case{states::HeavyAttack, &MagicCounter::big, 0.7, 0.9}}) {
+        animator->play(c.state);
+        stepSeconds(c.before);
+        EXPECT_EQ(magic.*c.count, 0) << c.state << " has not released it yet";
+        stepSeconds(c.after - c.before);
+        EXPECT_EQ(magic.*c.count, 1) << c.state;
+        stepSeconds(2.0);
+        EXPECT_EQ(magic.*c.count, 1) << c.state << " once";
     }
 }
 
