@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/FlyingIcon.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/MenuScreens.h"
@@ -295,6 +297,29 @@ void buildCharacterSelection(SceneObject& root) {
                       tr(root.engine(), "Back", "Back"), palette::primary));
 }
 
+// The flying gems and keys that land on the header's counters; keys show their own panel
+// only while they arrive.
+void attachCurrencyFx(SceneObject& root, SceneObject& gemIcon, ui::Text& gemsText) {
+    auto& fx = root.addComponent<CoinsCollectFxHeader>();
+    fx.Gems = handle(gemsText);
+    fx.destination = gemIcon.handle();
+    fx.parent = root.handle();
+    fx.coin = flyingIcon("coin", "gem", palette::secondary);
+    fx.Key = flyingIcon("Key", "key", palette::gold);
+    fx.Fall = widgets::rect(root, "Fall", {Vec2(0.5f, 1.f), Vec2(10.f), Vec2(0.f, -40.f)}).handle();
+    SceneObject& keyBase =
+        widgets::image(root, "KeyBase", {Vec2(1.f, 0.f), Vec2(150.f, 56.f), Vec2(-380.f, 150.f)},
+                       palette::shade, "rounded")
+            .object();
+    fx.KeyBase = keyBase.handle();
+    fx.Keyorigin = picture(keyBase, "KeyImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)},
+                           "key", palette::gold)
+                       .object()
+                       .handle();
+    fx.KeyText = handle(
+        label(keyBase, "KeyText", {Vec2(0.5f), Vec2(90.f, 50.f), Vec2(18.f, 0.f)}, "0", 30.f));
+}
+
 // The header strip with the gems and coins counters and the unicorn's face.
 void buildTopBar(SceneObject& root) {
     screenCanvas(root, kHeaderOrder, ScreenKind::Overlay);
@@ -310,10 +335,12 @@ void buildTopBar(SceneObject& root) {
         widgets::image(base, "GemsBase", {Vec2(0.f, 0.5f), Vec2(190.f, 56.f), Vec2(190.f, 0.f)},
                        palette::shade, "rounded")
             .object();
-    picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
-            palette::secondary);
-    label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(120.f, 50.f), Vec2(20.f, 0.f)},
-          std::to_string(GameConstants::getGems()), 30.f);
+    ui::Image& gemImage =
+        picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
+                palette::secondary);
+    ui::Text& gemsText =
+        label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(120.f, 50.f), Vec2(20.f, 0.f)},
+              std::to_string(GameConstants::getGems()), 30.f);
     SceneObject& coinsBase =
         widgets::image(base, "CoinsBase", {Vec2(0.f, 0.5f), Vec2(170.f, 56.f), Vec2(380.f, 0.f)},
                        palette::shade, "rounded")
@@ -330,6 +357,7 @@ void buildTopBar(SceneObject& root) {
     button(tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(90.f, 50.f), Vec2(50.f, 0.f)}, "+100");
     button(tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(90.f, 50.f), Vec2(-50.f, 0.f)}, "+HP");
     tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)});
+    attachCurrencyFx(root, gemImage.object(), gemsText);
 }
 
 void buildLoadingScreen(SceneObject& root) {
