@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/haptics/Haptics.h"
@@ -315,7 +316,7 @@ void PlayerController::reachEnding() {
     if (SelectLevel == level::Hurdle) {
         const FlyingManager* flying = FlyingManager::instance.get();
         if (controls)
-            setText(controls->MultiplyCoinText, "X" + std::to_string(flying ? flying->index : 0));
+            setText(controls->MultiplyCoinText, engine::format("X{}", flying ? flying->index : 0));
         startSequence(switchToFlyingCam());
         Removefeather = startSequence(removeFeathers());
         return;
