@@ -72,6 +72,7 @@ SceneObject& hint(SceneObject& parent, const std::string& name, const widgets::P
                   const std::string& text) {
     ui::Text& label = widgets::text(parent, name, place, text, 24.f);
     label.color = kHint;
+    label.raycastTarget = false;  // hints lie over the controls they explain
     return hidden(label.object());
 }
 
@@ -214,10 +215,11 @@ void buildPauseButtons(SceneObject& root, HUDScript& hud) {
 }
 
 void buildHints(SceneObject& root, HUDScript& hud) {
-    hud.joysticktut = handleOf(
-        hidden(widgets::image(root, "joysticktut", {{0.f, 1.f}, {270.f, 270.f}, {175.f, -165.f}},
-                              Color(1.f, 0.95f, 0.6f, 0.35f), "circle")
-                   .object()));
+    ui::Image& stickHint =
+        widgets::image(root, "joysticktut", {{0.f, 1.f}, {270.f, 270.f}, {175.f, -165.f}},
+                       Color(1.f, 0.95f, 0.6f, 0.35f), "circle");
+    stickHint.raycastTarget = false;  // the glow around the stick must not take its touches
+    hud.joysticktut = handleOf(hidden(stickHint.object()));
     hud.MoveTut = handleOf(hint(root, "MoveTut", {{0.f, 1.f}, {340.f, 40.f}, {200.f, -320.f}},
                                 "Drag the stick to walk"));
     hud.jumptut = handleOf(

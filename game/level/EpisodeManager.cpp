@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/state/GameConstants.h"
+#include "game/state/UniversalHealthManger.h"
 
 namespace starmane {
 
@@ -14,6 +15,8 @@ int EpisodeManager::storedEpisode() const {
 }
 
 void EpisodeManager::created() {
+    // No settings or shop buttons on the header during play.
+    UniversalHealthManger::ShowCoins = false;
     if (EPISODE.empty()) {
         engine::log::error("the episode manager has no episode content");
         return;

@@ -5,9 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Minimap.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/ActProgress.h"
+#include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
 
@@ -26,6 +29,11 @@ void mediumImpact(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
 }
 
+// Shows or hides one of the HUD's parts, if the HUD and that part exist.
+void show(const engine::Handle<engine::SceneObject>& part, bool visible) {
+    if (part) part->setActive(visible);
+}
+
 void playSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
 }
@@ -39,7 +47,7 @@ void GameManagerScript::created() {
 
 void GameManagerScript::started() {
     if (EpID == 0 || EpID == 2) startSequence(engine::after(2.0, [this] { ShowCrowd1(); }));
-    if (ControlsHUD) HUDObject = object().scene().instantiate(ControlsHUD).handle();
+    createHud();
     currentActivity = actIndex(GameConstants::getCurrentAct());
     GameStart();
     DevilFruitCollected = 0;
@@ -48,6 +56,17 @@ void GameManagerScript::started() {
 Level* GameManagerScript::currentLevel() const {
     if (currentActivity < 0 || currentActivity >= static_cast<int>(levels.size())) return nullptr;
     return levels[static_cast<std::size_t>(currentActivity)].get();
+}
+
+void GameManagerScript::createHud() {
+    // The menu scene's HUD when the game came through the menus, else the scene's own.
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    const engine::Template& hud = menus && menus->HUD_Main ? menus->HUD_Main : ControlsHUD;
+    if (!hud) return;
+    engine::SceneObject& made = object().scene().instantiate(hud);
+    HUDObject = made.handle();
+    if (auto* script = made.getComponentInChildren<HUDScript>(true))
+        HUD = engine::handleTo(*script);
 }
 
 void GameManagerScript::ShowCrowd1() {
@@ -64,6 +83,14 @@ void GameManagerScript::GameStart() {
     Cam2Enabled = level->Cam2;
     const int tutorial = GameConstants::getTutorial();
     if ((tutorial == 1 || tutorial == 2) && currentActivity != 0) GameConstants::updateTutorial(3);
+    if (HUDScript* hud = HUD.get()) {
+        const bool firstPlay = tutorial == 0;
+        show(hud->Jump, !firstPlay);
+        show(hud->JoyStick, true);
+        show(hud->joysticktut, firstPlay);
+        show(hud->MoveTut, firstPlay);
+        show(hud->LookPadTut, !firstPlay && GameConstants::read(keys::LookPadTutorial) == 0);
+    }
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->StopBGSound("menumusic");
         sound->PLayBGSound("gameplay");
@@ -131,8 +158,13 @@ void GameManagerScript::reportLevel(LevelEvent event) const {
 }
 
 void GameManagerScript::ActStart2() {
+    if (MyHeader) object().scene().destroy(*MyHeader);
     mediumImpact(engine());
     StartPlayerControls();
+    if (const MenuManagerScript* menus = MenuManagerScript::instance.get();
+        menus && menus->TopBar) {
+        MyHeader = object().scene().instantiate(menus->TopBar).handle();
+    }
     startSequence(engine::after(0.2, [this] {
         activityChanges();
         JumpTutCall();
@@ -157,8 +189,27 @@ void GameManagerScript::activityChanges() {
 
 void GameManagerScript::JumpTutCall() {
     if (GameConstants::getTutorial() != 0) return;
+    if (HUDScript* hud = HUD.get()) {
+        if (hud->MiniMap) hud->MiniMap->object().setActive(true);
+        show(hud->MiniMaptut, true);
+    }
     // Every jump calls this during the tutorial; the act's content is still made once.
     if (Level* level = currentLevel()) createActContent(*level);
+    startSequence(engine::after(2.0, [this] { HideSwipeTut2(); }));
+}
+
+void GameManagerScript::HideSwipeTut() {
+    HUDScript* hud = HUD.get();
+    if (!hud) return;
+    show(hud->MiniMaptut, false);
+    show(hud->joysticktut, false);
+    show(hud->MoveTut, false);
+    show(hud->Jump, true);
+    show(hud->jumptut, true);
+}
+
+void GameManagerScript::HideSwipeTut2() {
+    if (HUDScript* hud = HUD.get()) show(hud->MiniMaptut, true);
 }
 
 void GameManagerScript::OnlevelComplitionBE() {
@@ -166,6 +217,12 @@ void GameManagerScript::OnlevelComplitionBE() {
     // tap); the act is recorded once.
     if (actWon_) return;
     actWon_ = true;
+    if (HUDScript* hud = HUD.get()) {
+        show(hud->ObjectiveBG, false);
+        if (hud->MiniMap) hud->MiniMap->object().setActive(false);
+        show(hud->RightPause, false);
+        show(hud->CenterPause, false);
+    }
     reportLevel(LevelEvent::Completed);
     const int episode = GameConstants::read(keys::Episode);
     currentActivity = recordActWon(episode, currentActivity);
@@ -183,6 +240,10 @@ void GameManagerScript::OnlevelComplitionFE(std::string_view /*display*/) {
 }
 
 void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
+    if (HUDScript* hud = HUD.get()) {
+        show(hud->ObjectiveBG, false);
+        show(hud->Header, false);
+    }
     mediumImpact(engine());
     StopPlayerControls();
     CelebrationStart();
@@ -191,6 +252,7 @@ void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
 }
 
 void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*display*/) {
+    if (HUDScript* hud = HUD.get()) show(hud->Header, false);
     mediumImpact(engine());
     StopPlayerControls();
     if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
@@ -243,6 +305,7 @@ void GameManagerScript::startnextactivity() {
 }
 
 void GameManagerScript::StopPlayerControls() {
+    if (HUDScript* hud = HUD.get()) show(hud->AllControls, false);
     if (!currentPlayer) return;
     if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
         character->inputEnabled = false;
@@ -251,6 +314,7 @@ void GameManagerScript::StopPlayerControls() {
 }
 
 void GameManagerScript::StartPlayerControls() {
+    if (HUDScript* hud = HUD.get()) show(hud->AllControls, true);
     if (!currentPlayer) return;
     if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
         character->inputEnabled = true;
@@ -306,6 +370,9 @@ engine::Sequence GameManagerScript::objectiveBar(float target) {
     // The fill climbs to the target and stops there; a target of 1 leaves the bar full.
     while (objectiveFill < target) {
         objectiveFill = std::min(target, objectiveFill + engine().time().delta());
+        if (HUDScript* hud = HUD.get(); hud && hud->Objectivebar) {
+            hud->Objectivebar->setFillAmount(objectiveFill);
+        }
         co_await engine::wait(0.02);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
+#include "game/level/HUDScript.h"
 #include "game/level/Level.h"
 
 #include <string_view>
@@ -39,6 +40,8 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::SceneObject> CurrentAct;
     engine::Handle<engine::SceneObject> currentPlayer;
     engine::Handle<engine::SceneObject> HUDObject;
+    engine::Handle<HUDScript> HUD;
+    engine::Handle<engine::SceneObject> MyHeader;  // the header bar shown while the act runs
     int currentActivity = 0;
     int EpisodeNum = 0;
     bool Cam2Enabled = false;
@@ -68,6 +71,8 @@ class GameManagerScript : public engine::Component {
     void PlayPlayerAnimation(std::string_view animeName);
     void playerjump();
     void JumpTutCall();
+    void HideSwipeTut();
+    void HideSwipeTut2();
     void ShowCrowd1();
     void GamePause();
     void GameUnPause();
@@ -85,6 +90,7 @@ class GameManagerScript : public engine::Component {
     enum class LevelEvent { Started, Completed };
     void reportLevel(LevelEvent event) const;
     void GameStart();
+    void createHud();
     void createPlayer(const Level& level);
     void createActContent(Level& level);
     engine::Sequence celebration();

@@ -72,6 +72,7 @@ TEST_F(HudMainTest, EveryPieceTheHubAndActivitiesUseIsThere) {
 }
 
 TEST_F(HudMainTest, TheJoystickWalksTheUnicornAndTheJumpButtonJumps) {
+    store().setInt("CurrentTut", 3);  // past the first play, whose tutorial hides the jump button
     HUDScript& hud = startAct(0, 1);
     const Vec3 start = unicorn().transform().position();
     const std::string stick = engine::ui::pathOf(*hud.JoyStick);
@@ -85,6 +86,28 @@ TEST_F(HudMainTest, TheJoystickWalksTheUnicornAndTheJumpButtonJumps) {
     tap(hud.Jump);
     stepSeconds(0.25);
     EXPECT_GT(unicorn().transform().position().y, ground + 0.3f);
+}
+
+TEST_F(HudMainTest, TheFirstPlayShowsTheStickHintsUntilTheTutorialMovesOn) {
+    HUDScript& hud = startAct(0, 0);  // a fresh store: tutorial stage 0
+    EXPECT_FALSE(hud.Jump->activeSelf());
+    EXPECT_TRUE(hud.joysticktut->activeSelf());
+    EXPECT_TRUE(hud.MoveTut->activeSelf());
+    hub_->HideSwipeTut();
+    EXPECT_TRUE(hud.Jump->activeSelf());
+    EXPECT_TRUE(hud.jumptut->activeSelf());
+    EXPECT_FALSE(hud.joysticktut->activeSelf());
+    EXPECT_FALSE(hud.MoveTut->activeSelf());
+}
+
+TEST_F(HudMainTest, AWonActPutsTheControlsAway) {
+    HUDScript& hud = startAct(0, 1);
+    EXPECT_TRUE(hud.AllControls->activeSelf());
+    hub_->OnlevelComplitionBE();
+    hub_->OnlevelComplitionFE();
+    EXPECT_FALSE(hud.AllControls->activeSelf());
+    EXPECT_FALSE(hud.RightPause->activeSelf());
+    EXPECT_FALSE(hud.ObjectiveBG->activeSelf());
 }
 
 TEST_F(HudMainTest, ThePauseButtonAndEscapePauseAndResume) {
