@@ -180,11 +180,28 @@ std::shared_ptr<engine::TerrainData> makeTerrain(int episode) {
     return data;
 }
 
+// A trunk the unicorn walks around and the camera's rays stop at.
+void addTrunk(SceneObject& tree, float height, float radius) {
+    auto& trunk = tree.addComponent<engine::CapsuleCollider>();
+    trunk.radius = radius;
+    trunk.height = height;
+    trunk.center = {0.f, height * 0.5f, 0.f};
+}
+
 void buildTerrain(SceneObject& root, int episode) {
     SceneObject& ground = root.scene().createObject("Terrain", &root);
     ground.transform().setLocalPosition({-kHalf, 0.f, -kHalf});
-    ground.addComponent<engine::Terrain>().data = makeTerrain(episode);
+    auto& terrain = ground.addComponent<engine::Terrain>();
+    terrain.data = makeTerrain(episode);
     ground.addComponent<engine::TerrainCollider>();
+    for (const engine::TreeInstance& tree : terrain.data->trees) {
+        const engine::TreePrototype& kind =
+            terrain.data->treePrototypes[static_cast<std::size_t>(tree.prototype)];
+        SceneObject& trunk = root.scene().createObject("TreeTrunk", &ground);
+        trunk.transform().setLocalPosition(tree.position);
+        addTrunk(trunk, kind.height * tree.heightScale * 0.6f,
+                 std::max(0.3f, kind.trunkRadius * tree.widthScale * 1.5f));
+    }
 }
 
 void place(SceneObject& object, int episode, Vec2 at, float yaw = 0.f) {
@@ -203,16 +220,24 @@ void buildScenery(SceneObject& root, int episode) {
         const float side = i % 2 == 0 ? 1.f : -1.f;
         const Vec2 at = on + Vec2(0.f, side * (9.f + static_cast<float>(i % 3) * 2.f));
         if (i % 3 == 2) {
-            place(buildRock(scene, seed++, 0.9f + static_cast<float>(i % 4) * 0.3f, &root), episode,
-                  at, static_cast<float>(i * 37));
+            const float size = 0.9f + static_cast<float>(i % 4) * 0.3f;
+            SceneObject& rock = buildRock(scene, seed++, size, &root);
+            rock.addComponent<engine::SphereCollider>().radius = size * 0.6f;
+            place(rock, episode, at, static_cast<float>(i * 37));
         } else {
-            place(buildTree(scene, style.scenery, seed++, 4.5f + static_cast<float>(i % 3), &root),
-                  episode, at);
+            const float height = 4.5f + static_cast<float>(i % 3);
+            SceneObject& tree = buildTree(scene, style.scenery, seed++, height, &root);
+            addTrunk(tree, height * 0.6f, 0.35f);
+            place(tree, episode, at);
         }
     }
     for (int i = 0; i < 4; ++i) {
         const Vec2 at = trailPoint(0.12f + 0.25f * static_cast<float>(i)) + Vec2(-4.f, 6.5f);
-        place(buildFence(scene, 10.f, 1.5f, &root), episode, at, 8.f);
+        SceneObject& fence = buildFence(scene, 10.f, 1.5f, &root);
+        auto& rails = fence.addComponent<engine::BoxCollider>();
+        rails.size = {10.f, 1.2f, 0.3f};
+        rails.center = {5.f, 0.6f, 0.f};
+        place(fence, episode, at, 8.f);
     }
     if (style.water) {
         SceneObject& pond = buildWater(scene, Vec2(34.f), &root);

@@ -54,7 +54,8 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     camera.addComponent<engine::CameraBrain>();
     hub.cam = camera.handle();
 
-    buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer);
+    hub.vcam = engine::handleTo(
+        buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer));
 }
 
 // What an act plays: its activity, standing at the act's start, or the walk to its destination.

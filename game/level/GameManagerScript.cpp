@@ -13,6 +13,7 @@
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
+#include "game/unicorn/StoryUnicorn.h"
 
 #include <algorithm>
 
@@ -118,6 +119,7 @@ void GameManagerScript::createPlayer(const Level& level) {
     }
     engine::SceneObject& player = object().scene().instantiate(unicorn, position, rotation);
     currentPlayer = player.handle();
+    if (vcam) vcam->SetMainTarget(&player);
     if (auto* animator = player.getComponentInChildren<engine::Animator>()) animator->restart();
 }
 
@@ -229,6 +231,7 @@ void GameManagerScript::OnlevelComplitionBE() {
 }
 
 void GameManagerScript::OnlevelComplitionFE(std::string_view /*display*/) {
+    if (vcam) vcam->setEnabled(false);
     if (currentPlayer) {
         if (auto* camera = object().scene().findWithTag("MainCamera")) {
             engine::Transform& unicorn = currentPlayer->transform();
@@ -330,9 +333,12 @@ void GameManagerScript::PlayPlayerAnimation(std::string_view animeName) {
 
 void GameManagerScript::playerjump() {
     mediumImpact(engine());
-    if (auto* character =
-            currentPlayer ? currentPlayer->getComponent<engine::ThirdPersonCharacter>() : nullptr) {
-        character->jump();
+    if (auto* unicorn = currentPlayer ? currentPlayer->getComponent<StoryUnicorn>() : nullptr) {
+        if (Cam2Enabled) {
+            unicorn->Jump();
+        } else {
+            unicorn->JumpOnTrampoline();
+        }
     }
     playSound("happyhorsevoice ");
     JumpTutCall();

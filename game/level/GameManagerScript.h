@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "game/level/HUDScript.h"
 #include "game/level/Level.h"
+#include "game/unicorn/vThirdPersonCamera2.h"
 
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class GameManagerScript : public engine::Component {
     bool LevelsCanInstentiate = true;
     int EpID = 0;
     engine::Handle<engine::SceneObject> cam;
+    engine::Handle<vThirdPersonCamera2> vcam;  // the follow camera
     engine::Handle<engine::SceneObject> oldcam;
     engine::Template playerPrefeb;
     engine::Template oldunicron;
