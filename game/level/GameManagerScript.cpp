@@ -7,6 +7,8 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/ActProgress.h"
@@ -127,8 +129,32 @@ void GameManagerScript::ActStart() {
     // Play may be tapped again while the act is already running; it starts once.
     if (actStarted_) return;
     actStarted_ = true;
+    startAdsOfAct();
     reportLevel(LevelEvent::Started);
     ActStart2();
+}
+
+// The act's banner (hidden again after 10 s of real time) and the ad moment of its start:
+// coming from a summary the player was playing, else from the menus.
+void GameManagerScript::startAdsOfAct() {
+    DelayInClosingAds = startSequence([]() -> engine::Sequence {
+        co_await engine::waitReal(10.0);
+        if (AdController* ads = AdController::instance.get()) ads->HideAdaptiveBannerAd();
+    }());
+    AdController* ads = AdController::instance.get();
+    if (!ads) return;
+    auto* analytics = OrvoAnalysisManager::Instance();
+    if (analytics) analytics->Activated_Menu = UnicornMenus::HUD_Menu;
+    ads->ShowBannerAd();
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    const UnicornMenus previous = menus ? menus->PreviousScreen : UnicornMenus::Other;
+    const bool fromSummary = previous == UnicornMenus::Summary_Menu ||
+                             previous == UnicornMenus::EggFilling_Menu ||
+                             previous == UnicornMenus::Episode_Completed;
+    AdConstants::currentState =
+        fromSummary ? AdConstants::States::OnPlaying : AdConstants::States::OnMainMenu;
+    if (analytics) analytics->Activated_Menu = UnicornMenus::Objective_Menu;
+    ads->ChangeState();
 }
 
 // Level analytics: every act by its number; the very first act also in the first-time flow.

@@ -93,6 +93,7 @@ class GameManagerScript : public engine::Component {
     void reportLevel(LevelEvent event) const;
     void GameStart();
     void createHud();
+    void startAdsOfAct();
     void createPlayer(const Level& level);
     void createActContent(Level& level);
     engine::Sequence celebration();
@@ -105,6 +106,7 @@ class GameManagerScript : public engine::Component {
     bool paused_ = false;
     bool handingOver_ = false;
     engine::SequenceHandle objectiveBar_;
+    engine::SequenceHandle DelayInClosingAds;
 };
 
 }  // namespace starmane
