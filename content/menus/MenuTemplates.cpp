@@ -10,6 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
+#include "game/level/LevelComplete.h"
+#include "game/level/PauseScreen.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/MenuScreens.h"
@@ -564,55 +566,155 @@ void buildObjectivePanel(SceneObject& root) {
 
 void buildPauseScreen(SceneObject& root) {
     screenCanvas(root, kDialogOrder);
-    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Pause", "Paused"), {880.f, 580.f});
+    const engine::Engine& engine = root.engine();
+    const int episode = GameConstants::read(keys::Episode);
+    const int act = GameConstants::getCurrentAct();
+    SceneObject& panel = dialogPanel(root, tr(engine, "Pause", "Paused"), {880.f, 580.f});
     picture(panel, "Renderer", {Vec2(0.5f, 0.38f), Vec2(340.f, 190.f), Vec2(0.f)},
-            actPicture(root.engine(), GameConstants::read(keys::Episode),
-                       GameConstants::getCurrentAct()));
-    label(panel, "Story", {Vec2(0.5f, 0.66f), Vec2(780.f, 70.f), Vec2(0.f)}, "", 26.f);
-    root.addComponent<ResumePlay>().button =
-        handle(button(panel, "ResumeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)},
-                      tr(root.engine(), "Resume", "Resume"), palette::accept));
-    button(panel, "RestartButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(240.f, -60.f)},
-           tr(root.engine(), "Restart", "Restart"), palette::card);
-    leavesFor(button(panel, "HomeButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(-240.f, -60.f)},
-                     tr(root.engine(), "Home", "Home"), palette::primary),
-              scenes::MainMenu);
+            actPicture(engine, episode, act), episodeColor(episode));
+    label(panel, "Story", {Vec2(0.5f, 0.66f), Vec2(780.f, 70.f), Vec2(0.f)},
+          tr(engine, "Objective" + std::to_string(episode) + std::to_string(act),
+             tr(engine, "Act", "Act") + " " + std::to_string(act + 1)),
+          26.f);
+    auto& screen = root.addComponent<PauseScreen>();
+    const Vec2 size(220.f, 76.f);
+    screen.ResumeButton =
+        handle(button(panel, "ResumeButton", {Vec2(0.5f, 1.f), size, Vec2(0.f, -60.f)},
+                      tr(engine, "Resume", "Resume"), palette::accept));
+    screen.RestartButton =
+        handle(button(panel, "RestartButton", {Vec2(0.5f, 1.f), size, Vec2(240.f, -60.f)},
+                      tr(engine, "Restart", "Restart"), palette::card));
+    screen.HomeButton =
+        handle(button(panel, "HomeButton", {Vec2(0.5f, 1.f), size, Vec2(-240.f, -60.f)},
+                      tr(engine, "Home", "Home"), palette::primary));
+}
+
+// The gems of the act, with collect and the video that doubles them.
+void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
+    const engine::Engine& engine = panel.engine();
+    SceneObject& reward =
+        widgets::rect(panel, "RewardPanel", {Vec2(0.5f, 0.5f), Vec2(700.f, 300.f), Vec2(0.f)});
+    summary.DoubleGemsWigit = reward.handle();
+    picture(reward, "GemIcon", {Vec2(0.4f, 0.25f), Vec2(90.f), Vec2(0.f)}, "gem",
+            palette::secondary);
+    summary.GemsText = handle(
+        label(reward, "GemsText", {Vec2(0.6f, 0.25f), Vec2(200.f, 70.f), Vec2(0.f)}, "", 48.f));
+    label(reward, "Earned", {Vec2(0.5f, 0.5f), Vec2(600.f, 40.f), Vec2(0.f)},
+          tr(engine, "GemsEarned", "Gems earned"), 26.f);
+    const Vec2 size(280.f, 76.f);
+    summary.GemsSkipButton =
+        handle(button(reward, "GemsSkipButton", {Vec2(0.5f, 1.f), size, Vec2(-160.f, -50.f)},
+                      tr(engine, "Collect", "Collect"), palette::accept));
+    ui::Button& doubled = button(reward, "DoubleCoinsButton",
+                                 {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "", palette::primary);
+    summary.DoubleCoinsButton = handle(doubled);
+    summary.RewardText =
+        handle(label(doubled.object(), "RewardText", {Vec2(0.5f), size, Vec2(0.f)}, "", 30.f));
+    videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+}
+
+// The egg of the next unicorn (left) and what can be done with it (right): it fills a
+// quarter per act and hatches with a video.
+void buildEggPanel(SceneObject& panel, LevelComplete& summary) {
+    const engine::Engine& engine = panel.engine();
+    SceneObject& egg =
+        widgets::rect(panel, "SidePic", {Vec2(0.25f, 0.48f), Vec2(220.f, 260.f), Vec2(0.f)});
+    summary.SidePic = egg.handle();
+    summary.VFXBG =
+        picture(egg, "VFXBG", {Vec2(0.5f), Vec2(300.f), Vec2(0.f)}, "star", palette::gold)
+            .object()
+            .handle();
+    summary.UnicornsBg = handle(picture(
+        egg, "UnicornsBg", {Vec2(0.5f), Vec2(200.f, 240.f), Vec2(0.f)}, "circle", palette::shade));
+    ui::Image& fill = picture(egg, "UnicornsPics", {Vec2(0.5f), Vec2(200.f, 240.f), Vec2(0.f)},
+                              "circle", palette::primary);
+    fill.fillMethod = ui::FillMethod::Vertical;
+    fill.setFillAmount(0.f);
+    summary.UnicornsPics = handle(fill);
+    summary.VFXBG_AFTER_REWARD =
+        picture(egg, "VFXBG_AFTER_REWARD", {Vec2(0.5f), Vec2(320.f), Vec2(0.f)}, "star",
+                engine::Color(1.f, 1.f, 1.f, 0.5f))
+            .object()
+            .handle();
+    summary.FillPercent = handle(
+        label(egg, "FillPercent", {Vec2(0.5f, 1.f), Vec2(200.f, 40.f), Vec2(0.f, 24.f)}, "", 30.f));
+
+    SceneObject& offers = widgets::rect(panel, "UnicornSurpriseWigit",
+                                        {Vec2(0.66f, 0.48f), Vec2(520.f, 320.f), Vec2(0.f)});
+    summary.UnicornSurpriseWigit = offers.handle();
+    label(offers, "Hatching", {Vec2(0.5f, 0.1f), Vec2(520.f, 50.f), Vec2(0.f)},
+          tr(engine, "NewUnicorn", "A new unicorn is hatching!"), 30.f);
+    const Place middle{Vec2(0.5f, 0.45f), Vec2(300.f, 72.f), Vec2(0.f)};
+    ui::Button& more = menus::button(offers, "IncreaseWithAd", middle, "+25%", palette::primary);
+    videoBadge(more.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    summary.IncreaseWithAd = handle(more);
+    ui::Button& claim =
+        menus::button(offers, "ClaimWithAd", middle, tr(engine, "Claim", "Claim"), palette::gold);
+    videoBadge(claim.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    summary.ClaimWithAd = handle(claim);
+    summary.ComingSoonWidgit = label(offers, "ComingSoonWidgit", middle,
+                                     tr(engine, "NextActSoon", "On to the next act!"), 28.f)
+                                   .object()
+                                   .handle();
+    const Place lower{Vec2(0.5f, 0.78f), Vec2(200.f, 60.f), Vec2(0.f)};
+    summary.SkipRewardButton = handle(menus::button(offers, "SkipRewardButton", lower,
+                                                    tr(engine, "Skip", "Skip"), palette::card));
+    summary.NextPlayButton = handle(menus::button(offers, "NextPlayButton", lower,
+                                                  tr(engine, "Next", "Next"), palette::accept));
+    // On the panel itself: it stays after a claim, when the offers are done.
+    summary.GoToChracter = handle(
+        menus::button(panel, "GoToChracter", {Vec2(0.66f, 0.48f), Vec2(300.f, 72.f), Vec2(0.f)},
+                      tr(engine, "SeeUnicorn", "See your unicorn"), palette::accept));
+}
+
+// After an episode's last act: the episode is done, and the next one waits.
+void buildEpisodeDone(SceneObject& panel, LevelComplete& summary) {
+    const engine::Engine& engine = panel.engine();
+    SceneObject& dialogue =
+        widgets::rect(panel, "Dialogue", {Vec2(0.5f, 0.5f), Vec2(800.f, 300.f), Vec2(0.f)});
+    summary.Dialogue = dialogue.handle();
+    label(dialogue, "Done", {Vec2(0.5f, 0.3f), Vec2(760.f, 60.f), Vec2(0.f)},
+          tr(engine, "EpisodeCompleted", "Episode completed!"), 36.f);
+    summary.EpisodesButton =
+        handle(button(dialogue, "EpisodesButton", {Vec2(0.5f, 0.7f), Vec2(260.f, 70.f), Vec2(0.f)},
+                      tr(engine, "Episodes", "Episodes"), palette::secondary));
 }
 
 void buildActivityCompleted(SceneObject& root) {
     screenCanvas(root, kScreenOrder);
+    const engine::Engine& engine = root.engine();
     SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "LevelComplete", "Level Complete!"), {1000.f, 580.f});
-    SceneObject& egg = widgets::rect(panel, "SidePic", {Vec2(0.25f, 0.5f), Vec2(260.f), Vec2(0.f)});
-    picture(egg, "UnicornsBg", {Vec2(0.5f), Vec2(220.f, 260.f), Vec2(0.f)}, "circle",
-            palette::shade);
-    ui::Image& fill = picture(egg, "UnicornsPics", {Vec2(0.5f), Vec2(220.f, 260.f), Vec2(0.f)},
-                              "circle", palette::gold);
-    fill.fillMethod = ui::FillMethod::Vertical;
-    fill.setFillAmount(GameConstants::read(keys::CurrentFillUnicornValue));
-    label(egg, "FillPercent", {Vec2(0.5f, 1.f), Vec2(200.f, 40.f), Vec2(0.f, 20.f)}, "0%", 28.f);
-    SceneObject& reward =
-        widgets::rect(panel, "RewardPanel", {Vec2(0.68f, 0.45f), Vec2(460.f, 260.f), Vec2(0.f)});
-    picture(reward, "GemIcon", {Vec2(0.3f, 0.3f), Vec2(80.f), Vec2(0.f)}, "gem",
-            palette::secondary);
-    label(reward, "GemsText", {Vec2(0.65f, 0.3f), Vec2(200.f, 60.f), Vec2(0.f)}, "100", 40.f);
-    label(reward, "RewardText", {Vec2(0.5f, 0.65f), Vec2(440.f, 40.f), Vec2(0.f)}, "Gems earned",
-          26.f);
-    ui::Button& doubled =
-        button(reward, "ClaimWithAd", {Vec2(0.5f, 1.f), Vec2(260.f, 64.f), Vec2(0.f, -20.f)},
-               "x2 Gems", palette::primary);
-    videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    button(panel, "NextLevelBUtton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
-           tr(root.engine(), "Next", "Next"), palette::accept);
-    leavesFor(button(panel, "EndButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
-                     tr(root.engine(), "Home", "Home"), palette::card),
-              scenes::MainMenu);
-    button(panel, "GoToChracter", {Vec2(0.f, 1.f), Vec2(200.f, 60.f), Vec2(130.f, -56.f)},
-           tr(root.engine(), "Unicorns", "Unicorns"), palette::card);
-    button(panel, "SkipRewardButton", {Vec2(1.f, 1.f), Vec2(160.f, 60.f), Vec2(-100.f, -56.f)},
-           tr(root.engine(), "Skip", "Skip"), palette::card)
-        .object()
-        .setActive(false);
+        dialogPanel(root, tr(engine, "LevelComplete", "Level Complete!"), {1000.f, 580.f});
+    auto& summary = root.addComponent<LevelComplete>();
+    for (int i = 0; i < kUnicornCount; ++i) {
+        summary.EggSprites.emplace_back("circle");
+        summary.UnicornSprites.emplace_back("star");
+    }
+    buildRewardPanel(panel, summary);
+    buildEggPanel(panel, summary);
+    buildEpisodeDone(panel, summary);
+    const Vec2 size(220.f, 76.f);
+    summary.EndButton =
+        handle(button(panel, "EndButton", {Vec2(0.5f, 1.f), size, Vec2(-250.f, -56.f)},
+                      tr(engine, "Home", "Home"), palette::card));
+    summary.ReplayButton =
+        handle(button(panel, "ReplayButton", {Vec2(0.5f, 1.f), size, Vec2(0.f, -56.f)},
+                      tr(engine, "Replay", "Replay"), palette::card));
+    summary.NextLevelBUtton =
+        handle(button(panel, "NextLevelBUtton", {Vec2(0.5f, 1.f), size, Vec2(250.f, -56.f)},
+                      tr(engine, "Next", "Next"), palette::accept));
+    // What the summary shows later starts hidden.
+    for (const engine::Handle<engine::SceneObject>& later :
+         {summary.SidePic, summary.UnicornSurpriseWigit, summary.Dialogue, summary.ComingSoonWidgit,
+          summary.VFXBG, summary.VFXBG_AFTER_REWARD}) {
+        later->setActive(false);
+    }
+    for (const auto* later :
+         {&summary.IncreaseWithAd, &summary.ClaimWithAd, &summary.GoToChracter,
+          &summary.SkipRewardButton, &summary.NextPlayButton, &summary.NextLevelBUtton}) {
+        (*later)->object().setActive(false);
+    }
+    summary.FillPercent->object().setActive(false);
 }
 
 void buildStableHud(SceneObject& root) {

@@ -12,6 +12,7 @@
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/ActProgress.h"
+#include "game/level/PauseScreen.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
@@ -318,6 +319,11 @@ void GameManagerScript::GoToReward() {
     handingOver_ = true;
     mediumImpact(engine());
     stopAllSequences();
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && menus->ActivityCompleted) {
+        menus->open(menus->ActivityCompleted);
+        return;
+    }
     // With no summary screen in this scene, the next act follows directly.
     startSequence(nextActAfterReward());
 }
@@ -374,6 +380,7 @@ void GameManagerScript::GamePause() {
     if (paused_) return;
     paused_ = true;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    if (auto* menus = MenuManagerScript::instance.get()) menus->open(menus->PauseScreen);
     if (Events) Events->setActive(false);
     StopPlayerControls();
     engine().time().setTimeScale(0.f);
@@ -383,6 +390,10 @@ void GameManagerScript::GameUnPause() {
     if (!paused_) return;
     paused_ = false;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    // However the act goes on (the screen's resume, the pause key), the pause screen closes.
+    if (PauseScreen* screen = PauseScreen::instance.get()) {
+        object().scene().destroy(screen->object());
+    }
     if (Events) Events->setActive(true);
     if (!pauseLock) StartPlayerControls();
     engine().time().setTimeScale(1.f);

@@ -82,7 +82,7 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
         {menus.ActivityCompleted,
          true,
          {"Panel/SidePic/UnicornsPics", "Panel/SidePic/FillPercent", "Panel/RewardPanel/GemsText",
-          "Panel/RewardPanel/ClaimWithAd/ClaimAdLabel", "Panel/NextLevelBUtton", "Panel/EndButton",
+          "Panel/RewardPanel/DoubleCoinsButton/ClaimAdLabel", "Panel/NextLevelBUtton", "Panel/EndButton",
           "Panel/GoToChracter"}},
         {menus.StableCompleted,
          true,
