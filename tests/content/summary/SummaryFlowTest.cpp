@@ -1,0 +1,95 @@
+// The summary and the pause screen as a player meets them: through the act's real scene, the
+// menu manager's templates and taps.
+#include "engine/character/ThirdPersonCharacter.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/LevelComplete.h"
+#include "game/level/PauseScreen.h"
+#include "tests/content/menus/GameScenesFixture.h"
+
+#include <string>
+
+namespace starmane::testing {
+namespace {
+
+class SummaryFlowTest : public GameScenesTest {
+  protected:
+    SummaryFlowTest() { LevelComplete::FromLC = false; }
+
+    GameManagerScript& playAct(int episode, int act) {
+        enterMenu();
+        store().setInt("EPISODE", episode);
+        store().setInt("CurrentActivity", act);
+        engine().scenes().loadScene("GamePlay");
+        step(2);
+        GameManagerScript* hub = GameManagerScript::instance.get();
+        EXPECT_NE(hub, nullptr);
+        return *hub;
+    }
+
+    bool unicornControlled(GameManagerScript& hub) {
+        auto* character = hub.currentPlayer
+                              ? hub.currentPlayer->getComponent<engine::ThirdPersonCharacter>()
+                              : nullptr;
+        return character && character->inputEnabled;
+    }
+
+    static constexpr const char* summary = "ActivityCompleted(Clone)/Panel/";
+};
+
+TEST_F(SummaryFlowTest, AWonActShowsTheSummaryAndNextPlaysTheNextAct) {
+    GameManagerScript& hub = playAct(0, 0);
+    stepSeconds(0.5);
+    hub.OnlevelComplitionBE();
+    hub.OnlevelComplitionFE();
+    stepSeconds(5.5);  // the celebration
+    ASSERT_TRUE(LevelComplete::instance);
+    const int gems = GameConstants::getGems();
+    tap(std::string(summary) + "RewardPanel/GemsSkipButton");
+    EXPECT_EQ(GameConstants::getGems(), gems + 100);
+    stepSeconds(4.5);  // the egg panel opens and fills
+    auto* percent = scene().findPath(std::string(summary) + "SidePic/FillPercent");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->getComponent<engine::ui::Text>()->text, "25%");
+    tap(std::string(summary) + "NextLevelBUtton");
+    stepSeconds(2.5);  // behind the loading screen
+    EXPECT_EQ(activeScene(), "GamePlay");
+    ASSERT_TRUE(GameManagerScript::instance);
+    EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
+    EXPECT_FALSE(LevelComplete::instance) << "no summary over the next act";
+    EXPECT_FALSE(exists("BonusLevelMenu(Clone)")) << "a screen with nothing to press is passed by";
+}
+
+TEST_F(SummaryFlowTest, PauseStopsTheActAndItsButtonsResumeRestartOrLeave) {
+    const struct {
+        const char* button;
+        const char* scene;  // empty: the act goes on in the same load
+    } cases[] = {{"ResumeButton", ""}, {"RestartButton", "GamePlay"}, {"HomeButton", "MainMenu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameManagerScript& hub = playAct(0, 2);
+        const auto firstHub = engine::handleTo(hub);
+        stepSeconds(0.5);
+        hub.GamePause();
+        step();
+        ASSERT_TRUE(PauseScreen::instance);
+        EXPECT_EQ(time().timeScale(), 0.f);
+        EXPECT_FALSE(unicornControlled(hub));
+        tap(std::string("PauseScreen(Clone)/Panel/") + c.button);
+        stepSeconds(2.5);
+        EXPECT_FALSE(PauseScreen::instance);
+        EXPECT_EQ(time().timeScale(), 1.f);
+        if (std::string(c.scene).empty()) {
+            EXPECT_TRUE(firstHub);
+            EXPECT_FALSE(hub.paused());
+            EXPECT_TRUE(unicornControlled(hub));
+        } else {
+            EXPECT_FALSE(firstHub) << "the scene was left";
+            EXPECT_EQ(activeScene(), c.scene);
+            EXPECT_EQ(store().getInt("CurrentActivity"), 2) << "restart plays the same act";
+        }
+    }
+    EXPECT_EQ(store().getInt("CurrentTut"), 1) << "home ends the tutorial";
+}
+
+}  // namespace
+}  // namespace starmane::testing
