@@ -608,6 +608,8 @@ void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
     ui::Button& doubled = button(reward, "DoubleCoinsButton",
                                  {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "", palette::primary);
     summary.DoubleCoinsButton = handle(doubled);
+    summary.GemSpawnPosition = summary.GemsSkipButton->object().handle();
+    summary.GemSpawnPosition_OnReward = doubled.object().handle();
     summary.RewardText =
         handle(label(doubled.object(), "RewardText", {Vec2(0.5f), size, Vec2(0.f)}, "", 30.f));
     videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});

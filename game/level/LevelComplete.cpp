@@ -6,6 +6,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/economy/CoinsCollectFxHeader.h"
 #include "game/level/ActProgress.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/ScreenRoutes.h"
@@ -108,6 +109,9 @@ void LevelComplete::created() {
     if (GameManagerScript* hub = GameManagerScript::instance.get(); hub && hub->HUDObject) {
         hub->HUDObject->setActive(false);
     }
+    // The act's HUD goes, so the gems need the header's counter to fly to.
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (!CoinsCollectFxHeader::Instance && menus) menus->open(menus->TopBar);
     wire(GemsSkipButton, &LevelComplete::SkipButton);
     wire(DoubleCoinsButton, &LevelComplete::WatchAdFor_Gems);
     wire(IncreaseWithAd, &LevelComplete::WatchAdFor_FillReward);
@@ -152,7 +156,10 @@ void LevelComplete::SkipButton() {
     engine().time().setTimeScale(1.f);
     enable(GemsSkipButton, false);
     enable(DoubleCoinsButton, false);
-    if (!FromLC) addGems(RewardAmount);
+    if (!FromLC) {
+        addGems(RewardAmount);
+        flyGems(GemSpawnPosition);
+    }
     if (auto* menus = MenuManagerScript::instance.get()) menus->ShowSideactivityMenu = false;
     startSequence(afterReward(Rotation::Turn));
 }
@@ -164,6 +171,7 @@ void LevelComplete::WatchAdFor_Gems() {
         if (collected_) return;
         reportReward(Rewards_Analysis::Claim_Double_Gems);
         addGems(RewardMultiplayer * RewardAmount);
+        flyGems(GemSpawnPosition_OnReward);
         DoubleSkip();
     });
 }
@@ -182,6 +190,13 @@ engine::Sequence LevelComplete::afterReward(Rotation rotation) {
     show(DoubleGemsWigit, false);
     enable(DoubleCoinsButton, false);
     showEggOrEpisodeEnd();
+}
+
+void LevelComplete::flyGems(const engine::Handle<engine::SceneObject>& from) {
+    CoinsCollectFxHeader* fx = CoinsCollectFxHeader::Instance.get();
+    if (!fx) return;
+    if (from) fx->origin = from;
+    fx->MultipleCoinsSpawn();
 }
 
 // Every second summary asks for a rating, every third offers the eating menu (unless energy

@@ -55,6 +55,9 @@ class LevelComplete : public engine::Component {
     engine::Handle<engine::ui::Button> GoToChracter;
     engine::Handle<engine::ui::Button> ReplayButton;
     engine::Handle<engine::ui::Button> EpisodesButton;
+    // Where the flying gems start, for the collect and for the video's double.
+    engine::Handle<engine::SceneObject> GemSpawnPosition;
+    engine::Handle<engine::SceneObject> GemSpawnPosition_OnReward;
     engine::Handle<engine::ui::Text> FillPercent;
     engine::Handle<engine::ui::Text> GemsText;
     engine::Handle<engine::ui::Text> RewardText;
@@ -99,6 +102,7 @@ class LevelComplete : public engine::Component {
     enum class Rotation { Turn, Keep };
     engine::Sequence afterReward(Rotation rotation);
     void takeLevelTurn();
+    void flyGems(const engine::Handle<engine::SceneObject>& from);
     void showEggOrEpisodeEnd();
     // The unicorn to offer, or -1; sets `fills` when its egg may still grow.
     int ShowUnicornToUnlock(bool& fills);

@@ -1,6 +1,7 @@
 // The summary and the pause screen as a player meets them: through the act's real scene, the
 // menu manager's templates and taps.
 #include "engine/character/ThirdPersonCharacter.h"
+#include "game/economy/CoinsCollectFxHeader.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
@@ -46,7 +47,9 @@ TEST_F(SummaryFlowTest, AWonActShowsTheSummaryAndNextPlaysTheNextAct) {
     const int gems = GameConstants::getGems();
     tap(std::string(summary) + "RewardPanel/GemsSkipButton");
     EXPECT_EQ(GameConstants::getGems(), gems + 100);
-    stepSeconds(4.5);  // the egg panel opens and fills
+    stepSeconds(4.5);  // the gems fly to the header; the egg panel opens and fills
+    ASSERT_TRUE(CoinsCollectFxHeader::Instance) << "the header is up over the summary";
+    EXPECT_EQ(CoinsCollectFxHeader::Instance.get()->shownGems(), gems + 100);
     auto* percent = scene().findPath(std::string(summary) + "SidePic/FillPercent");
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ(percent->getComponent<engine::ui::Text>()->text, "25%");
