@@ -1,5 +1,7 @@
 #include "content/demo/RenderDemo.h"
 
+#include "content/scenes/SceneList.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -285,7 +287,7 @@ void buildRenderDemo(engine::Scene& scene) {
 }  // namespace
 
 void registerRenderDemo(engine::Engine& engine) {
-    engine.scenes().registerScene("RenderDemo", 52, buildRenderDemo);
+    engine.scenes().registerScene("RenderDemo", buildIndexOf("RenderDemo"), buildRenderDemo);
 }
 
 }  // namespace starmane::content

@@ -1,5 +1,7 @@
 #include "content/demo/SimulationDemo.h"
 
+#include "content/scenes/SceneList.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Operations.h"
 #include "engine/camera/CameraBrain.h"
@@ -374,7 +376,8 @@ void buildSimulationDemo(engine::Scene& scene) {
 }  // namespace
 
 void registerSimulationDemo(engine::Engine& engine) {
-    engine.scenes().registerScene("SimulationDemo", 50, buildSimulationDemo);
+    engine.scenes().registerScene("SimulationDemo", buildIndexOf("SimulationDemo"),
+                                  buildSimulationDemo);
 }
 
 }  // namespace starmane::content

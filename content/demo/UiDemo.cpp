@@ -1,5 +1,7 @@
 #include "content/demo/UiDemo.h"
 
+#include "content/scenes/SceneList.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
@@ -214,7 +216,7 @@ void buildUiDemo(engine::Scene& scene) {
 }  // namespace
 
 void registerUiDemo(engine::Engine& engine) {
-    engine.scenes().registerScene("UiDemo", 51, buildUiDemo);
+    engine.scenes().registerScene("UiDemo", buildIndexOf("UiDemo"), buildUiDemo);
 }
 
 }  // namespace starmane::content

@@ -27,6 +27,7 @@ inline constexpr std::array sceneList{
     SceneListing{"UiDemo", 51},
     SceneListing{"RenderDemo", 52},
     SceneListing{"Demo", 53},
+    SceneListing{"Stress", 99},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "content/stress/StressScene.h"
 
+#include "content/scenes/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -57,7 +58,7 @@ void buildFallingSpheres(engine::Scene& scene, int count) {
 }  // namespace
 
 void registerStressScene(engine::Engine& engine, StressLoad load) {
-    engine.scenes().registerScene("Stress", 99, [load](engine::Scene& scene) {
+    engine.scenes().registerScene("Stress", buildIndexOf("Stress"), [load](engine::Scene& scene) {
         buildMovers(scene, load.components);
         buildFallingSpheres(scene, load.bodies);
     });
