@@ -1,5 +1,7 @@
 #include "content/activities/ActivityTable.h"
 
+#include "content/activities/GaugeActs.h"
+
 #include <map>
 #include <utility>
 
@@ -8,7 +10,9 @@ namespace {
 
 // (episode, act) → the activity built for it. Activities add their rows here as they land.
 const std::map<std::pair<int, int>, ActivityBuilder>& activities() {
-    static const std::map<std::pair<int, int>, ActivityBuilder> table{};
+    static const std::map<std::pair<int, int>, ActivityBuilder> table{
+        {{0, 0}, buildKickTreeAct},
+    };
     return table;
 }
 

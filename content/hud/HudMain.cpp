@@ -1,5 +1,6 @@
 #include "content/hud/HudMain.h"
 
+#include "content/activities/GaugeActs.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
@@ -181,10 +182,7 @@ void buildControls(SceneObject& root, HUDScript& hud) {
     hidden(speed.object());
 
     // The charge activities' speed bars, shown by those activities.
-    hud.speedometer = handleOf(
-        hidden(widgets::image(controls, "speedometer", {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}},
-                              kTrack, "rounded")
-                   .object()));
+    hud.speedometer = handleOf(buildSpeedometerGauge(controls));
     hud.taptapspeedometer = handleOf(
         hidden(widgets::image(controls, "taptapspeedometer",
                               {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}}, kTrack, "rounded")

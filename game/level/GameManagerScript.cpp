@@ -430,4 +430,8 @@ int GameManagerScript::GetEpisodeNumberForAnalysis() const {
     return episodeBaseForAnalysis(GameConstants::read(keys::Episode));
 }
 
+void GameManagerScript::StartBreakingWalls() {
+    object().scene().instantiate("BreakWallsEnding", CurrentAct.get());
+}
+
 }  // namespace starmane

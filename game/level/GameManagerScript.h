@@ -107,6 +107,11 @@ class GameManagerScript : public engine::Component {
     bool handingOver_ = false;
     engine::SequenceHandle objectiveBar_;
     engine::SequenceHandle DelayInClosingAds;
+
+  public:
+    // The tree act's ending: the registered "BreakWallsEnding" object, made under the act's
+    // content so it stands where the act does.
+    void StartBreakingWalls();
 };
 
 }  // namespace starmane

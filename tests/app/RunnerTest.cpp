@@ -141,13 +141,13 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
     EXPECT_EQ(store["CurrentActivity"], 3);
 }
 
-TEST_F(RunnerTest, AScriptedWalkWinsTheFirstActAndTheNextOneLoads) {
+TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     const std::string walk = file("walk.jsonl",
                                   "{\"t\": 0.5, \"key\": \"w\", \"down\": true}\n"
                                   "{\"t\": 5.0, \"key\": \"w\", \"down\": false}\n");
     const std::string report = (dir_ / "report.json").string();
     const Outcome run =
-        runStarmane("--headless --scene GamePlay --episode 0 --act 0 --seconds 12 --script " +
+        runStarmane("--headless --scene GamePlay --episode 0 --act 1 --seconds 12 --script " +
                     walk + " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(report));
@@ -155,8 +155,8 @@ TEST_F(RunnerTest, AScriptedWalkWinsTheFirstActAndTheNextOneLoads) {
     EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
     const auto store =
         nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
-    EXPECT_EQ(store["CurrentActivity"], 1);
-    EXPECT_EQ(store["ACTLOCKS0"], 1);
+    EXPECT_EQ(store["CurrentActivity"], 2);
+    EXPECT_EQ(store["ACTLOCKS0"], 2);
 }
 
 TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {

@@ -34,11 +34,11 @@ class UnicornInActTest : public starmane::testing::StoreTest {
 };
 
 TEST_F(UnicornInActTest, HoldingForwardWalksTheUnicornToTheActsDestinationWithTheCameraBehind) {
-    GameManagerScript& hub = startAct(0, 0);
+    GameManagerScript& hub = startAct(0, 1);  // a walk: the first act is the tree kick
     ASSERT_TRUE(hub.currentPlayer);
     auto* follow = starmane::vThirdPersonCamera2::instance(scene());
     ASSERT_NE(follow, nullptr);
-    const engine::Vec3 destination = starmane::content::actDestination(0, 0);
+    const engine::Vec3 destination = starmane::content::actDestination(0, 1);
     input.press(engine::Key::W);
     for (int i = 0; i < 60 * 40 && !hub.actWon(); ++i) {
         step();

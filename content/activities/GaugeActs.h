@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+namespace starmane::content {
+
+// The HUD's half-dial gauge ("speedometer") with its needle, label template and kick bands,
+// under `parent`.
+engine::SceneObject& buildSpeedometerGauge(engine::SceneObject& parent);
+
+// Kick the tree, ending in the broken walls.
+void buildKickTreeAct(engine::SceneObject& content, int episode, int act);
+
+}  // namespace starmane::content

@@ -1,0 +1,72 @@
+#include "game/activities/ActivityManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
+#include "game/state/SoundManager.h"
+
+#include <algorithm>
+
+namespace starmane {
+namespace {
+
+constexpr double kDrainStep = 0.05;
+
+}  // namespace
+
+void ActivityManager::created() {
+    instance.replace(*this);
+}
+
+void ActivityManager::StaminaDrain(float current, float max) {
+    HUDScript* hud = actHud();
+    if (!hud || !hud->StaminaBar) return;
+    stopSequence(drain_);
+    drain_ = startSequence(BarDrain(hud->StaminaBar, current, max));
+}
+
+engine::Sequence ActivityManager::BarDrain(engine::Handle<engine::ui::Image> bar, float currentbar,
+                                           float max) {
+    const float target = fillFraction(currentbar, max);
+    while (bar && bar->fillAmount() > target) {
+        bar->setFillAmount(std::max(target, bar->fillAmount() - engine().time().delta()));
+        co_await engine::wait(kDrainStep);
+    }
+}
+
+KickBand kickBand(float needleAngle) {
+    struct Row {
+        float low, high;
+        KickBand band;
+    };
+    static constexpr Row rows[] = {
+        {80.f, 103.f, {50.f, engine::Impact::Heavy, 6.f}},
+        {50.f, 130.f, {35.f, engine::Impact::Medium, 4.f}},
+        {20.f, 160.f, {25.f, engine::Impact::Light, 3.f}},
+    };
+    for (const Row& row : rows) {
+        if (needleAngle >= row.low && needleAngle <= row.high) return row.band;
+    }
+    return {10.f, engine::Impact::Light, 2.f};
+}
+
+HUDScript* actHud() {
+    GameManagerScript* hub = GameManagerScript::instance.get();
+    return hub && hub->HUDObject ? hub->HUDObject->getComponent<HUDScript>() : nullptr;
+}
+
+float fillFraction(float value, float max) {
+    if (max <= 0.f) return 0.f;
+    return std::clamp(value / max, 0.f, 1.f);
+}
+
+void playActivitySound(const char* name) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
+}
+
+void impact(const engine::Component& from, engine::Impact strength) {
+    if (auto* haptics = engine::Haptics::of(from.engine())) haptics->impact(strength);
+}
+
+}  // namespace starmane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Singleton.h"
+#include "engine/haptics/Haptics.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace starmane {
+
+class HUDScript;
+
+// Animates the HUD's stamina bar down after a kick.
+class ActivityManager : public engine::Component {
+  public:
+    static inline engine::SingletonSlot<ActivityManager> instance;
+
+    void StaminaDrain(float current, float max);
+    // Lowers the bar toward current / max; a target below empty stops at empty.
+    engine::Sequence BarDrain(engine::Handle<engine::ui::Image> bar, float currentbar, float max);
+
+    void created() override;
+
+  private:
+    engine::SequenceHandle drain_;
+};
+
+// What a kick stopped at a needle angle is worth.
+struct KickBand {
+    float gain;
+    engine::Impact impact;
+    float jumpHeight;
+};
+KickBand kickBand(float needleAngle);
+
+// The act's HUD, when the hub and its HUD exist.
+HUDScript* actHud();
+// A fill fraction for value / max, safe for a zero max, within [0, 1].
+float fillFraction(float value, float max);
+void playActivitySound(const char* name);
+void impact(const engine::Component& from, engine::Impact strength);
+
+}  // namespace starmane
