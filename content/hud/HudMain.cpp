@@ -181,14 +181,14 @@ void buildControls(SceneObject& root, HUDScript& hud) {
     hud.slider = engine::handleTo(speed);
     hidden(speed.object());
 
-    // The charge activities' speed bars, shown by those activities.
-    hud.speedometer = handleOf(buildSpeedometerGauge(controls));
+    // The gauge acts' dial and kick button stand outside the controls, which those acts hide.
+    hud.speedometer = handleOf(buildSpeedometerGauge(root));
     hud.taptapspeedometer = handleOf(
         hidden(widgets::image(controls, "taptapspeedometer",
                               {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}}, kTrack, "rounded")
                    .object()));
     hud.speedometerButton =
-        handleOf(hidden(widgets::button(controls, "speedometerButton",
+        handleOf(hidden(widgets::button(root, "speedometerButton",
                                         {{1.f, 1.f}, {150.f, 150.f}, {-300.f, -130.f}}, "Kick")
                             .object()));
     hud.Speedometertxt =
