@@ -10,6 +10,7 @@
 #include "engine/render/models/Scenery.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Widgets.h"
+#include "game/activities/Act5.h"
 #include "game/activities/ActivityManager.h"
 #include "game/activities/Speedometer.h"
 #include "game/activities/WallBreakingManager.h"
@@ -189,6 +190,33 @@ void buildKickTreeAct(SceneObject& content, int episode, int act) {
     activity.applegone = apple(tree, "applegone", {0.8f, 3.6f, 0.6f}).handle();
     activity.applefall = apple(activityObject, "applefall", {-0.7f, 3.4f, -0.9f}).handle();
     shakeOnKick(activity, tree);
+}
+
+void buildTrampolineAct(SceneObject& content, int episode, int act) {
+    content.addComponent<ActivityManager>();
+    const Vec3 at = onGround(episode, act, kTreeDistance);
+    SceneObject& activityObject = content.scene().createObject("Trampoline", &content);
+    activityObject.transform().setLocalPosition(at);
+    render::addPiece(activityObject, "Mat", render::MeshKind::Cylinder,
+                     {{0.f, 0.35f, 0.f}, {}, {3.2f, 0.2f, 3.2f}},
+                     render::Material::solid(render::rgb(90, 140, 250)));
+    render::addPiece(activityObject, "Frame", render::MeshKind::Torus,
+                     {{0.f, 0.4f, 0.f}, {}, Vec3(3.4f)},
+                     render::Material::solid(render::rgb(250, 120, 180)));
+    auto& activity = activityObject.addComponent<Act5>();
+    auto& volume = activityObject.addComponent<engine::BoxCollider>();
+    volume.size = {4.f, 3.f, 4.f};
+    volume.center = {0.f, 1.5f, 0.f};
+    volume.setTrigger(true);
+    activity.ActStatement = "Bounced to the sky!";
+    activity.repositonSpeed = 0.5f;
+    activity.standingPostion =
+        spot(content, "StandingPosition", at + Vec3(0.f, 0.5f, 0.f), onGround(episode, act, 30.f))
+            .handle();
+    activity.vfx = render::addPiece(activityObject, "Marker", render::MeshKind::Torus,
+                                    {{0.f, 0.2f, 0.f}, {}, Vec3(4.5f)},
+                                    render::Material::glowing(render::rgb(255, 220, 90), 1.4f))
+                       .handle();
 }
 
 }  // namespace starmane::content

@@ -10,5 +10,7 @@ engine::SceneObject& buildSpeedometerGauge(engine::SceneObject& parent);
 
 // Kick the tree, ending in the broken walls.
 void buildKickTreeAct(engine::SceneObject& content, int episode, int act);
+// The trampoline.
+void buildTrampolineAct(engine::SceneObject& content, int episode, int act);
 
 }  // namespace starmane::content

@@ -2,6 +2,7 @@
 #include "content/sound/GameSounds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tap.h"
+#include "game/activities/Act5.h"
 #include "game/activities/Speedometer.h"
 #include "game/activities/WallBreakingManager.h"
 #include "game/activities/kicktree.h"
@@ -16,35 +17,38 @@ using starmane::GameManagerScript;
 
 namespace {
 
-class KickTreeActTest : public starmane::testing::StoreTest {
+class GaugeActsTest : public starmane::testing::StoreTest {
   protected:
-    KickTreeActTest() {
+    GaugeActsTest() {
         platform::installPhysics(engine());
         starmane::content::registerGameSounds(engine());
         starmane::content::registerGamePlayScene(engine());
+    }
+
+    void startAct(int act) {
         store().setInt("EPISODE", 0);
-        store().setInt("CurrentActivity", 0);
+        store().setInt("CurrentActivity", act);
         store().setInt("CurrentTut", 3);
         engine().scenes().loadScene("GamePlay");
         step(2);
         hub = GameManagerScript::instance.get();
     }
 
-    starmane::kicktree* tree() const {
+    starmane::KickActivity* activity() const {
         return hub && hub->CurrentAct
-                   ? hub->CurrentAct->getComponentInChildren<starmane::kicktree>()
+                   ? hub->CurrentAct->getComponentInChildren<starmane::KickActivity>()
                    : nullptr;
     }
     starmane::HUDScript& hud() const {
         return *hub->HUDObject->getComponent<starmane::HUDScript>();
     }
 
-    // The unicorn walks into the tree's trigger.
-    void reachTheTree() {
+    // The unicorn walks into the activity's trigger.
+    void reachTheActivity() {
         stepSeconds(0.3);
-        ASSERT_NE(tree(), nullptr);
+        ASSERT_NE(activity(), nullptr);
         hub->currentPlayer->transform().setPosition(
-            tree()->standingPostion->transform().position());
+            activity()->standingPostion->transform().position());
         stepSeconds(2.0);
     }
 
@@ -63,10 +67,11 @@ class KickTreeActTest : public starmane::testing::StoreTest {
     GameManagerScript* hub = nullptr;
 };
 
-TEST_F(KickTreeActTest, BestKicksFillTheBarButTheWinWaitsForTheTenSecondCheckThenTheWallsFall) {
+TEST_F(GaugeActsTest, TreeKicksFillTheBarButTheWinWaitsForTheTenSecondCheckThenTheWallsFall) {
+    startAct(0);
     ASSERT_NE(hub, nullptr);
     const double start = time().time();
-    reachTheTree();
+    reachTheActivity();
     EXPECT_FLOAT_EQ(hud().Objectivebar->fillAmount(), 0.f) << "emptied, not left full";
     ASSERT_TRUE(kickAtBest());
     ASSERT_TRUE(kickAtBest());
@@ -88,12 +93,29 @@ TEST_F(KickTreeActTest, BestKicksFillTheBarButTheWinWaitsForTheTenSecondCheckThe
     EXPECT_EQ(GameConstants::getCurrentAct(), 1);
 }
 
-TEST_F(KickTreeActTest, AFullDefaultBarWithNoKickNeverWins) {
+TEST_F(GaugeActsTest, TheTreesFullDefaultBarWithNoKickNeverWins) {
+    startAct(0);
     ASSERT_NE(hub, nullptr);
-    reachTheTree();
+    reachTheActivity();
     stepSeconds(15.0);
     EXPECT_FALSE(hub->actWon());
     EXPECT_EQ(starmane::WallBreakingManager::instance.get(), nullptr);
+}
+
+TEST_F(GaugeActsTest, TrampolineBouncesByTheKickAndWinsWhenTheBarIsFull) {
+    startAct(4);
+    ASSERT_NE(hub, nullptr);
+    reachTheActivity();
+    const float standing = hub->currentPlayer->transform().position().y;
+    ASSERT_TRUE(kickAtBest());
+    stepSeconds(0.4);
+    EXPECT_GT(hub->currentPlayer->transform().position().y, standing + 2.f)
+        << "a best kick sends it high";
+    EXPECT_FALSE(hub->actWon());
+    ASSERT_TRUE(kickAtBest());
+    stepSeconds(1.5);
+    EXPECT_TRUE(hub->actWon());
+    EXPECT_EQ(GameConstants::getCurrentAct(), 5);
 }
 
 }  // namespace
