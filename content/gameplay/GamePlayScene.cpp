@@ -2,6 +2,7 @@
 
 #include "content/activities/ActivityTable.h"
 #include "content/analytics/AnalyticsManagers.h"
+#include "content/cutscenes/CutSceneContent.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/hud/HudMain.h"
 #include "content/scenes/SceneList.h"
@@ -13,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Unicorn.h"
-#include "game/activities/DestinationMarker.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/OnReachComplete.h"
 
 namespace starmane::content {
 namespace {
@@ -43,8 +44,9 @@ void buildDestination(SceneObject& root, int episode) {
     volume.size = {4.f, 4.f, 4.f};
     volume.center = {0.f, 2.f, 0.f};
     volume.setTrigger(true);
-    marker.addComponent<DestinationMarker>();
-    buildDestinationBeacon(marker, episode);
+    SceneObject& beacon = child(marker, "Marker", {0.f, 0.f, 0.f});
+    buildDestinationBeacon(beacon, episode);
+    marker.addComponent<OnReachComplete>().vfx = beacon.handle();
 }
 
 void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
@@ -120,9 +122,11 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
             start.transform().lookAt(actDestination(episode, act));
             level.ActPosition = start.handle();
             level.ActObject = actContent(episode, act);
+            configureActCutScenes(level, episode, act);
             hub.levels.push_back(engine::handleTo(level));
         }
         buildCameras(root, hub, episode);
+        buildCutSceneRigs(root, hub, *root.child("Main Camera"), *root.child("Follow Camera"));
     };
 }
 

@@ -5,17 +5,26 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
+#include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/ActProgress.h"
+#include "game/level/ActScene.h"
+#include "game/level/CutScenesManager.h"
+#include "game/level/ObjectiveScript.h"
 #include "game/level/PauseScreen.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/GameData.h"
 #include "game/state/SoundManager.h"
+#include "game/state/UniversalHealthManger.h"
 #include "game/unicorn/StoryUnicorn.h"
 
 #include <algorithm>
@@ -78,6 +87,9 @@ void GameManagerScript::ShowCrowd1() {
 }
 
 void GameManagerScript::GameStart() {
+    if (auto* cameras = object().scene().findComponent<CutScenesManager>(true)) {
+        inGameCutSceneController = engine::handleTo(*cameras);
+    }
     EpisodeNum = GameConstants::read(keys::Episode);
     Level* level = currentLevel();
     if (!level) {
@@ -101,9 +113,44 @@ void GameManagerScript::GameStart() {
     }
     StopPlayerControls();
     createPlayer(*level);
-    // Without a menu scene before it (the scene started on its own) the act starts at once
-    // and no objective panel is shown.
-    ActStart();
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && menus->PlaySideActivity) {
+        ActStart();
+        return;
+    }
+    if (menus) {
+        openObjectivePanel(menus->ObjectivePanel);
+    } else {
+        // Without a menu scene before it (the scene started on its own) the act starts at
+        // once and no objective panel is shown.
+        ActStart();
+    }
+    if (!openingCutScene(*level)) ShowObjectivePanel();
+}
+
+void GameManagerScript::openObjectivePanel(const engine::Template& panel) {
+    if (!panel) return;
+    engine::SceneObject& made = object().scene().instantiate(panel);
+    if (!made.getComponentInChildren<ObjectiveScript>(true)) made.addComponent<ObjectiveScript>();
+    activitydisplayer = made.handle();
+}
+
+// Plays the act's opening cut scene, which opens the objective panel when it ends; false when
+// the act has none.
+bool GameManagerScript::openingCutScene(const Level& level) {
+    if (!level.HasCutScene || !CutSceneMaker) return false;
+    if (OrvoAnalysisManager* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->CutSceneStartAnalysis(
+            analyticsLevelNumber(GameConstants::read(keys::Episode), currentActivity));
+    }
+    if (const MenuManagerScript* menus = MenuManagerScript::instance.get();
+        menus && menus->TopBar) {
+        MyHeader = object().scene().instantiate(menus->TopBar).handle();
+        MyHeader->setActive(false);
+    }
+    CutSceneMaker->setActive(true);
+    if (activitydisplayer) activitydisplayer->setActive(false);
+    return true;
 }
 
 void GameManagerScript::createPlayer(const Level& level) {
@@ -299,7 +346,9 @@ void GameManagerScript::CelebrationStart() {
 engine::Sequence GameManagerScript::celebration() {
     playSound("pop");
     co_await engine::wait(4.0);
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
     co_await engine::wait(1.0);
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeOutScreen();
     // The act just won is the one before the next act; a level that is not there has no
     // closing cut scene.
     const int won = currentActivity - 1;
@@ -421,9 +470,77 @@ engine::Sequence GameManagerScript::objectiveBar(float target) {
 }
 
 void GameManagerScript::ShowObjectivePanel() {
-    // The objective panel comes from the menu scene's templates; without them the act has
-    // already started.
-    ActStart();
+    // Opens once, whoever asks: the cut scene's end, its skip, or a start without one.
+    if (objectivePanelShown_) return;
+    objectivePanelShown_ = true;
+    engine::SceneObject* panel = activitydisplayer.get();
+    ObjectiveScript* objective =
+        panel ? panel->getComponentInChildren<ObjectiveScript>(true) : nullptr;
+    if (!objective) {
+        // No objective panel in this scene: the act is running already and gets its controls
+        // back from the cut scene.
+        if (!actStarted_) ActStart();
+        StartPlayerControls();
+        showActControls(true);
+        return;
+    }
+    if (engine::ui::Text* story = objective->Story.get()) {
+        story->setEnabled(true);
+        currentActivityStatement = objective->Story;
+    }
+    const auto* data = engine().service<GameData>();
+    const LevelData* picture = data ? data->level(EpisodeNum, currentActivity) : nullptr;
+    if (engine::ui::Image* render = objective->ObjectiveRender.get(); render && picture) {
+        render->sprite = picture->LevelRenderer;
+    }
+    checkactivity();
+}
+
+void GameManagerScript::checkactivity() {
+    engine::SceneObject* panel = activitydisplayer.get();
+    if (!panel) return;
+    const ObjectiveScript* objective = panel->getComponentInChildren<ObjectiveScript>(true);
+    PlayActivity = objective ? objective->PlayButton : engine::Handle<engine::ui::Button>();
+    if (engine::ui::Text* statement = currentActivityStatement.get()) statement->text.clear();
+    panel->setActive(true);
+    stopSequence(playText_);
+    playText_ = startSequence(PlayText());
+}
+
+engine::Sequence GameManagerScript::PlayText() {
+    const std::string term =
+        "Objective" + std::to_string(EpisodeNum) + std::to_string(currentActivity);
+    const auto* localization = engine::i18n::Localization::of(engine());
+    const std::string objective = localization ? localization->translate(term) : term;
+    // One character at a time; a character may take several bytes in other languages.
+    for (std::size_t at = 0; at < objective.size();) {
+        std::size_t next = at + 1;
+        while (next < objective.size() &&
+               (static_cast<unsigned char>(objective[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        if (engine::ui::Text* statement = currentActivityStatement.get()) {
+            statement->text.append(objective, at, next - at);
+        }
+        at = next;
+        co_await engine::wait(0.06);
+    }
+    if (PlayActivity) PlayActivity->object().setActive(true);
+    const engine::SceneObject* panel = activitydisplayer.get();
+    const ObjectiveScript* objectivePanel =
+        panel ? panel->getComponentInChildren<ObjectiveScript>(true) : nullptr;
+    if (objectivePanel && objectivePanel->SkipButton) {
+        objectivePanel->SkipButton->object().setActive(objectiveOffersSkip(
+            EpisodeNum, currentActivity, GameConstants::getConstant(keys::actLocks(EpisodeNum)),
+            skipRuleHolds()));
+    }
+}
+
+// The objective may be skipped with a video while the player has energy to spend.
+bool GameManagerScript::skipRuleHolds() const {
+    const PluginCallBackManager* router = PluginCallBackManager::instance.get();
+    return UniversalHealthManger::GetHealthCount() >= 0 &&
+           UniversalHealthManger::GetHealthBits() > 0 && router && router->InLevelRewardSkip;
 }
 
 int GameManagerScript::GetEpisodeNumberForAnalysis() const {

@@ -12,7 +12,14 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
 namespace starmane {
+
+class CutScenesManager;
 
 // The gameplay scene's hub: places the unicorn at the act's start, starts the act, records a
 // won act, celebrates and hands over to what comes next. Activities, cut scenes and screens
@@ -43,7 +50,8 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::SceneObject> currentPlayer;
     engine::Handle<engine::SceneObject> HUDObject;
     engine::Handle<HUDScript> HUD;
-    engine::Handle<engine::SceneObject> MyHeader;  // the header bar shown while the act runs
+    // The header bar: kept hidden while the opening cut scene plays, shown while the act runs.
+    engine::Handle<engine::SceneObject> MyHeader;
     int currentActivity = 0;
     int EpisodeNum = 0;
     bool Cam2Enabled = false;
@@ -54,6 +62,11 @@ class GameManagerScript : public engine::Component {
     int DevilFruitCollected = 0;
     // The objective bar's fill, 0..1, mirrored on the HUD's bar when one exists.
     float objectiveFill = 0.f;
+    // The objective panel, its typed text and its Play button.
+    engine::Handle<engine::SceneObject> activitydisplayer;
+    engine::Handle<engine::ui::Text> currentActivityStatement;
+    engine::Handle<engine::ui::Button> PlayActivity;
+    engine::Handle<CutScenesManager> inGameCutSceneController;
 
     void created() override;
     void started() override;
@@ -80,6 +93,7 @@ class GameManagerScript : public engine::Component {
     void GameUnPause();
     void ObjectiveUpdate(int objectives);
     void ShowObjectivePanel();
+    void checkactivity();
     int GetEpisodeNumberForAnalysis() const;
 
     // The act being played, or null when the stored act names none.
@@ -99,14 +113,20 @@ class GameManagerScript : public engine::Component {
     engine::Sequence celebration();
     engine::Sequence objectiveBar(float target);
     engine::Sequence nextActAfterReward();
+    void openObjectivePanel(const engine::Template& panel);
+    bool openingCutScene(const Level& level);
+    engine::Sequence PlayText();
+    bool skipRuleHolds() const;
 
     bool actStarted_ = false;
     bool actWon_ = false;
     bool celebrating_ = false;
     bool paused_ = false;
     bool handingOver_ = false;
+    bool objectivePanelShown_ = false;
     engine::SequenceHandle objectiveBar_;
     engine::SequenceHandle DelayInClosingAds;
+    engine::SequenceHandle playText_;
 
   public:
     // The tree act's ending: the registered "BreakWallsEnding" object, made under the act's

@@ -3,6 +3,7 @@
 #include "content/sound/GameSounds.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/physics/Physics.h"
+#include "game/level/CutSceneEmbedderScript.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
@@ -32,9 +33,18 @@ class GamePlaySceneTest : public starmane::testing::StoreTest {
         return *hub;
     }
 
+    // Every act opens with a cut scene; skipping it fades back to the act in a second.
+    void skipOpeningCutScene() {
+        stepSeconds(0.3);
+        auto* opening = starmane::CutSceneEmbedderScript::Instance.get();
+        ASSERT_NE(opening, nullptr) << "the act opens with its cut scene";
+        opening->SkipScene();
+        stepSeconds(1.2);
+    }
+
     // Puts the unicorn on the act's destination, as walking there would.
     void reachDestination(GameManagerScript& hub) {
-        stepSeconds(0.3);  // the act content appears 0.2 s after the start
+        skipOpeningCutScene();  // the act content appears 0.2 s after the start
         ASSERT_TRUE(hub.CurrentAct) << "act content created";
         engine::SceneObject* destination = hub.CurrentAct->child("Destination");
         ASSERT_NE(destination, nullptr);
@@ -78,7 +88,7 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
     hub.OnlevelComplitionBE();  // a second report of the same win
     EXPECT_EQ(GameConstants::getCurrentAct(), 2);
 
-    stepSeconds(6.0);  // celebration, then the hand-over
+    stepSeconds(13.0);  // celebration, the first act's closing cut scene, then the hand-over
     GameManagerScript* next = GameManagerScript::instance.get();
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(firstHub) << "the scene was loaded again";
@@ -96,7 +106,10 @@ TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
     for (const auto& event : events->events()) {
         for (const auto& [key, value] : event.values) levels.emplace_back(event.name, value);
     }
+    // The act starts at once (no menu scene before it), then its opening cut scene plays.
     EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "11"},
+                                                                        {"cutscene_start", "11"},
+                                                                        {"cutscene_complete", "11"},
                                                                         {"level_complete", "11"}}));
 }
 

@@ -1,0 +1,40 @@
+#include "game/level/ActScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/level/CutScenesManager.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
+
+namespace starmane {
+
+HUDScript* actHud() {
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    if (!hub || !hub->HUDObject) return nullptr;
+    return hub->HUDObject->getComponentInChildren<HUDScript>(true);
+}
+
+void showActControls(bool shown) {
+    if (HUDScript* hud = actHud(); hud && hud->AllControls) hud->AllControls->setActive(shown);
+}
+
+void showActWorld(bool shown) {
+    if (const GameManagerScript* hub = GameManagerScript::instance.get();
+        hub && hub->currentPlayer) {
+        hub->currentPlayer->setActive(shown);
+    }
+    if (const CutScenesManager* cameras = CutScenesManager::instance.get()) {
+        if (engine::SceneObject* rig = cameras->followRig()) rig->setActive(shown);
+    }
+}
+
+}  // namespace starmane
+
+namespace starmane {
+
+void showActHud(bool shown) {
+    if (const GameManagerScript* hub = GameManagerScript::instance.get(); hub && hub->HUDObject) {
+        hub->HUDObject->setActive(shown);
+    }
+}
+
+}  // namespace starmane

@@ -1,0 +1,99 @@
+#include "game/level/ActTriggers.h"
+
+#include "engine/core/Engine.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/level/ActScene.h"
+#include "game/level/CutScenesManager.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
+#include "game/state/GameConstants.h"
+
+#include <algorithm>
+
+namespace starmane {
+namespace {
+
+void setShown(const engine::Handle<engine::SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void FinishLine::triggerEnter(engine::SceneObject& other) {
+    const bool rival = other.compareTag("Enemy");
+    if (!rival && !other.compareTag("Player")) return;
+    const bool counted = std::any_of(arrived_.begin(), arrived_.end(), [&other](const auto& racer) {
+        return racer.refersTo(&other);
+    });
+    if (counted) return;
+    arrived_.push_back(other.handle());
+    ++postion;
+    if (rival) {
+        if (auto* agent = other.getComponent<engine::NavMeshAgent>()) agent->setStopped(true);
+        return;
+    }
+    player = other.handle();
+    playerPostion = postion;
+    if (playerPostion != 1) return;
+    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
+        hub->OnlevelComplitionBE();
+        hub->StopPlayerControls();
+    }
+    startSequence(win());
+}
+
+engine::Sequence FinishLine::win() {
+    co_await engine::wait(2.0);
+    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
+        hub->PlayPlayerAnimation(winAnimation);
+    }
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) {
+        cameras->SetUpCamera(camPosition.get());
+    }
+    co_await engine::wait(3.0);
+    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
+        hub->OnlevelComplitionFE(winStatement);
+    }
+}
+
+void TriggerActivity::triggerEnter(engine::SceneObject& other) {
+    if (triggered_ || !other.compareTag("Player")) return;
+    triggered_ = true;
+    startSequence(switchOn());
+}
+
+engine::Sequence TriggerActivity::switchOn() {
+    setShown(tut, true);
+    setShown(VFX, false);
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
+    co_await engine::wait(0.8);
+    for (const auto& content : Act) setShown(content, true);
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeOutScreen();
+    object().scene().destroy(object());
+}
+
+void TriggerFunction::started() {
+    if (GameConstants::getTutorial() > 0) object().scene().destroy(object());
+}
+
+void TriggerFunction::triggerEnter(engine::SceneObject& other) {
+    if (!other.compareTag("Player") || object().destroyPending()) return;
+    // The movement hints give way to the jump hint.
+    if (HUDScript* hud = actHud()) {
+        setShown(hud->MiniMaptut, false);
+        setShown(hud->joysticktut, false);
+        setShown(hud->MoveTut, false);
+        setShown(hud->Jump, true);
+        setShown(hud->jumptut, true);
+    }
+    object().scene().destroy(object());
+}
+
+void CollissionDetector::burstAt(const engine::SceneObject& other) {
+    if (!ParticlesPrefab01) return;
+    engine::SceneObject& burst = object().scene().instantiate(
+        ParticlesPrefab01, other.transform().position(), engine::identityRotation());
+    object().scene().destroy(burst, destroyTime);
+}
+
+}  // namespace starmane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+
+#include <string>
+#include <vector>
+
+namespace starmane {
+
+// A race's finish line: rivals (tagged "Enemy") stop as they cross it and count; the unicorn
+// wins the act only when it crosses first. Each racer counts once.
+class FinishLine : public engine::Component {
+  public:
+    int postion = 0;
+    int playerPostion = 0;
+    engine::Handle<engine::SceneObject> player;
+    std::string winAnimation = "For_the_buck";
+    std::string loseAnimation;
+    std::string winStatement;
+    engine::Handle<engine::SceneObject> camPosition;
+
+    void triggerEnter(engine::SceneObject& other) override;
+
+  private:
+    engine::Sequence win();
+    std::vector<engine::Handle<engine::SceneObject>> arrived_;
+};
+
+// Switches on the act's next content when the unicorn gets there, behind a short fade.
+class TriggerActivity : public engine::Component {
+  public:
+    engine::Handle<engine::SceneObject> tut;
+    std::vector<engine::Handle<engine::SceneObject>> Act;
+    engine::Handle<engine::SceneObject> VFX;
+
+    void triggerEnter(engine::SceneObject& other) override;
+
+  private:
+    engine::Sequence switchOn();
+    bool triggered_ = false;
+};
+
+// The first act's tutorial step: where the unicorn first walks in, the movement hints give
+// way to the jump hint. Gone once the tutorial has moved on.
+class TriggerFunction : public engine::Component {
+  public:
+    void started() override;
+    void triggerEnter(engine::SceneObject& other) override;
+};
+
+// A burst of particles where anything touches it.
+class CollissionDetector : public engine::Component {
+  public:
+    engine::Template ParticlesPrefab01;
+    float destroyTime = 1.f;
+
+    void triggerEnter(engine::SceneObject& other) override { burstAt(other); }
+    void collisionEnter(engine::SceneObject& other) override { burstAt(other); }
+
+  private:
+    void burstAt(const engine::SceneObject& other);
+};
+
+}  // namespace starmane
