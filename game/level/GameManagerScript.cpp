@@ -118,12 +118,13 @@ void GameManagerScript::GameStart() {
         ActStart();
         return;
     }
-    if (menus) {
-        openObjectivePanel(menus->ObjectivePanel);
-    } else {
-        // Without a menu scene before it (the scene started on its own) the act starts at
-        // once and no objective panel is shown.
+    // A scene started on its own takes the panel registered under the menus' name.
+    openObjectivePanel(menus ? menus->ObjectivePanel : engine().templates().find("ObjectivePanel"));
+    if (!activitydisplayer) {
+        // No objective panel to hand over to: the act starts at once, with no cut scene in
+        // front of it (its activity would already run behind one).
         ActStart();
+        return;
     }
     if (!openingCutScene(*level)) ShowObjectivePanel();
 }
@@ -511,7 +512,8 @@ engine::Sequence GameManagerScript::PlayText() {
     const std::string term =
         "Objective" + std::to_string(EpisodeNum) + std::to_string(currentActivity);
     const auto* localization = engine::i18n::Localization::of(engine());
-    const std::string objective = localization ? localization->translate(term) : term;
+    const std::string objective = localization ? localization->translate(term)
+                                               : engine::i18n::Localization::missingMarker(term);
     // One character at a time; a character may take several bytes in other languages.
     for (std::size_t at = 0; at < objective.size();) {
         std::size_t next = at + 1;

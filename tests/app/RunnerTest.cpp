@@ -142,12 +142,17 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
 }
 
 TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
-    const std::string walk = file("walk.jsonl",
-                                  "{\"t\": 0.5, \"key\": \"w\", \"down\": true}\n"
-                                  "{\"t\": 5.0, \"key\": \"w\", \"down\": false}\n");
+    // The act opens with its cut scene (skipped once its button shows after the first story
+    // line), then its objective is typed and Play starts it.
+    const std::string walk =
+        file("walk.jsonl",
+             "{\"t\": 3.2, \"tap\": \"EpisodeManager/Episode0(Clone)/CutSceneMaker/SkipButton\"}\n"
+             "{\"t\": 9.5, \"tap\": \"ObjectivePanel(Clone)/Panel/PlayButton\"}\n"
+             "{\"t\": 10.0, \"key\": \"w\", \"down\": true}\n"
+             "{\"t\": 14.5, \"key\": \"w\", \"down\": false}\n");
     const std::string report = (dir_ / "report.json").string();
     const Outcome run =
-        runStarmane("--headless --scene GamePlay --episode 0 --act 1 --seconds 12 --script " +
+        runStarmane("--headless --scene GamePlay --episode 0 --act 1 --seconds 18 --script " +
                     walk + " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(report));

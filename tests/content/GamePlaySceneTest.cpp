@@ -3,7 +3,6 @@
 #include "content/sound/GameSounds.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/physics/Physics.h"
-#include "game/level/CutSceneEmbedderScript.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
@@ -33,18 +32,9 @@ class GamePlaySceneTest : public starmane::testing::StoreTest {
         return *hub;
     }
 
-    // Every act opens with a cut scene; skipping it fades back to the act in a second.
-    void skipOpeningCutScene() {
-        stepSeconds(0.3);
-        auto* opening = starmane::CutSceneEmbedderScript::Instance.get();
-        ASSERT_NE(opening, nullptr) << "the act opens with its cut scene";
-        opening->SkipScene();
-        stepSeconds(1.2);
-    }
-
     // Puts the unicorn on the act's destination, as walking there would.
     void reachDestination(GameManagerScript& hub) {
-        skipOpeningCutScene();  // the act content appears 0.2 s after the start
+        stepSeconds(0.3);  // the act content appears 0.2 s after the start
         ASSERT_TRUE(hub.CurrentAct) << "act content created";
         engine::SceneObject* destination = hub.CurrentAct->child("Destination");
         ASSERT_NE(destination, nullptr);
@@ -106,10 +96,7 @@ TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
     for (const auto& event : events->events()) {
         for (const auto& [key, value] : event.values) levels.emplace_back(event.name, value);
     }
-    // The act starts at once (no menu scene before it), then its opening cut scene plays.
     EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "11"},
-                                                                        {"cutscene_start", "11"},
-                                                                        {"cutscene_complete", "11"},
                                                                         {"level_complete", "11"}}));
 }
 

@@ -1,0 +1,113 @@
+#include "content/gameplay/GamePlayScene.h"
+#include "content/i18n/Terms.h"
+#include "content/menus/MenuTemplates.h"
+#include "content/sound/GameSounds.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Tap.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/CutSceneEmbedderScript.h"
+#include "game/level/GameManagerScript.h"
+#include "game/state/GameConstants.h"
+#include "platform/physics/InstallPhysics.h"
+#include "tests/support/StoreTest.h"
+
+#include <set>
+#include <string>
+
+namespace starmane::testing {
+namespace {
+
+class CutSceneContentTest : public StoreTest {
+  protected:
+    CutSceneContentTest() {
+        platform::installPhysics(engine());
+        engine::ui::UiSystem::install(engine());
+        content::loadTerms(engine());
+        content::registerGameSounds(engine());
+        content::registerMenuTemplates(engine());
+        content::registerGamePlayScene(engine());
+    }
+
+    // The objective is typed, then Play shows and starts the act.
+    void play() {
+        GameManagerScript& playing = hub();
+        ASSERT_TRUE(playing.activitydisplayer) << "the objective panel is up";
+        ASSERT_TRUE(playing.activitydisplayer->activeInHierarchy());
+        stepSeconds(6.0);
+        ASSERT_TRUE(playing.PlayActivity);
+        const auto played = engine::ui::tapObject(playing.PlayActivity->object());
+        ASSERT_TRUE(played) << played.reason;
+        stepSeconds(0.5);
+        EXPECT_FALSE(playing.activitydisplayer) << "Play closes the panel";
+    }
+
+    GameManagerScript& hub() {
+        GameManagerScript* current = GameManagerScript::instance.get();
+        EXPECT_NE(current, nullptr);
+        return *current;
+    }
+
+    void reachDestination() {
+        GameManagerScript& playing = hub();
+        ASSERT_TRUE(playing.CurrentAct);
+        ASSERT_TRUE(playing.currentPlayer && playing.currentPlayer->activeInHierarchy())
+            << "the unicorn is back after the cut scene";
+        engine::SceneObject* destination = playing.CurrentAct->child("Destination");
+        ASSERT_NE(destination, nullptr);
+        playing.currentPlayer->transform().setPosition(destination->transform().position());
+        stepSeconds(0.3);
+        ASSERT_TRUE(playing.actWon());
+    }
+};
+
+TEST_F(CutSceneContentTest, EveryActsStoryIsToldInEveryLanguage) {
+    auto& localization = *engine::i18n::Localization::of(engine());
+    for (const auto& language : localization.languages()) {
+        ASSERT_TRUE(localization.setLanguage(language.code));
+        std::set<std::string> lines;
+        for (int episode = 0; episode < 4; ++episode) {
+            for (int act = 0; act < 10; ++act) {
+                for (int line = 1; line <= 2; ++line) {
+                    const std::string term = storyLineTerm(line, episode, act);
+                    EXPECT_TRUE(localization.isTranslated(term)) << language.code << " " << term;
+                    lines.insert(localization.translate(term));
+                }
+            }
+        }
+        EXPECT_GE(lines.size(), 75u) << language.code << ": the lines tell a tale, not a refrain";
+    }
+}
+
+// Three acts in a row as a player plays them: the first act's cut scene skipped with its
+// button, the walls' closing scene run to its end, the second act's cut scene watched to its
+// end; each act started with Play on its objective panel.
+TEST_F(CutSceneContentTest, ARunThroughSeveralActsCutScenesAndTriggers) {
+    store().setInt("EPISODE", 0);
+    store().setInt("CurrentActivity", 0);
+    engine().scenes().loadScene("GamePlay");
+    step(2);
+    ASSERT_NE(CutSceneEmbedderScript::Instance.get(), nullptr);
+    stepSeconds(2.8);  // the skip button shows 2 s after the first story line
+    const auto skipped =
+        engine::ui::tapPath(scene(), "EpisodeManager/Episode0(Clone)/CutSceneMaker/SkipButton");
+    ASSERT_TRUE(skipped) << skipped.reason;
+    stepSeconds(1.2);
+    play();
+    reachDestination();
+    stepSeconds(5.5 + 7.5);  // celebration, closing cut scene, then the next act loads
+    EXPECT_EQ(GameConstants::getConstant("EndCutSceneEPISODE1"), 1) << "watched to its end";
+    EXPECT_EQ(hub().currentActivity, 1);
+
+    step(2);
+    stepSeconds(11.5);  // the second act's cut scene runs out on its own
+    play();
+    reachDestination();
+    stepSeconds(6.0);
+    EXPECT_EQ(hub().currentActivity, 2) << "the third act is playing";
+    EXPECT_EQ(GameConstants::getCurrentAct(), 2);
+    EXPECT_EQ(store().getInt("ACTLOCKS0"), 2);
+}
+
+}  // namespace
+}  // namespace starmane::testing
