@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/level/ActTriggers.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/OnReachComplete.h"
@@ -37,7 +38,19 @@ void buildPlayer(SceneObject& root) {
     buildStoryUnicorn(root, kPlayerLayer);
 }
 
-void buildDestination(SceneObject& root, int episode) {
+// Halfway along the very first walk, where the movement hints give way to the jump hint.
+void buildTutorialTrigger(SceneObject& root, int episode, int act) {
+    if (episode != 0 || act != 0) return;
+    const Vec3 halfway = (actStart(episode, act) - actDestination(episode, act)) * 0.5f;
+    SceneObject& spot = child(root, "TutorialTrigger", halfway);
+    auto& volume = spot.addComponent<engine::BoxCollider>();
+    volume.size = {8.f, 4.f, 8.f};
+    volume.center = {0.f, 2.f, 0.f};
+    volume.setTrigger(true);
+    spot.addComponent<TriggerFunction>();
+}
+
+void buildDestination(SceneObject& root, int episode, int act) {
     SceneObject& marker = child(root, "Destination", {0.f, 0.f, 0.f});
     marker.setTag("EndingPoint");
     auto& volume = marker.addComponent<engine::BoxCollider>();
@@ -47,6 +60,7 @@ void buildDestination(SceneObject& root, int episode) {
     SceneObject& beacon = child(marker, "Marker", {0.f, 0.f, 0.f});
     buildDestinationBeacon(beacon, episode);
     marker.addComponent<OnReachComplete>().vfx = beacon.handle();
+    buildTutorialTrigger(root, episode, act);
 }
 
 void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
@@ -70,9 +84,9 @@ engine::Template actContent(int episode, int act) {
         });
     }
     const Vec3 destination = actDestination(episode, act);
-    return engine::Template(name, [destination, episode](SceneObject& content) {
+    return engine::Template(name, [destination, episode, act](SceneObject& content) {
         content.transform().setPosition(destination);
-        buildDestination(content, episode);
+        buildDestination(content, episode, act);
     });
 }
 

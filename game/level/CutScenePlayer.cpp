@@ -47,10 +47,9 @@ void CutScenePlayer::SkipScene() {
 engine::Sequence CutScenePlayer::close(bool naturalEnd) {
     closing_ = true;
     hideButtons();
-    CutScenesManager* cameras = CutScenesManager::instance.get();
-    if (cameras) cameras->FadeInScreen();
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
     co_await engine::wait(1.0);
-    if (CutScenesManager* after = CutScenesManager::instance.get()) after->FadeOutScreen();
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeOutScreen();
     handOver(naturalEnd);
 }
 
