@@ -9,8 +9,7 @@ namespace starmane {
 
 HUDScript* actHud() {
     const GameManagerScript* hub = GameManagerScript::instance.get();
-    if (!hub || !hub->HUDObject) return nullptr;
-    return hub->HUDObject->getComponentInChildren<HUDScript>(true);
+    return hub ? hub->HUD.get() : nullptr;
 }
 
 void showActControls(bool shown) {

@@ -2,10 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/level/ActScene.h"
 #include "game/level/CutScenesManager.h"
 #include "game/level/GameManagerScript.h"
-#include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
 
 #include <algorithm>
@@ -79,13 +77,7 @@ void TriggerFunction::started() {
 void TriggerFunction::triggerEnter(engine::SceneObject& other) {
     if (!other.compareTag("Player") || object().destroyPending()) return;
     // The movement hints give way to the jump hint.
-    if (HUDScript* hud = actHud()) {
-        setShown(hud->MiniMaptut, false);
-        setShown(hud->joysticktut, false);
-        setShown(hud->MoveTut, false);
-        setShown(hud->Jump, true);
-        setShown(hud->jumptut, true);
-    }
+    if (GameManagerScript* hub = GameManagerScript::instance.get()) hub->HideSwipeTut();
     object().scene().destroy(object());
 }
 
