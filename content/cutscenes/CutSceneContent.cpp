@@ -120,6 +120,7 @@ void storyText(SceneObject& root) {
     ui::Image& band = widgets::image(canvas, "StoryBand",
                                      {Vec2(0.5f, 1.f), Vec2(1280.f, 130.f), Vec2(0.f, -80.f)},
                                      menus::palette::shade);
+    band.raycastTarget = false;  // the story never takes a tap
     ui::Text& line = widgets::text(band.object(), "StoryText",
                                    {Vec2(0.5f), Vec2(1100.f, 110.f), Vec2(0.f)}, "", 40.f);
     line.color = menus::palette::text;

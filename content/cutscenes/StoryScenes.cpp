@@ -9,10 +9,10 @@ using S = Staging;
 
 // One row per episode, by act. The tale follows the act plan: the first meadow (0), the snowy
 // peaks (2), the forest (1) and the crystal kingdom (3); each episode's last act closes its part
-// of the tale, and the very first act closes with the way through the walls.
+// of the tale with a closing cut scene.
 constexpr std::array<std::array<StoryScene, 10>, 4> kScenes{{
     // Episode 0: the meadow.
-    {{{S::Arrive, 0, true},
+    {{{S::Arrive, 0, false},
       {S::Meet, 1, false},
       {S::Gaze, 0, false},
       {S::Meet, 2, false},

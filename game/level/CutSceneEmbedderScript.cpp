@@ -110,6 +110,23 @@ void CutSceneEmbedderScript::ClosingCutScene() {
     if (hub) hub->ShowObjectivePanel();
 }
 
+bool CutSceneEmbedderScript::overtaken() const {
+    const GameManagerScript* hub = GameManagerScript::instance.get();
+    return hub && hub->actWon();
+}
+
+void CutSceneEmbedderScript::leave() {
+    handedOver_ = true;
+    // The header kept hidden for the cut scene is the one the act's end counts gems into.
+    if (const GameManagerScript* hub = GameManagerScript::instance.get(); hub && hub->MyHeader) {
+        hub->MyHeader->setActive(true);
+    }
+    showActWorld(true);
+    showActHud(true);
+    stopSequence(CutSceneText);
+    destroyHolder();
+}
+
 void CutsceneObjective::activated() {
     CutSceneEmbedderScript* embedder = CutSceneEmbedderScript::Instance.get();
     if (embedder && ObjectiveText) embedder->checkCutsceneActivity(*ObjectiveText);

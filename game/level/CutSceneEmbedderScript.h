@@ -56,6 +56,8 @@ class CutSceneEmbedderScript : public CutScenePlayer {
     float runSeconds() const override;
     bool showsSideButtons() const override { return ShowSideButtons; }
     void handOver(bool naturalEnd) override;
+    bool overtaken() const override;
+    void leave() override;
 
   private:
     engine::Sequence typeStory(std::vector<StoryStep> steps);

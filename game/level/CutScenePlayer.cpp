@@ -30,9 +30,17 @@ engine::Sequence CutScenePlayer::run() {
         holder_ = object().scene().instantiate(made).handle();
     }
     startedRunning();
-    co_await engine::wait(runSeconds());
+    const double end = engine().time().time() + runSeconds();
+    co_await engine::waitUntil(
+        [this, end] { return engine().time().time() >= end || overtaken(); });
     // A skip that came first has its own way out.
     if (saftylock || closing_) co_return;
+    if (overtaken()) {
+        closing_ = true;
+        hideButtons();
+        leave();
+        co_return;
+    }
     co_await close(true);
 }
 

@@ -39,6 +39,10 @@ class CutScenePlayer : public engine::Component {
     virtual void startedRunning() {}
     // After the fade: `naturalEnd` is false for a skip.
     virtual void handOver(bool naturalEnd) = 0;
+    // The cut scene has lost its point (the act was won behind it): it ends at once, with no
+    // hand-over.
+    virtual bool overtaken() const { return false; }
+    virtual void leave() {}
 
     void showSkipButton();
     engine::SceneObject* holder() const { return holder_.get(); }

@@ -78,7 +78,7 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
     hub.OnlevelComplitionBE();  // a second report of the same win
     EXPECT_EQ(GameConstants::getCurrentAct(), 2);
 
-    stepSeconds(13.0);  // celebration, the first act's closing cut scene, then the hand-over
+    stepSeconds(6.0);  // celebration, then the hand-over
     GameManagerScript* next = GameManagerScript::instance.get();
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(firstHub) << "the scene was loaded again";

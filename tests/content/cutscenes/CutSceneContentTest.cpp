@@ -79,12 +79,12 @@ TEST_F(CutSceneContentTest, EveryActsStoryIsToldInEveryLanguage) {
     }
 }
 
-// Three acts in a row as a player plays them: the first act's cut scene skipped with its
-// button, the walls' closing scene run to its end, the second act's cut scene watched to its
-// end; each act started with Play on its objective panel.
-TEST_F(CutSceneContentTest, ARunThroughSeveralActsCutScenesAndTriggers) {
+// The last two acts of the first episode as a player plays them: the first one's cut scene
+// skipped with its button, the second one's watched to its end, each act started with Play on
+// its objective panel; the episode's closing cut scene runs to its end and the game leads on.
+TEST_F(CutSceneContentTest, ARunThroughTwoActsCutScenesTriggersAndTheClosingScene) {
     store().setInt("EPISODE", 0);
-    store().setInt("CurrentActivity", 0);
+    store().setInt("CurrentActivity", 8);
     engine().scenes().loadScene("GamePlay");
     step(2);
     ASSERT_NE(CutSceneEmbedderScript::Instance.get(), nullptr);
@@ -95,18 +95,19 @@ TEST_F(CutSceneContentTest, ARunThroughSeveralActsCutScenesAndTriggers) {
     stepSeconds(1.2);
     play();
     reachDestination();
-    stepSeconds(5.5 + 7.5);  // celebration, closing cut scene, then the next act loads
-    EXPECT_EQ(GameConstants::getConstant("EndCutSceneEPISODE1"), 1) << "watched to its end";
-    EXPECT_EQ(hub().currentActivity, 1);
+    stepSeconds(6.0);  // celebration, then the next act loads
+    EXPECT_EQ(hub().currentActivity, 9);
 
     step(2);
-    stepSeconds(11.5);  // the second act's cut scene runs out on its own
+    stepSeconds(11.5);  // this act's cut scene runs out on its own
     play();
+    const auto lastAct = engine::handleTo(hub());
     reachDestination();
-    stepSeconds(6.0);
-    EXPECT_EQ(hub().currentActivity, 2) << "the third act is playing";
-    EXPECT_EQ(GameConstants::getCurrentAct(), 2);
-    EXPECT_EQ(store().getInt("ACTLOCKS0"), 2);
+    stepSeconds(5.5 + 7.5);  // celebration and the closing cut scene
+    EXPECT_EQ(GameConstants::getConstant("EndCutSceneEPISODE10"), 1) << "watched to its end";
+    EXPECT_EQ(store().getInt("ACTLOCKS0"), 10);
+    EXPECT_EQ(store().getInt("EPISODELOCKS"), 1) << "the next episode opens";
+    EXPECT_FALSE(lastAct) << "the closing cut scene led on: the scene was loaded again";
 }
 
 }  // namespace
