@@ -22,7 +22,7 @@ void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
 }  // namespace
 
 void ActCompleted::activated() {
-    if (const HUDScript* hud = actHud()) {
+    if (const HUDScript* hud = hubHud()) {
         Controls = hud->AllControls;
         Header = hud->Header;
     }

@@ -7,13 +7,13 @@
 
 namespace starmane {
 
-HUDScript* actHud() {
+HUDScript* hubHud() {
     const GameManagerScript* hub = GameManagerScript::instance.get();
     return hub ? hub->HUD.get() : nullptr;
 }
 
 void showActControls(bool shown) {
-    if (HUDScript* hud = actHud(); hud && hud->AllControls) hud->AllControls->setActive(shown);
+    if (HUDScript* hud = hubHud(); hud && hud->AllControls) hud->AllControls->setActive(shown);
 }
 
 void showActWorld(bool shown) {

@@ -7,7 +7,7 @@ class HUDScript;
 // Small reaches into the running act that cut scenes and triggers share.
 
 // The act's HUD, or null when the scene has none.
-HUDScript* actHud();
+HUDScript* hubHud();
 // Shows or hides every act control of the HUD at once.
 void showActControls(bool shown);
 // Shows or hides the unicorn and the act's follow camera while a cut scene plays.

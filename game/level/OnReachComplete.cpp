@@ -36,7 +36,7 @@ void OnReachComplete::started() {
     MaxTargetDistancetemp = distanceToMarker();
     TargetDistance = MaxTargetDistancetemp;
     fill_ = destinationFill(MaxTargetDistancetemp, TargetDistance, offset);
-    if (HUDScript* hud = actHud()) {
+    if (HUDScript* hud = hubHud()) {
         if (hud->ObjectiveBG) hud->ObjectiveBG->setActive(true);
         if (hud->Objectivebar) hud->Objectivebar->object().setActive(true);
     }
@@ -51,7 +51,7 @@ void OnReachComplete::frame() {
 }
 
 void OnReachComplete::showFill() {
-    if (HUDScript* hud = actHud(); hud && hud->Objectivebar)
+    if (HUDScript* hud = hubHud(); hud && hud->Objectivebar)
         hud->Objectivebar->setFillAmount(fill_);
 }
 
@@ -86,7 +86,7 @@ engine::Sequence OnReachComplete::ending() {
         object().scene().instantiate(popvfx, unicorn.position(), unicorn.rotation());
         if (auto* stats = hub->currentPlayer->getComponent<Stats>()) stats->EquipHooves();
     }
-    if (HUDScript* hud = actHud()) {
+    if (HUDScript* hud = hubHud()) {
         if (hud->Objectivebar) hud->Objectivebar->object().setActive(false);
     }
     hub->OnlevelComplitionFE(doneTaskStatment);
