@@ -162,6 +162,19 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
         nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
     EXPECT_EQ(store["CurrentActivity"], 2);
     EXPECT_EQ(store["ACTLOCKS0"], 2);
+
+    // The act's story in the analytics file, in order, with its level number (the second act).
+    std::vector<std::string> events;
+    std::ifstream analytics(fs::path(dataDir()) / "analytics-engine.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const auto event = nlohmann::json::parse(line);
+        events.push_back(event["event"].get<std::string>() + " " +
+                         event["parameters"].value("level_index", ""));
+    }
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
+              (std::vector<std::string>{"cutscene_start 2", "cutscene_complete 2", "level_start 2",
+                                        "level_complete 2"}));
 }
 
 TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {
