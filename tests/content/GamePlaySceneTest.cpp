@@ -1,36 +1,19 @@
 #include "content/gameplay/EpisodeWorlds.h"
-#include "content/gameplay/GamePlayScene.h"
-#include "content/sound/GameSounds.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/physics/Physics.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
-#include "platform/physics/InstallPhysics.h"
-#include "tests/support/StoreTest.h"
+#include "tests/support/GamePlayTest.h"
 
 using starmane::GameConstants;
 using starmane::GameManagerScript;
 
 namespace {
 
-class GamePlaySceneTest : public starmane::testing::StoreTest {
+class GamePlaySceneTest : public starmane::testing::GamePlayTest {
   protected:
-    GamePlaySceneTest() {
-        platform::installPhysics(engine());
-        starmane::content::registerGameSounds(engine());
-        starmane::content::registerGamePlayScene(engine());
-    }
-
-    GameManagerScript& startAct(int episode, int act) {
-        store().setInt("EPISODE", episode);
-        store().setInt("CurrentActivity", act);
-        engine().scenes().loadScene("GamePlay");
-        step(2);
-        GameManagerScript* hub = GameManagerScript::instance.get();
-        EXPECT_NE(hub, nullptr);
-        return *hub;
-    }
+    GameManagerScript& startAct(int episode, int act) { return loadAct(episode, act); }
 
     // Puts the unicorn on the act's destination, as walking there would.
     void reachDestination(GameManagerScript& hub) {

@@ -1,5 +1,3 @@
-#include "content/gameplay/GamePlayScene.h"
-#include "content/sound/GameSounds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tap.h"
 #include "game/activities/Act5.h"
@@ -9,29 +7,18 @@
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
-#include "platform/physics/InstallPhysics.h"
-#include "tests/support/StoreTest.h"
+#include "tests/support/GamePlayTest.h"
 
 using starmane::GameConstants;
 using starmane::GameManagerScript;
 
 namespace {
 
-class GaugeActsTest : public starmane::testing::StoreTest {
+class GaugeActsTest : public starmane::testing::GamePlayTest {
   protected:
-    GaugeActsTest() {
-        platform::installPhysics(engine());
-        starmane::content::registerGameSounds(engine());
-        starmane::content::registerGamePlayScene(engine());
-    }
-
     void startAct(int act) {
-        store().setInt("EPISODE", 0);
-        store().setInt("CurrentActivity", act);
         store().setInt("CurrentTut", 3);
-        engine().scenes().loadScene("GamePlay");
-        step(2);
-        hub = GameManagerScript::instance.get();
+        hub = &loadAct(0, act);
     }
 
     starmane::KickActivity* activity() const {

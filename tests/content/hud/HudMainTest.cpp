@@ -1,5 +1,3 @@
-#include "content/gameplay/GamePlayScene.h"
-#include "content/sound/GameSounds.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
@@ -11,9 +9,8 @@
 #include "game/level/MissionWaypoint.h"
 #include "game/unicorn/Projectile.h"
 #include "game/unicorn/Stats.h"
-#include "platform/physics/InstallPhysics.h"
 #include "tests/engine/character/PressKey.h"
-#include "tests/support/StoreTest.h"
+#include "tests/support/GamePlayTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +20,11 @@ namespace {
 using engine::Vec3;
 
 // A story act played headless, with the HUD driven the way a player's fingers would.
-class HudMainTest : public StoreTest {
+class HudMainTest : public GamePlayTest {
   protected:
-    HudMainTest() {
-        platform::installPhysics(engine());
-        content::registerGameSounds(engine());
-        content::registerGamePlayScene(engine());
-    }
-
     HUDScript& startAct(int episode, int act) {
-        store().setInt("EPISODE", episode);
-        store().setInt("CurrentActivity", act);
-        engine().scenes().loadScene("GamePlay");
+        hub_ = &loadAct(episode, act);
         stepSeconds(1.0);  // the unicorn lands and the act's content appears
-        hub_ = GameManagerScript::instance.get();
-        EXPECT_NE(hub_, nullptr);
         EXPECT_TRUE(hub_->HUDObject) << "the hub made its HUD";
         auto* hud = hub_->HUDObject->getComponent<HUDScript>();
         EXPECT_NE(hud, nullptr);

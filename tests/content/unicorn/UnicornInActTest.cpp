@@ -1,34 +1,19 @@
 #include "content/gameplay/EpisodeWorlds.h"
-#include "content/gameplay/GamePlayScene.h"
-#include "content/sound/GameSounds.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
 #include "game/level/GameManagerScript.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
-#include "platform/physics/InstallPhysics.h"
-#include "tests/support/StoreTest.h"
+#include "tests/support/GamePlayTest.h"
 
 using starmane::GameManagerScript;
 
 namespace {
 
-class UnicornInActTest : public starmane::testing::StoreTest {
+class UnicornInActTest : public starmane::testing::GamePlayTest {
   protected:
-    UnicornInActTest() : input(engine::Input::install(engine())) {
-        platform::installPhysics(engine());
-        starmane::content::registerGameSounds(engine());
-        starmane::content::registerGamePlayScene(engine());
-    }
+    UnicornInActTest() : input(engine::Input::install(engine())) {}
 
-    GameManagerScript& startAct(int episode, int act) {
-        store().setInt("EPISODE", episode);
-        store().setInt("CurrentActivity", act);
-        engine().scenes().loadScene("GamePlay");
-        step(2);
-        GameManagerScript* hub = GameManagerScript::instance.get();
-        EXPECT_NE(hub, nullptr);
-        return *hub;
-    }
+    GameManagerScript& startAct(int episode, int act) { return loadAct(episode, act); }
 
     engine::Input& input;
 };
