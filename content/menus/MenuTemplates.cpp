@@ -1,6 +1,7 @@
 #include "content/menus/MenuTemplates.h"
 
 #include "content/hud/HudMain.h"
+#include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,7 @@
 #include "game/level/PauseScreen.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/MenuManagerScript.h"
-#include "game/menus/MenuScreens.h"
+#include "game/menus/MenuScreen.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
@@ -31,339 +32,10 @@ namespace widgets = engine::ui::widgets;
 using namespace menus;
 using engine::Vec3;
 
-constexpr int kScreenOrder = 10;
-constexpr int kHudOrder = 5;
-constexpr int kHeaderOrder = 20;
-constexpr int kDialogOrder = 30;
-constexpr int kNoticeOrder = 40;
-constexpr int kLoadingOrder = 100;
-constexpr int kUnicornCount = 6;
-
-template <class T>
-engine::Handle<T> handle(T& component) {
-    return engine::handleTo(component);
-}
-
-std::string numbered(std::string_view name, int index) {
-    return std::string(name) + std::to_string(index);
-}
-
-// The episode's title from the story content, else its number.
-std::string episodeTitle(const engine::Engine& engine, int episode) {
-    const auto* data = engine.service<GameData>();
-    const EpisodesData* record = data ? data->episode(episode) : nullptr;
-    const std::string english = record && !record->EpisodeName.empty()
-                                    ? record->EpisodeName
-                                    : "Episode " + std::to_string(episode + 1);
-    return tr(engine, "EpisodeName" + std::to_string(episode), english);
-}
-
-std::string episodePicture(const engine::Engine& engine, int episode) {
-    const auto* data = engine.service<GameData>();
-    const EpisodesData* record = data ? data->episode(episode) : nullptr;
-    return record ? record->EpisodeRenderer : std::string();
-}
-
-// The story's pictures are ids the renderer may not draw; each episode also has a colour so
-// its cards read apart either way.
-engine::Color episodeColor(int episode) {
-    static const std::array<engine::Color, 4> colors{
-        engine::Color(0.55f, 0.85f, 0.45f, 1.f), engine::Color(0.8f, 0.55f, 0.95f, 1.f),
-        engine::Color(0.75f, 0.9f, 1.f, 1.f), engine::Color(1.f, 0.7f, 0.45f, 1.f)};
-    return colors[static_cast<std::size_t>(((episode % 4) + 4) % 4)];
-}
-
-std::string actPicture(const engine::Engine& engine, int episode, int act) {
-    const auto* data = engine.service<GameData>();
-    const LevelData* record = data ? data->level(episode, act) : nullptr;
-    return record ? record->LevelRenderer : std::string();
-}
-
-// A dialog's close button that gives the screen record back.
-void closesDialog(ui::Button& button, SceneObject& root, UnicornMenus dialog) {
-    auto& closer = root.addComponent<DialogCloser>();
-    closer.button = handle(button);
-    closer.dialog = dialog;
-}
-
-void leavesFor(ui::Button& button, std::string_view scene) {
-    auto& leave = button.object().addComponent<SceneButton>();
-    leave.button = handle(button);
-    leave.scene = std::string(scene);
-}
-
 // --- The menu scene's screens ---------------------------------------------------------------
 
-void buildMainMenu(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
-    SceneObject& panel = widgets::fill(root, "Menu");
-    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)}, "Starmane", 84.f);
-    auto& menu = root.addComponent<MainMenu>();
-    const Vec2 big(300.f, 96.f);
-    menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, -30.f)},
-                                    tr(root.engine(), "Play", "Play"), palette::primary));
-    videoBadge(menu.PlayButton->object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)});
-    menu.ActsButton =
-        handle(button(panel, "UnlockAllLevels", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 90.f)}, "Acts"));
-    menu.StableButton =
-        handle(button(panel, "BoostButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 210.f)},
-                      tr(root.engine(), "Stable", "Horse Stable"), palette::accept));
-    picture(menu.StableButton->object(), "BoostImage",
-            {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(40.f, 0.f)}, "star", palette::gold);
-    label(menu.StableButton->object(), "RemainingBoostText",
-          {Vec2(0.5f, 1.f), Vec2(260.f, 30.f), Vec2(0.f, 22.f)}, "", 22.f);
-    videoBadge(menu.StableButton->object(), "WatchAdForBoost",
-               {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)})
-        .setActive(false);
-    tutorialHand(panel, "Hand", {Vec2(0.5f, 0.5f), Vec2(80.f), Vec2(170.f, -10.f)});
-    tutorialHand(panel, "Tutorial", {Vec2(0.5f, 0.5f), Vec2(80.f), Vec2(-170.f, -10.f)});
-
-    // The side strip: settings, shop, spin wheel, free stuff, daily gift, more games.
-    const Vec2 side(190.f, 70.f);
-    struct SideButton {
-        const char* name;
-        const char* term;
-        const char* english;
-    };
-    const std::array<SideButton, 6> sideButtons{{
-        {"SettingsButton", "Settings", "Settings"},
-        {"ShopButton", "Shop", "Shop"},
-        {"SpinWheelButton", "SpinWheel", "Spin"},
-        {"FreeStuffButton", "Free", "Free Stuff"},
-        {"DailyGiftButton", "DailyGift", "Daily Gift"},
-        {"MoreGamesButton", "MoreGames", "More Games"},
-    }};
-    for (int i = 0; i < static_cast<int>(sideButtons.size()); ++i) {
-        const SideButton& entry = sideButtons[static_cast<std::size_t>(i)];
-        ui::Button& side_button =
-            button(panel, entry.name,
-                   {Vec2(1.f, 0.5f), side, Vec2(-120.f, -200.f + 84.f * static_cast<float>(i))},
-                   tr(root.engine(), entry.term, entry.english), palette::card);
-        if (i == 0) menu.SettingsButton = handle(side_button);
-        if (i == 4) {
-            videoBadge(side_button.object(), "WatchAdForGifts",
-                       {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)})
-                .setActive(false);
-        }
-    }
-    videoBadge(panel, "AdLabel1", {Vec2(1.f, 0.5f), Vec2(56.f, 34.f), Vec2(-30.f, -110.f)});
-}
-
-void buildEpisodeSelection(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Choose an Episode", {1180.f, 580.f});
-    auto& screen = root.addComponent<EpisodeSelection>();
-    ui::ScrollView& scroller = widgets::scrollView(
-        panel, "Scroller", {Vec2(0.5f), Vec2(1080.f, 380.f), Vec2(0.f, 10.f)}, false);
-    SceneObject& row = scroller.content->object();
-    const engine::Engine& engine = root.engine();
-    screen.Locks.resize(4);
-    for (int slot = 0; slot < 4; ++slot) {
-        const int episode = EpisodeSelection::playOrder[slot];
-        SceneObject& slotRect =
-            widgets::rect(row, numbered("Slot", slot), {Vec2(0.f), Vec2(340.f, 360.f), Vec2(0.f)});
-        ui::Button& card = button(slotRect, numbered("EpData", slot),
-                                  {Vec2(0.5f), Vec2(340.f, 360.f), Vec2(0.f)}, "", palette::card);
-        picture(card.object(), "EpImage", {Vec2(0.5f, 0.4f), Vec2(280.f, 200.f), Vec2(0.f)},
-                episodePicture(engine, episode), episodeColor(episode));
-        label(card.object(), "EpName", {Vec2(0.5f, 0.85f), Vec2(320.f, 50.f), Vec2(0.f)},
-              episodeTitle(engine, episode), 30.f);
-        screen.episodeButtons.push_back(handle(card));
-        // The lock lies over the card (not inside it), so a locked episode cannot be chosen.
-        ui::Image& lock =
-            widgets::image(slotRect, numbered("Locks", episode),
-                           {Vec2(0.5f), Vec2(340.f, 360.f), Vec2(0.f)}, palette::shade, "rounded");
-        picture(lock.object(), "LockIcon", {Vec2(0.5f, 0.4f), Vec2(90.f), Vec2(0.f)}, "lock",
-                palette::gold);
-        label(lock.object(), "EpNameLOCKED", {Vec2(0.5f, 0.85f), Vec2(320.f, 50.f), Vec2(0.f)},
-              episodeTitle(engine, episode), 30.f);
-        screen.Locks[static_cast<std::size_t>(episode)] = lock.object().handle();
-        if (episode > 0) {
-            label(lock.object(), numbered("EPPriceText", episode + 1),
-                  {Vec2(0.5f, 0.65f), Vec2(200.f, 40.f), Vec2(0.f)}, "0 / 3", 26.f);
-            videoBadge(lock.object(), numbered("VideoIcons", episode),
-                       {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-30.f, 24.f)});
-        }
-    }
-    button(panel, "PreviousButton", {Vec2(0.f, 0.5f), Vec2(64.f), Vec2(40.f, 10.f)}, "<");
-    button(panel, "NextButton", {Vec2(1.f, 0.5f), Vec2(64.f), Vec2(-40.f, 10.f)}, ">");
-    button(panel, "UnlockallEps", {Vec2(1.f, 1.f), Vec2(300.f, 70.f), Vec2(-190.f, -60.f)},
-           "Unlock: 50 gems", palette::gold);
-    screen.BackButton =
-        handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      tr(root.engine(), "Back", "Back"), palette::primary));
-    tutorialHand(panel, "EpTut", {Vec2(0.5f), Vec2(80.f), Vec2(-300.f, 120.f)});
-}
-
-void buildActivitySelection(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
-    const engine::Engine& engine = root.engine();
-    const int episode = GameConstants::read(keys::Episode);
-    SceneObject& panel = dialogPanel(root, episodeTitle(engine, episode), {1180.f, 580.f});
-    auto& screen = root.addComponent<ActivitySelection>();
-    ui::ScrollView& bar = widgets::scrollView(
-        panel, "bar", {Vec2(0.5f), Vec2(1080.f, 360.f), Vec2(0.f, 10.f)}, false);
-    SceneObject& row = bar.content->object();
-    for (int act = 0; act < GameConstants::MaxActs; ++act) {
-        SceneObject& slotRect =
-            widgets::rect(row, numbered("Act", act), {Vec2(0.f), Vec2(240.f, 330.f), Vec2(0.f)});
-        ui::Button& level = button(slotRect, numbered("levels", act),
-                                   {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)}, "", palette::card);
-        picture(level.object(), "levelPics", {Vec2(0.5f, 0.4f), Vec2(200.f, 180.f), Vec2(0.f)},
-                actPicture(engine, episode, act), episodeColor(episode));
-        label(level.object(), "unlocks", {Vec2(0.5f, 0.85f), Vec2(220.f, 40.f), Vec2(0.f)},
-              tr(root.engine(), "Act", "Act") + " " + std::to_string(act + 1), 28.f);
-        ui::Image& lock =
-            widgets::image(slotRect, "locks", {Vec2(0.5f), Vec2(240.f, 330.f), Vec2(0.f)},
-                           palette::shade, "rounded");
-        picture(lock.object(), "LockIcon", {Vec2(0.5f, 0.4f), Vec2(80.f), Vec2(0.f)}, "lock",
-                palette::gold);
-        videoBadge(lock.object(), "WatchUnclocks", {Vec2(0.5f, 0.8f), Vec2(80.f, 40.f), Vec2(0.f)})
-            .setActive(false);
-        tutorialHand(level.object(), "Hand", {Vec2(0.5f, 0.2f), Vec2(70.f), Vec2(0.f)});
-        screen.levels.push_back(handle(level));
-        screen.locks.push_back(lock.object().handle());
-    }
-    auto& stopper = widgets::fill(panel, "Stopper").addComponent<ui::InputBlocker>();
-    stopper.object().setActive(false);
-    button(panel, "UnlockAllLevels", {Vec2(1.f, 1.f), Vec2(320.f, 70.f), Vec2(-200.f, -60.f)},
-           "Unlock all: gems", palette::gold);
-    button(panel, "CrossPromoAButton", {Vec2(0.5f, 1.f), Vec2(120.f, 70.f), Vec2(-80.f, -60.f)},
-           "More", palette::card)
-        .object()
-        .setActive(false);
-    button(panel, "CrossPromoBButton", {Vec2(0.5f, 1.f), Vec2(120.f, 70.f), Vec2(80.f, -60.f)},
-           "More", palette::card)
-        .object()
-        .setActive(false);
-    screen.BackButton =
-        handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      tr(root.engine(), "Back", "Back"), palette::primary));
-}
-
-void buildCharacterSelection(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
-    SceneObject& panel = dialogPanel(root, "Choose your Unicorn", {1180.f, 580.f});
-    auto& screen = root.addComponent<CharacterSelection>();
-    ui::ScrollView& bar = widgets::scrollView(
-        panel, "bar", {Vec2(0.f, 0.5f), Vec2(520.f, 400.f), Vec2(300.f, 0.f)}, true);
-    SceneObject& list = bar.content->object();
-    for (int unicorn = 0; unicorn < kUnicornCount; ++unicorn) {
-        ui::Button& entry =
-            button(list, numbered("Unicorn", unicorn), {Vec2(0.f), Vec2(480.f, 110.f), Vec2(0.f)},
-                   "Unicorn " + std::to_string(unicorn + 1), palette::card);
-        picture(entry.object(), "SelectedButtons", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(40.f, 0.f)},
-                "check", palette::accept)
-            .object()
-            .setActive(false);
-        picture(entry.object(), "Unlocked", {Vec2(1.f, 0.5f), Vec2(44.f), Vec2(-40.f, 0.f)}, "star",
-                palette::gold)
-            .object()
-            .setActive(unicorn == 0);
-        ui::Image& gems =
-            picture(entry.object(), "Gems", {Vec2(1.f, 0.5f), Vec2(110.f, 50.f), Vec2(-80.f, 0.f)},
-                    "rounded", palette::shade);
-        gems.object().setActive(unicorn != 0);
-        label(gems.object(), "pricesText", {Vec2(0.5f), Vec2(110.f, 50.f), Vec2(0.f)},
-              std::to_string(100 * unicorn), 24.f);
-        button(entry.object(), "Buys", {Vec2(0.5f, 1.f), Vec2(140.f, 44.f), Vec2(0.f, -10.f)},
-               "Buy", palette::gold)
-            .object()
-            .setActive(false);
-    }
-    // The customization tabs: horns, bands, hair, tails, wings.
-    const std::array<const char*, 5> tabs{"Horns", "Bands", "Hair", "Tails", "Wings"};
-    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-        button(panel, numbered("HeaderButtons", i),
-               {Vec2(1.f, 0.f), Vec2(110.f, 60.f),
-                Vec2(-560.f + 118.f * static_cast<float>(i), 130.f)},
-               tabs[static_cast<std::size_t>(i)], palette::card);
-    }
-    picture(panel, "Preview", {Vec2(1.f, 0.5f), Vec2(300.f), Vec2(-300.f, 20.f)}, "star",
-            palette::primary);
-    screen.StartLevelreal = handle(button(panel, "StartLevelreal",
-                                          {Vec2(1.f, 1.f), Vec2(260.f, 84.f), Vec2(-180.f, -64.f)},
-                                          "Start", palette::accept));
-    auto& startLock =
-        widgets::image(screen.StartLevelreal->object(), "StartGameLock",
-                       {Vec2(0.5f), Vec2(260.f, 84.f), Vec2(0.f)}, palette::shade, "rounded");
-    startLock.object().setActive(false);
-    button(panel, "StartLevel", {Vec2(1.f, 1.f), Vec2(260.f, 84.f), Vec2(-180.f, -64.f)}, "Start",
-           palette::accept)
-        .object()
-        .setActive(false);
-    tutorialHand(panel, "Tut", {Vec2(1.f, 1.f), Vec2(80.f), Vec2(-60.f, -120.f)});
-    tutorialHand(panel, "Pointer", {Vec2(1.f, 1.f), Vec2(80.f), Vec2(-300.f, -120.f)});
-    screen.BackButton =
-        handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 70.f), Vec2(130.f, -60.f)},
-                      tr(root.engine(), "Back", "Back"), palette::primary));
-}
-
-// The flying gems and keys that land on the header's counters; keys show their own panel
-// only while they arrive.
-void attachCurrencyFx(SceneObject& root, SceneObject& gemIcon, ui::Text& gemsText) {
-    auto& fx = root.addComponent<CoinsCollectFxHeader>();
-    fx.Gems = handle(gemsText);
-    fx.destination = gemIcon.handle();
-    fx.parent = root.handle();
-    fx.coin = flyingIcon("coin", "gem", palette::secondary);
-    fx.Key = flyingIcon("Key", "key", palette::gold);
-    fx.Fall = widgets::rect(root, "Fall", {Vec2(0.5f, 1.f), Vec2(10.f), Vec2(0.f, -40.f)}).handle();
-    SceneObject& keyBase =
-        widgets::image(root, "KeyBase", {Vec2(1.f, 0.f), Vec2(150.f, 56.f), Vec2(-380.f, 150.f)},
-                       palette::shade, "rounded")
-            .object();
-    fx.KeyBase = keyBase.handle();
-    fx.Keyorigin = picture(keyBase, "KeyImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)},
-                           "key", palette::gold)
-                       .object()
-                       .handle();
-    fx.KeyText = handle(
-        label(keyBase, "KeyText", {Vec2(0.5f), Vec2(90.f, 50.f), Vec2(18.f, 0.f)}, "0", 30.f));
-}
-
-// The header strip with the gems and coins counters and the unicorn's face.
-void buildTopBar(SceneObject& root) {
-    screenCanvas(root, kHeaderOrder, ScreenKind::Overlay);
-    ui::Image& panel = widgets::image(
-        root, "panel", {Vec2(0.5f, 0.f), Vec2(1280.f, 120.f), Vec2(0.f, 60.f)}, palette::panel);
-    // The energy widget (energy, add-energy, add-gems, settings) fills the strip's left part.
-    root.scene().instantiate(kEnergyWidget, &panel.object());
-    SceneObject& base = widgets::rect(panel.object(), "HeaderBase",
-                                      {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-280.f, 0.f)});
-    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
-            palette::primary);
-    SceneObject& gemsBase =
-        widgets::image(base, "GemsBase", {Vec2(0.f, 0.5f), Vec2(190.f, 56.f), Vec2(190.f, 0.f)},
-                       palette::shade, "rounded")
-            .object();
-    ui::Image& gemImage =
-        picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
-                palette::secondary);
-    ui::Text& gemsText =
-        label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(120.f, 50.f), Vec2(20.f, 0.f)},
-              std::to_string(GameConstants::getGems()), 30.f);
-    SceneObject& coinsBase =
-        widgets::image(base, "CoinsBase", {Vec2(0.f, 0.5f), Vec2(170.f, 56.f), Vec2(380.f, 0.f)},
-                       palette::shade, "rounded")
-            .object();
-    picture(coinsBase, "CoinImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)}, "circle",
-            palette::gold);
-    label(coinsBase, "coinsTxt2", {Vec2(0.5f), Vec2(110.f, 50.f), Vec2(18.f, 0.f)},
-          std::to_string(GameConstants::getCoins()), 30.f);
-    button(base, "SettingButton", {Vec2(1.f, 0.5f), Vec2(60.f), Vec2(-40.f, 0.f)}, "=",
-           palette::card);
-    SceneObject& tests =
-        widgets::rect(base, "testButtons", {Vec2(0.5f, 1.f), Vec2(200.f, 60.f), Vec2(0.f, 40.f)});
-    tests.setActive(false);
-    button(tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(90.f, 50.f), Vec2(50.f, 0.f)}, "+100");
-    button(tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(90.f, 50.f), Vec2(-50.f, 0.f)}, "+HP");
-    tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)});
-    attachCurrencyFx(root, gemImage.object(), gemsText);
-}
-
 void buildLoadingScreen(SceneObject& root) {
-    screenCanvas(root, kLoadingOrder, ScreenKind::Overlay);
+    screenCanvas(root, order::loading, ScreenKind::Overlay);
     backdrop(root, engine::Color(0.16f, 0.1f, 0.3f, 1.f));
     label(root, "Title", {Vec2(0.5f, 0.4f), Vec2(800.f, 100.f), Vec2(0.f)},
           tr(root.engine(), "Loading", "Loading"), 64.f);
@@ -374,32 +46,8 @@ void buildLoadingScreen(SceneObject& root) {
         root, "progressText", {Vec2(0.5f, 0.6f), Vec2(200.f, 48.f), Vec2(0.f, 60.f)}, "0%", 32.f));
 }
 
-void buildSettings(SceneObject& root) {
-    screenCanvas(root, kDialogOrder);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "Settings", "Settings"), {720.f, 480.f});
-    const std::array<std::pair<const char*, const char*>, 4> faces{{
-        {"soundon", "Sound: on"},
-        {"soundoff", "Sound: off"},
-        {"musicon", "Music: on"},
-        {"musicff", "Music: off"},
-    }};
-    const bool soundOn = GameConstants::getSoundEffect() == 0;
-    const bool musicOn = GameConstants::getSoundEffectBG() == 0;
-    for (int i = 0; i < 4; ++i) {
-        const bool sound = i < 2;
-        const bool onFace = i % 2 == 0;
-        ui::Button& face = button(panel, faces[static_cast<std::size_t>(i)].first,
-                                  {Vec2(0.5f), Vec2(360.f, 80.f), Vec2(0.f, sound ? -40.f : 70.f)},
-                                  faces[static_cast<std::size_t>(i)].second,
-                                  onFace ? palette::accept : palette::card);
-        face.object().setActive(onFace == (sound ? soundOn : musicOn));
-    }
-    closesDialog(closeButton(panel), root, UnicornMenus::Setting_Menu);
-}
-
 void buildSpinWheel(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel =
         dialogPanel(root, tr(root.engine(), "SpinWheel", "Spin the Wheel"), {900.f, 580.f});
     ui::Image& wheel = picture(panel, "Wheel", {Vec2(0.5f), Vec2(380.f), Vec2(0.f, 10.f)}, "circle",
@@ -420,7 +68,7 @@ void buildSpinWheel(SceneObject& root) {
 }
 
 void buildHealthShop(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, tr(root.engine(), "Shop", "Shop"), {1080.f, 580.f});
     button(panel, "EnergyButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(-120.f, 120.f)},
            tr(root.engine(), "Energy", "Energy"), palette::primary);
@@ -470,7 +118,7 @@ void buildHealthShop(SceneObject& root) {
 }
 
 void buildFreeStuff(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Free Stuff", {1120.f, 580.f});
     SceneObject& cards =
         widgets::rect(panel, "ParentObject", {Vec2(0.5f), Vec2(1040.f, 460.f), Vec2(0.f, 30.f)});
@@ -499,7 +147,7 @@ void buildFreeStuff(SceneObject& root) {
 }
 
 void buildDailyRewardMenu(SceneObject& root) {
-    screenCanvas(root, kDialogOrder);
+    screenCanvas(root, order::dialog);
     SceneObject& panel = dialogPanel(root, "Daily Rewards", {1120.f, 580.f});
     const std::array<const char*, 7> units{"Gems", "Energy", "Gems",   "Horn",
                                            "Gems", "Wings",  "Unicorn"};
@@ -527,7 +175,7 @@ void buildDailyRewardMenu(SceneObject& root) {
 }
 
 void buildNoVideoAlert(SceneObject& root) {
-    screenCanvas(root, kNoticeOrder);
+    screenCanvas(root, order::notice);
     SceneObject& panel =
         dialogPanel(root, tr(root.engine(), "WatchVideo", "Watch a video"), {640.f, 360.f});
     label(panel, "descriptionText", {Vec2(0.5f), Vec2(560.f, 120.f), Vec2(0.f, 0.f)},
@@ -542,7 +190,7 @@ void buildNoVideoAlert(SceneObject& root) {
 // --- Gameplay screens -----------------------------------------------------------------------
 
 void buildObjectivePanel(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Objective", {880.f, 560.f});
     picture(panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
             actPicture(root.engine(), GameConstants::read(keys::Episode),
@@ -565,7 +213,7 @@ void buildObjectivePanel(SceneObject& root) {
 }
 
 void buildPauseScreen(SceneObject& root) {
-    screenCanvas(root, kDialogOrder);
+    screenCanvas(root, order::dialog);
     const engine::Engine& engine = root.engine();
     const int episode = GameConstants::read(keys::Episode);
     const int act = GameConstants::getCurrentAct();
@@ -683,7 +331,7 @@ void buildEpisodeDone(SceneObject& panel, LevelComplete& summary) {
 }
 
 void buildActivityCompleted(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     const engine::Engine& engine = root.engine();
     SceneObject& panel =
         dialogPanel(root, tr(engine, "LevelComplete", "Level Complete!"), {1000.f, 580.f});
@@ -720,7 +368,7 @@ void buildActivityCompleted(SceneObject& root) {
 }
 
 void buildStableHud(SceneObject& root) {
-    screenCanvas(root, kHudOrder, ScreenKind::Overlay);
+    screenCanvas(root, order::hud, ScreenKind::Overlay);
     leavesFor(button(root, "HomeButton", {Vec2(0.f), Vec2(160.f, 70.f), Vec2(100.f, 130.f)}, "Home",
                      palette::primary),
               scenes::MainMenu);
@@ -738,7 +386,7 @@ void buildStableHud(SceneObject& root) {
 }
 
 void buildStableCompleted(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Well Done!", {820.f, 520.f});
     label(panel, "HealthCount", {Vec2(0.5f, 0.35f), Vec2(600.f, 50.f), Vec2(0.f)}, "", 32.f);
     SceneObject& bits =
@@ -764,7 +412,7 @@ void buildStableCompleted(SceneObject& root) {
 }
 
 void buildBonusLevelMenu(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel =
         dialogPanel(root, tr(root.engine(), "BonusLevel", "Bonus Level"), {900.f, 580.f});
     label(panel, "HeadingText", {Vec2(0.5f, 0.2f), Vec2(760.f, 50.f), Vec2(0.f)}, "", 32.f);
@@ -789,7 +437,7 @@ void buildBonusLevelMenu(SceneObject& root) {
 }
 
 void buildUnicornEatMenu(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Treats", {900.f, 520.f});
     const std::array<const char*, 3> treats{"Lollipops", "Cake", "Cotton Candy"};
     for (int i = 0; i < 3; ++i) {
@@ -812,7 +460,7 @@ void buildUnicornEatMenu(SceneObject& root) {
 }
 
 void buildChestBoxMenu(SceneObject& root) {
-    screenCanvas(root, kScreenOrder);
+    screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Chest Boxes", {1000.f, 580.f});
     for (int i = 0; i < 8; ++i) {
         ui::Button& chest = button(panel, numbered("Chest", i),
@@ -835,7 +483,7 @@ void buildChestBoxMenu(SceneObject& root) {
 }
 
 void buildTreasureBox(SceneObject& root) {
-    screenCanvas(root, kDialogOrder);
+    screenCanvas(root, order::dialog);
     SceneObject& panel = dialogPanel(root, "Treasure Box", {760.f, 540.f});
     picture(panel, "Box", {Vec2(0.5f, 0.45f), Vec2(220.f), Vec2(0.f)}, "key", palette::gold);
     fillBar(panel, "ProgressBox", {Vec2(0.5f, 0.75f), Vec2(420.f, 30.f), Vec2(0.f)},

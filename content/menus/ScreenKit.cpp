@@ -1,10 +1,14 @@
 #include "content/menus/ScreenKit.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/Localization.h"
+#include "game/menus/MenuScreen.h"
+#include "game/state/GameData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace starmane::content::menus {
 namespace ui = engine::ui;
@@ -14,6 +18,54 @@ std::string tr(const engine::Engine& engine, std::string_view term, std::string_
     const auto* localization = engine::i18n::Localization::of(engine);
     if (!localization || !localization->has(term)) return std::string(english);
     return localization->translate(term);
+}
+
+std::string numbered(std::string_view name, int index) {
+    return std::string(name) + std::to_string(index);
+}
+
+// The episode's title from the story content, else its number.
+std::string episodeTitle(const engine::Engine& engine, int episode) {
+    const auto* data = engine.service<GameData>();
+    const EpisodesData* record = data ? data->episode(episode) : nullptr;
+    const std::string english = record && !record->EpisodeName.empty()
+                                    ? record->EpisodeName
+                                    : "Episode " + std::to_string(episode + 1);
+    return tr(engine, "EpisodeName" + std::to_string(episode), english);
+}
+
+std::string episodePicture(const engine::Engine& engine, int episode) {
+    const auto* data = engine.service<GameData>();
+    const EpisodesData* record = data ? data->episode(episode) : nullptr;
+    return record ? record->EpisodeRenderer : std::string();
+}
+
+// The story's pictures are ids the renderer may not draw; each episode also has a colour so
+// its cards read apart either way.
+engine::Color episodeColor(int episode) {
+    static const std::array<engine::Color, 4> colors{
+        engine::Color(0.55f, 0.85f, 0.45f, 1.f), engine::Color(0.8f, 0.55f, 0.95f, 1.f),
+        engine::Color(0.75f, 0.9f, 1.f, 1.f), engine::Color(1.f, 0.7f, 0.45f, 1.f)};
+    return colors[static_cast<std::size_t>(((episode % 4) + 4) % 4)];
+}
+
+std::string actPicture(const engine::Engine& engine, int episode, int act) {
+    const auto* data = engine.service<GameData>();
+    const LevelData* record = data ? data->level(episode, act) : nullptr;
+    return record ? record->LevelRenderer : std::string();
+}
+
+// A dialog's close button that gives the screen record back.
+void closesDialog(engine::ui::Button& button, SceneObject& root, UnicornMenus dialog) {
+    auto& closer = root.addComponent<DialogCloser>();
+    closer.button = handle(button);
+    closer.dialog = dialog;
+}
+
+void leavesFor(engine::ui::Button& button, std::string_view scene) {
+    auto& leave = button.object().addComponent<SceneButton>();
+    leave.button = handle(button);
+    leave.scene = std::string(scene);
 }
 
 SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Widgets.h"
+#include "game/analytics/UnicornMenus.h"
 
 #include <string>
 
@@ -29,6 +31,39 @@ inline const engine::Color gold{1.f, 0.82f, 0.3f, 1.f};
 inline const engine::Color text{1.f, 1.f, 1.f, 1.f};
 inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
 }  // namespace palette
+
+// Draw order of the layers a screen can sit in.
+namespace order {
+inline constexpr int hud = 5;
+inline constexpr int screen = 10;
+inline constexpr int header = 20;
+inline constexpr int dialog = 30;
+inline constexpr int notice = 40;
+inline constexpr int loading = 100;
+}  // namespace order
+
+// How many unicorns the stable and the character selection offer.
+inline constexpr int kUnicornCount = 6;
+
+template <class T>
+engine::Handle<T> handle(T& component) {
+    return engine::handleTo(component);
+}
+
+// "Name" + index, as the screens name their repeated widgets.
+std::string numbered(std::string_view name, int index);
+
+// The story's names and pictures, in the current language; an episode also has a colour so
+// its cards read apart when the renderer cannot draw its picture.
+std::string episodeTitle(const engine::Engine& engine, int episode);
+std::string episodePicture(const engine::Engine& engine, int episode);
+engine::Color episodeColor(int episode);
+std::string actPicture(const engine::Engine& engine, int episode, int act);
+
+// A dialog's close button that gives the screen record back.
+void closesDialog(engine::ui::Button& button, SceneObject& root, UnicornMenus dialog);
+// A button that leaves for `scene` behind the loading screen.
+void leavesFor(engine::ui::Button& button, std::string_view scene);
 
 // The term's text in the current language; `english` when no localization is loaded or the
 // term is unknown. Screens are built anew on each entry, and a language change reloads the

@@ -11,7 +11,7 @@
 #include "game/level/GameManagerScript.h"
 #include "game/level/ScreenRoutes.h"
 #include "game/menus/MenuManagerScript.h"
-#include "game/menus/MenuScreens.h"
+#include "game/menus/MenuScreen.h"
 #include "game/menus/MenuType.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widgets.h"
+#include "game/menus/CharacterSelection.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/MenuManagerScript.h"
-#include "game/menus/MenuScreens.h"
 #include "game/state/GameConstants.h"
 #include "tests/support/StoreTest.h"
 

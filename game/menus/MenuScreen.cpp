@@ -1,0 +1,42 @@
+#include "game/menus/MenuScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
+#include "game/menus/SceneChanges.h"
+#include "game/state/SoundManager.h"
+
+namespace starmane {
+
+void MenuScreen::created() {
+    if (auto* menus = MenuManagerScript::instance.get()) menus->recordScreen(screenId());
+}
+
+void MenuScreen::buttonFeedback() {
+    if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Medium);
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+}
+
+void MenuScreen::closeScreen() {
+    object().scene().destroy(object());
+}
+
+void DialogCloser::created() {
+    if (auto* menus = MenuManagerScript::instance.get()) menus->recordScreen(dialog);
+    if (!button) return;
+    button->onClick.subscribe(handleTo(*this), [this] {
+        if (auto* menus = MenuManagerScript::instance.get()) menus->recordDialogClosed(dialog);
+        object().scene().destroy(object());
+    });
+}
+
+void SceneButton::created() {
+    if (!button) return;
+    button->onClick.subscribe(handleTo(*this), [this] {
+        if (leaving_) return;
+        leaving_ = true;
+        loadBehindLoadingScreen(engine(), scene);
+    });
+}
+
+}  // namespace starmane
