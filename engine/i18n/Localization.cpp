@@ -78,16 +78,24 @@ std::string Localization::loadTable(std::string_view json, std::string_view sour
         return problem(source, lineOfKey(json, "terms"), "\"terms\" must be an object of texts");
 
     Table table;
-    const auto name = document.find("name");
-    table.name = name != document.end() && name->is_string() ? name->get<std::string>()
-                                                             : code->get<std::string>();
     for (const auto& [term, text] : terms->items()) {
         if (!text.is_string())
             return problem(source, lineOfKey(json, term),
                            fmt::format("term \"{}\" must be a text", term));
         table.terms.emplace(term, text.get<std::string>());
     }
-    tables_[code->get<std::string>()] = std::move(table);
+    // A language may be split over several files (one per area of the game); they add up,
+    // and a term given twice keeps its first text.
+    Table& merged = tables_[code->get<std::string>()];
+    for (const auto& [term, text] : table.terms) {
+        if (merged.terms.contains(term))
+            return problem(source, lineOfKey(json, term),
+                           fmt::format("term \"{}\" is already given by another file", term));
+    }
+    merged.terms.merge(table.terms);
+    const auto name = document.find("name");
+    if (name != document.end() && name->is_string()) merged.name = name->get<std::string>();
+    if (merged.name.empty()) merged.name = code->get<std::string>();
     return {};
 }
 
@@ -113,6 +121,14 @@ std::vector<std::string> Localization::loadFolder(const std::filesystem::path& f
         errors.push_back(fmt::format("{}: no English term table (en.json)", folder.string()));
     for (const auto& error : errors) log::error("localization: {}", error);
     return errors;
+}
+
+std::vector<std::string> Localization::terms(std::string_view language) const {
+    std::vector<std::string> names;
+    if (const auto table = tables_.find(language); table != tables_.end()) {
+        for (const auto& [term, text] : table->second.terms) names.push_back(term);
+    }
+    return names;
 }
 
 const std::string* Localization::lookup(std::string_view language, std::string_view term) const {

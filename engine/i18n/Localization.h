@@ -39,9 +39,10 @@ class Localization {
     static Localization& install(Engine& engine);
     static Localization* of(const Engine& engine);
 
-    // Loads every "*.json" in `folder`. A broken file is skipped with an error naming the
-    // file and line (logged, and returned); the rest still load, so the game starts in
-    // English whatever else is wrong. A missing English table is an error too.
+    // Loads every "*.json" in `folder`; a language may be split over several files, whose
+    // terms add up (a term given twice is an error in the later file). A broken file is skipped
+    // with an error naming the file and line (logged, and returned); the rest still load, so the
+    // game starts in English whatever else is wrong. A missing English table is an error too.
     std::vector<std::string> loadFolder(const std::filesystem::path& folder);
     // One table from text; `source` names it in errors. Returns the error, empty when loaded.
     std::string loadTable(std::string_view json, std::string_view source);
@@ -54,6 +55,8 @@ class Localization {
     static std::string missingMarker(std::string_view term);
 
     const std::string& language() const { return current_; }
+    // The terms a language's tables give, in order (empty for a language not loaded).
+    std::vector<std::string> terms(std::string_view language) const;
     // Every loaded language, English first, then by code.
     std::vector<Language> languages() const;
     // Switches, stores the choice (saved at once) and raises languageChanged; false (and no

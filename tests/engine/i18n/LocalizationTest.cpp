@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -174,6 +175,23 @@ TEST_F(LocalizationTest, ABrokenFileInTheFolderIsReportedAndTheRestLoads) {
                 ::testing::Contains(HasSubstr("cannot read the folder")));
 }
 
+TEST_F(LocalizationTest, ALanguageSplitOverFilesAddsUpAndATermGivenTwiceIsAnError) {
+    const auto folder = folderWith(
+        {{"en.json", englishTable},
+         {"menus_en.json", "{ \"language\": \"en\", \"terms\": { \"Shop\": \"Shop\" } }"},
+         {"twice_en.json",
+          "{\n \"language\": \"en\",\n \"terms\": {\n  \"Shop\": \"Store\"\n }\n}"}});
+    engine::Engine fresh;
+    auto& loaded = Localization::install(fresh);
+    EXPECT_THAT(
+        loaded.loadFolder(folder),
+        ::testing::ElementsAre(HasSubstr("twice_en.json:4: term \"Shop\" is already given")));
+    loaded.restoreLanguage();
+    EXPECT_EQ(loaded.translate("Shop"), "Shop");
+    EXPECT_EQ(loaded.translate("Play"), "Play");
+    EXPECT_EQ(loaded.languages().front().name, "English");
+}
+
 // The shipped tables: all load, and every language has every English term.
 TEST(ShippedTerms, EveryLanguageLoadsAndTranslatesEveryTerm) {
     const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../../content/i18n";
@@ -183,19 +201,23 @@ TEST(ShippedTerms, EveryLanguageLoadsAndTranslatesEveryTerm) {
     const auto languages = localization.languages();
     ASSERT_GE(languages.size(), 2u);
     ASSERT_TRUE(localization.setLanguage("en"));
-    std::vector<std::string> terms;
+    // Story terms the screens look up by composed names must exist in English too.
+    std::vector<std::string> story;
     for (int episode = 0; episode < 4; ++episode) {
-        terms.push_back("EpisodeName" + std::to_string(episode));
+        story.push_back("EpisodeName" + std::to_string(episode));
         for (int act = 0; act < 10; ++act) {
             const std::string at = std::to_string(episode) + std::to_string(act);
             for (const char* prefix : {"LevelName", "Objective", "StoryLine1", "StoryLine2"})
-                terms.push_back(prefix + at);
+                story.push_back(prefix + at);
         }
     }
-    terms.push_back("UNLOCKED");
+    const auto english = localization.terms("en");
+    for (const auto& term : story) {
+        EXPECT_TRUE(std::find(english.begin(), english.end(), term) != english.end()) << term;
+    }
     for (const auto& language : languages) {
         ASSERT_TRUE(localization.setLanguage(language.code));
-        for (const auto& term : terms) {
+        for (const auto& term : english) {
             EXPECT_TRUE(localization.isTranslated(term)) << language.code << " " << term;
         }
     }
