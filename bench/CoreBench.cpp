@@ -1,4 +1,5 @@
 // Frame overhead of the runtime core: component calls, sequences, templates.
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -21,18 +22,8 @@ class Waiter : public Component {
 };
 
 struct Headless {
-    Headless() : engine(makeOptions()) {}
-    static Engine::Options makeOptions() {
-        Engine::Options options;
-        auto clock = std::make_unique<VirtualClock>();
-        options.clock = std::move(clock);
-        return options;
-    }
-    void tick() {
-        static_cast<VirtualClock&>(engine.clock()).advance(1.0 / 60.0);
-        engine.tick();
-    }
-    Engine engine;
+    Engine engine{starmane::bench::virtualTime()};
+    void tick() { starmane::bench::frame(engine); }
 };
 
 // One frame over 10,000 active components; per-component time is the figure that matters.

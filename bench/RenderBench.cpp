@@ -2,7 +2,7 @@
 // 500 primitives, 2 particle systems and a 300-widget screen. frame_cpu_ms is this thread's
 // CPU time per frame (our code plus the GL driver's share on this thread); frame_wall_ms and
 // fps include waiting for the software rasterizer.
-#include "engine/core/Clock.h"
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -93,11 +93,7 @@ double threadMilliseconds() {
 }
 
 void BM_FrameAt720p(benchmark::State& state) {
-    engine::Engine::Options options;
-    auto clock = std::make_unique<engine::VirtualClock>();
-    auto* virtualClock = clock.get();
-    options.clock = std::move(clock);
-    engine::Engine engine(std::move(options));
+    engine::Engine engine(starmane::bench::virtualTime());
     std::string error;
     platform::GameWindow::Options windowOptions;
     windowOptions.vsync = false;
@@ -124,10 +120,7 @@ void BM_FrameAt720p(benchmark::State& state) {
         if (state.range(1) != 0) buildScreen(engine.scene());
     }
     // Warm up: particles reach their steady count, meshes are uploaded.
-    for (int i = 0; i < 120; ++i) {
-        virtualClock->advance(1.0 / 60.0);
-        engine.tick();
-    }
+    for (int i = 0; i < 120; ++i) starmane::bench::frame(engine);
     double cpuMilliseconds = 0.0;
     double tickMilliseconds = 0.0;
     double wallMilliseconds = 0.0;
@@ -135,8 +128,7 @@ void BM_FrameAt720p(benchmark::State& state) {
         window->pumpEvents(engine);
         const double cpuStart = threadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
-        virtualClock->advance(1.0 / 60.0);
-        engine.tick();
+        starmane::bench::frame(engine);
         tickMilliseconds += threadMilliseconds() - cpuStart;
         window->render(engine);
         cpuMilliseconds += threadMilliseconds() - cpuStart;

@@ -1,3 +1,4 @@
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -8,16 +9,12 @@
 
 namespace {
 
-engine::Engine::Options headless() {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    return options;
-}
+using starmane::bench::virtualTime;
 
 // 2,000 running tweens of the kinds a busy screen has: moves, scales and value tweens, with
 // assorted eases, looping so none finishes during the run.
 void BM_TweensUpdate(benchmark::State& state) {
-    engine::Engine engine(headless());
+    engine::Engine engine(virtualTime());
     auto& tweens = engine::tween::Tweens::install(engine);
     const int count = static_cast<int>(state.range(0));
     float sink = 0.f;

@@ -1,3 +1,4 @@
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiSystem.h"
@@ -11,16 +12,12 @@ namespace {
 
 namespace widgets = engine::ui::widgets;
 
-engine::Engine::Options headless() {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    return options;
-}
+using starmane::bench::virtualTime;
 
 // A busy screen of 300 widgets: a header row, a grid of cards with labels, a scrolling list
 // of buttons, and a few dialogs' worth of panels.
 struct Screen {
-    engine::Engine engine{headless()};
+    engine::Engine engine{virtualTime()};
     engine::ui::UiSystem& ui = engine::ui::UiSystem::install(engine);
     int widgets = 0;
 

@@ -1,5 +1,5 @@
+#include "bench/support/VirtualTime.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -40,9 +40,7 @@ std::shared_ptr<const engine::AnimatorController> walkerController() {
 
 // One frame of 100 animators, half walking, some switching state, with cross-fades.
 void BM_Animators100(benchmark::State& state) {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    engine::Engine engine(std::move(options));
+    engine::Engine engine(starmane::bench::virtualTime());
     auto controller = walkerController();
     std::vector<engine::Animator*> animators;
     for (int i = 0; i < 100; ++i) {

@@ -1,5 +1,5 @@
+#include "bench/support/VirtualTime.h"
 #include "engine/character/CharacterController.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,9 +20,7 @@ using engine::Vec3;
 // One frame's move of the character over a 200 m hilly terrain among 200 boxes: the sweeps up,
 // sideways, down and the push-out.
 void BM_CharacterMove(benchmark::State& state) {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    engine::Engine engine(std::move(options));
+    engine::Engine engine(starmane::bench::virtualTime());
     auto& physics = platform::installPhysics(engine);
     auto data = std::make_shared<engine::TerrainData>(201, Vec3{200.f, 20.f, 200.f});
     for (int z = 0; z < 201; ++z) {

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -16,9 +16,7 @@ namespace {
 // target (a hose, a fountain) or without.
 void BM_ParticleFrame(benchmark::State& state) {
     const bool collides = state.range(0) != 0;
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    engine::Engine engine(std::move(options));
+    engine::Engine engine(starmane::bench::virtualTime());
     platform::installPhysics(engine);
     auto& floor = engine.scene().createObject("Floor");
     floor.addComponent<engine::BoxCollider>().size = {50.f, 0.2f, 50.f};

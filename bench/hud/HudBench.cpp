@@ -1,10 +1,8 @@
+#include "bench/support/VirtualTime.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/sound/GameSounds.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/LineRenderer.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStoreBackend.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/NavmeshPathDraw.h"
 #include "platform/navigation/InstallNavigation.h"
@@ -19,9 +17,8 @@ namespace {
 // The first act of the first episode, loaded and settled, with its HUD.
 class ActRun {
   public:
-    ActRun() : engine_(options()) {
-        engine_.services().provide<engine::KeyValueStore>(std::make_shared<engine::KeyValueStore>(
-            std::make_unique<engine::MemoryStoreBackend>()));
+    ActRun() : engine_(starmane::bench::virtualTime()) {
+        starmane::bench::provideMemoryStore(engine_);
         platform::installPhysics(engine_);
         platform::installNavigation(engine_);
         starmane::content::registerGameSounds(engine_);
@@ -31,22 +28,10 @@ class ActRun {
     }
     ~ActRun() { engine_.shutdown(); }
 
-    void step() {
-        clock_->advance(1.0 / 60.0);
-        engine_.tick();
-    }
+    void step() { starmane::bench::frame(engine_); }
     engine::Engine& engine() { return engine_; }
 
   private:
-    engine::Engine::Options options() {
-        auto clock = std::make_unique<engine::VirtualClock>();
-        clock_ = clock.get();
-        engine::Engine::Options made;
-        made.clock = std::move(clock);
-        return made;
-    }
-
-    engine::VirtualClock* clock_ = nullptr;
     engine::Engine engine_;
 };
 

@@ -1,7 +1,6 @@
+#include "bench/support/VirtualTime.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStoreBackend.h"
 #include "game/menus/MenuManagerScript.h"
 
 #include <benchmark/benchmark.h>
@@ -12,27 +11,15 @@ namespace {
 
 // The game's content on a headless engine with an in-memory store.
 struct Game {
-    engine::VirtualClock* clock = nullptr;
-    engine::Engine engine{options()};
+    engine::Engine engine{starmane::bench::virtualTime()};
 
     Game() {
-        engine.services().provide<engine::KeyValueStore>(std::make_shared<engine::KeyValueStore>(
-            std::make_unique<engine::MemoryStoreBackend>()));
+        starmane::bench::provideMemoryStore(engine);
         if (auto error = starmane::content::registerContent(engine)) std::abort();
     }
     ~Game() { engine.shutdown(); }
 
-    engine::Engine::Options options() {
-        auto virtualClock = std::make_unique<engine::VirtualClock>();
-        clock = virtualClock.get();
-        engine::Engine::Options made;
-        made.clock = std::move(virtualClock);
-        return made;
-    }
-    void frame() {
-        clock->advance(1.0 / 60.0);
-        engine.tick();
-    }
+    void frame() { starmane::bench::frame(engine); }
 };
 
 // An entry into the menu scene: the scene's objects, the handover to the kept menu manager,

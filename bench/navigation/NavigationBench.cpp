@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +20,7 @@ namespace {
 
 using engine::Vec3;
 
-engine::Engine::Options virtualTime() {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    return options;
-}
+using starmane::bench::virtualTime;
 
 // An episode-sized field: `size` metres square at one sample per metre, rolling hills, and
 // rocks scattered over it as obstacles.
@@ -70,9 +66,7 @@ BENCHMARK(BM_NavMeshBake200m)->Unit(benchmark::kMillisecond);
 // One engine frame of 50 agents walking to random spots of a 100 m field (crowd update, steering
 // and the transforms), new destinations as they arrive.
 void BM_NavigationFrame50Agents(benchmark::State& state) {
-    auto options = virtualTime();
-    auto* clock = static_cast<engine::VirtualClock*>(options.clock.get());
-    engine::Engine engine(std::move(options));
+    engine::Engine engine(virtualTime());
     auto& navigation = platform::installNavigation(engine);
     buildEpisodeField(engine.scene(), 100.f);
     navigation.bake();
@@ -89,8 +83,7 @@ void BM_NavigationFrame50Agents(benchmark::State& state) {
     };
     for (auto* agent : agents) retarget(*agent);
     for (auto _ : state) {
-        clock->advance(1.0 / 60.0);
-        engine.tick();
+        starmane::bench::frame(engine);
         state.PauseTiming();
         for (auto* agent : agents) {
             if (!agent->pathPending() && agent->remainingDistance() < 1.f) retarget(*agent);

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "bench/support/VirtualTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -16,11 +16,7 @@ namespace {
 
 using engine::Vec3;
 
-engine::Engine::Options virtualTime() {
-    engine::Engine::Options options;
-    options.clock = std::make_unique<engine::VirtualClock>();
-    return options;
-}
+using starmane::bench::virtualTime;
 
 enum Layout { Heap, Field };
 

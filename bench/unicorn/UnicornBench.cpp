@@ -1,7 +1,7 @@
+#include "bench/support/VirtualTime.h"
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/character/ThirdPersonCharacter.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -22,7 +22,7 @@ using engine::Vec3;
 // it pulled in by the posts it passes.
 class Meadow {
   public:
-    Meadow() : engine_(options()) {
+    Meadow() : engine_(starmane::bench::virtualTime()) {
         platform::installPhysics(engine_);
         engine::Scene& scene = engine_.scene();
         engine::SceneObject& ground = scene.createObject("Ground");
@@ -49,22 +49,10 @@ class Meadow {
         for (int i = 0; i < 120; ++i) frame();
     }
 
-    void frame() {
-        clock_->advance(1.0 / 60.0);
-        engine_.tick();
-    }
+    void frame() { starmane::bench::frame(engine_); }
     starmane::vThirdPersonCamera2& camera() { return *camera_; }
 
   private:
-    engine::Engine::Options options() {
-        auto clock = std::make_unique<engine::VirtualClock>();
-        clock_ = clock.get();
-        engine::Engine::Options made;
-        made.clock = std::move(clock);
-        return made;
-    }
-
-    engine::VirtualClock* clock_ = nullptr;
     engine::Engine engine_;
     engine::ThirdPersonCharacter* character_ = nullptr;
     starmane::vThirdPersonCamera2* camera_ = nullptr;

@@ -191,7 +191,7 @@ void buildUiDemo(engine::Scene& scene) {
     list.snapToPages = false;
     for (int i = 0; i < 20; ++i) {
         widgets::button(list.content->object(), "Item" + std::to_string(i), {{0, 0}, {0, 60}, {}},
-                        "#" + std::to_string(i), {0.3f, 0.35f, 0.55f, 1.f});
+                        fmt::format("#{}", i), {0.3f, 0.35f, 0.55f, 1.f});
     }
     screen.list = handleTo(list);
 

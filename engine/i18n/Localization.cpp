@@ -25,7 +25,7 @@ std::size_t lineAt(std::string_view text, std::size_t offset) {
 
 // Where a key first appears in the text, for errors about its value.
 std::size_t lineOfKey(std::string_view text, std::string_view key) {
-    const std::string quoted = "\"" + std::string(key) + "\"";
+    const std::string quoted = fmt::format("\"{}\"", key);
     const std::size_t at = text.find(quoted);
     return at == std::string_view::npos ? 1 : lineAt(text, at);
 }
@@ -149,7 +149,7 @@ bool Localization::has(std::string_view term) const {
 }
 
 std::string Localization::missingMarker(std::string_view term) {
-    return "[" + std::string(term) + "]";
+    return fmt::format("[{}]", term);
 }
 
 std::vector<Language> Localization::languages() const {
