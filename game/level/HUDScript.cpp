@@ -46,7 +46,7 @@ void HUDScript::showActNumbers(int act) {
 void HUDScript::pausecall() {
     GameManagerScript* hub = GameManagerScript::instance.get();
     if (!hub) return;
-    // Until the pause screen is in the game, the same button resumes.
+    // The pause key toggles: pressed again over the pause screen, it resumes the act.
     if (hub->paused()) {
         hub->GameUnPause();
     } else {
