@@ -34,10 +34,13 @@ std::optional<std::string> runWindowed(engine::Engine& engine, const WindowedRun
     while (!engine.quitRequested() && !limitReached(engine, run)) {
         if (!window->pumpEvents(engine)) break;
         engine.tick();
+        // Real time, so a paused game (time scale 0) is still shot; a run given no other
+        // limit ends with its shot rather than playing on unattended.
         if (!run.screenshot.empty() && run.screenshotAt && !shot &&
-            engine.time().time() >= *run.screenshotAt) {
+            engine.time().realTime() >= *run.screenshotAt) {
             if (!window->saveScreenshot(engine, run.screenshot, error)) return error;
             shot = true;
+            if (!run.frames && !run.seconds) break;
         }
         window->render(engine);
         if (run.afterFrame) run.afterFrame(window->lastFrameMilliseconds());
