@@ -4,6 +4,7 @@
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
+#include "content/scenes/SplashScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -87,12 +88,6 @@ void titleCard(Scene& scene, std::string caption) {
     label(root, "Title", {Vec2(0.5f, 0.62f), Vec2(900.f, 110.f), Vec2(0.f)}, "Starmane", 80.f);
     label(root, "description", {Vec2(0.5f, 0.75f), Vec2(900.f, 50.f), Vec2(0.f)},
           std::move(caption), 28.f);
-}
-
-void buildSplash(Scene& scene) {
-    runWideManagers(scene);
-    titleCard(scene, "");
-    scene.createObject("Splash").addComponent<LaunchHandover>().waitSeconds = 2.0;
 }
 
 // Where the ad controller runs its first connectivity check; its router then loads the next
@@ -190,11 +185,19 @@ void add(engine::Engine& engine, std::string_view name, engine::SceneBuilder bui
     engine.scenes().registerScene(std::string(name), buildIndexOf(name), std::move(builder));
 }
 
+// The tracking-consent splash, with this build's settings read once at start.
+void addSplash(engine::Engine& engine) {
+    add(engine, "Splash", [config = shippedSplashConfig()](Scene& scene) {
+        runWideManagers(scene);
+        buildTrackingSplash(scene, config);
+    });
+}
+
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
     registerMenuTemplates(engine);
-    add(engine, "Splash", buildSplash);
+    addSplash(engine);
     add(engine, "AdBoot", buildAdBoot);
     add(engine, "OpeningCutscene", buildOpeningCutscene);
     add(engine, "MainMenu", buildMainMenu);
