@@ -21,16 +21,14 @@ struct SwitchFaces {
     ui::Button* off;
 };
 
-SwitchFaces switchRow(SceneObject& panel, std::string row, std::string title, float y,
+SwitchFaces switchRow(SceneObject& panel, std::string name, std::string title, float y,
                       const char* onName, const char* offName) {
     const engine::Engine& engine = panel.engine();
-    SceneObject& line = engine::ui::widgets::rect(
-        panel, std::move(row), {Vec2(0.5f, 0.f), Vec2(620.f, 84.f), Vec2(0.f, y)});
-    label(line, "Title", {Vec2(0.f, 0.5f), Vec2(330.f, 70.f), Vec2(175.f, 0.f)}, std::move(title),
-          34.f);
-    const Place face{Vec2(1.f, 0.5f), Vec2(220.f, 76.f), Vec2(-110.f, 0.f)};
-    return {&menus::button(line, onName, face, tr(engine, "On", "On"), palette::accept),
-            &menus::button(line, offName, face, tr(engine, "Off", "Off"), palette::card)};
+    label(panel, std::move(name), {Vec2(0.5f, 0.f), Vec2(330.f, 70.f), Vec2(-135.f, y)},
+          std::move(title), 34.f);
+    const Place face{Vec2(0.5f, 0.f), Vec2(220.f, 76.f), Vec2(200.f, y)};
+    return {&menus::button(panel, onName, face, tr(engine, "On", "On"), palette::accept),
+            &menus::button(panel, offName, face, tr(engine, "Off", "Off"), palette::card)};
 }
 
 // The shipped languages by their own names; the current one stands out.
@@ -64,10 +62,10 @@ void buildSettings(SceneObject& root) {
     SceneObject& panel = dialogPanel(root, tr(engine, "Settings", "Settings"), {760.f, 520.f});
     auto& settings = root.addComponent<Settings>();
     const SwitchFaces effects =
-        switchRow(panel, "Effects", tr(engine, "SoundEffects", "Sound effects"), 140.f, "soundon",
-                  "soundoff");
+        switchRow(panel, "EffectsTitle", tr(engine, "SoundEffects", "Sound effects"), 140.f,
+                  "soundon", "soundoff");
     const SwitchFaces music =
-        switchRow(panel, "MusicRow", tr(engine, "Music", "Music"), 235.f, "musicon", "musicff");
+        switchRow(panel, "MusicTitle", tr(engine, "Music", "Music"), 235.f, "musicon", "musicff");
     settings.soundon = handle(*effects.on);
     settings.soundoff = handle(*effects.off);
     settings.musicon = handle(*music.on);
