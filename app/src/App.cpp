@@ -12,6 +12,7 @@
 #include "engine/store/CloudStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/Autoplayer.h"
 #include "platform/ads/InstallAds.h"
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/audio/SdlAudio.h"
@@ -24,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -175,6 +177,18 @@ std::string startScene(const engine::SceneManager& scenes, const Options& option
     return scenes.resolve(options.scene).value_or("");
 }
 
+// A bot that gave up, or ended before the acts it was asked to win, fails the run.
+int botOutcome(const autoplay::Autoplayer& bot, RunReport& report) {
+    report.autoplay = bot.record();
+    if (bot.stuck()) return kFailure;
+    if (!bot.goalReached() && bot.goal()) {
+        std::cerr << "starmane: the bot won " << bot.record().actsWon.size() << " of "
+                  << *bot.goal() << " acts before the run ended\n";
+        return kFailure;
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -228,6 +242,12 @@ int run(int argc, char** argv) {
         engine.addSystem(*script);
     }
 
+    std::unique_ptr<autoplay::Autoplayer> bot;
+    if (options.autoplay) {
+        bot = std::make_unique<autoplay::Autoplayer>(
+            engine, autoplay::Autoplayer::Settings{.acts = options.autoplayActs});
+    }
+
     if (auto error = content::registerContent(engine)) return fail(*error);
     content::registerStressScene(engine, {options.stressComponents, options.stressBodies});
     const std::string scene = startScene(engine.scenes(), options);
@@ -249,8 +269,10 @@ int run(int argc, char** argv) {
     report.frames = static_cast<long long>(engine.time().frameCount());
     report.gameSeconds = engine.time().time();
     report.scene = engine.scenes().activeSceneName();
+    if (bot) exitCode = std::max(exitCode, botOutcome(*bot, report));
     engine.shutdown();
     if (script) engine.removeSystem(*script);
+    bot.reset();
     report.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
     if (!options.report.empty()) {

@@ -27,6 +27,13 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--ads-fill", options.adsFill,
                    "Fill rate of the simulated ads service, 0 to 1 (0: no ad is ever available)")
         ->check(CLI::Range(0.0, 1.0));
+    auto* autoplay =
+        cli.add_flag("--autoplay", options.autoplay,
+                     "A bot plays as a player would, through the same taps, joystick and keys");
+    cli.add_option("--autoplay-acts", options.autoplayActs,
+                   "With --autoplay: quit once the bot has won N acts (exit code 0)")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplay);
     cli.add_flag("--dump-store", options.dumpStore, "Print the key-value store as JSON and exit");
     cli.add_option("--episode", options.episode, "Store this episode (0-3) as the one to play")
         ->check(CLI::Range(0, 3));

@@ -28,6 +28,9 @@ struct Options {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::optional<float> adsFill;  // the simulated ads service's fill rate
+    // The bot plays; with autoplayActs it quits once it has won that many acts.
+    bool autoplay = false;
+    std::optional<int> autoplayActs;
 };
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for

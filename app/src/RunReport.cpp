@@ -38,6 +38,23 @@ double peakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
+// "acts_won" lists the acts; "autoplay" adds who played each and why the bot gave up, if it did.
+void addAutoplay(nlohmann::json& report, const autoplay::AutoplayRecord& record) {
+    nlohmann::json won = nlohmann::json::array();
+    nlohmann::json acts = nlohmann::json::array();
+    for (const autoplay::ActWon& act : record.actsWon) {
+        won.push_back({{"episode", act.episode}, {"act", act.act}});
+        acts.push_back({{"episode", act.episode},
+                        {"act", act.act},
+                        {"strategies", act.strategies},
+                        {"seconds", act.seconds}});
+    }
+    report["acts_won"] = std::move(won);
+    report["autoplay"] = {
+        {"acts", std::move(acts)},
+        {"stuck", record.stuck.empty() ? nlohmann::json() : nlohmann::json(record.stuck)}};
+}
+
 }  // namespace
 
 std::optional<std::string> RunReport::write(const std::string& path) const {
@@ -57,6 +74,7 @@ std::optional<std::string> RunReport::write(const std::string& path) const {
         {"peak_rss_mb", peakResidentMegabytes()},
         {"frame_ms", frameMs},
     };
+    if (autoplay) addAutoplay(report, *autoplay);
     std::ofstream out(path);
     // Logged texts may carry bytes that are not UTF-8; they are replaced rather than thrown on.
     out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/autoplay/Autoplayer.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ class RunReport {
     double wallSeconds = 0.0;
     std::string scene;
     double startupMs = 0.0;  // process start to the first frame of the start scene
+    // With --autoplay: the acts the bot won and how it went.
+    std::optional<starmane::autoplay::AutoplayRecord> autoplay;
 
     // One frame's time of a phase ("components", "physics", …), in milliseconds.
     void addPhaseSample(const std::string& phase, double milliseconds) {

@@ -1,0 +1,35 @@
+// The bot on the summary after a won act: collect the gems, pass the egg by, and take the way on
+// to the next act. Videos (double gems, a fuller egg) are declined, so a run hardly depends on
+// the ads service.
+#include "engine/core/Scene.h"
+#include "game/autoplay/Taps.h"
+#include "game/level/LevelComplete.h"
+
+namespace starmane::autoplay {
+namespace {
+
+using engine::ui::Button;
+
+class SummaryAutoplay : public ButtonAutoplay {
+  public:
+    std::string_view name() const override { return "summary"; }
+
+  protected:
+    // The free ways on first; a video only when nothing else can be reached (an ad over the
+    // egg's skip), and after a claimed unicorn, the way to it.
+    std::vector<Button*> nextButtons(engine::Scene& /*scene*/) override {
+        const LevelComplete* summary = LevelComplete::instance.get();
+        if (!summary || !summary->object().activeInHierarchy()) return {};
+        return pressable({&summary->GemsSkipButton, &summary->NextLevelBUtton,
+                          &summary->NextPlayButton, &summary->SkipRewardButton,
+                          &summary->ClaimWithAd, &summary->GoToChracter});
+    }
+};
+
+}  // namespace
+
+StrategyPointer summaryAutoplay() {
+    return std::make_unique<SummaryAutoplay>();
+}
+
+}  // namespace starmane::autoplay
