@@ -12,10 +12,17 @@ namespace starmane::autoplay {
 
 // Progress smaller than this (metres, fill) is noise.
 constexpr double kProgressStep = 0.05;
+// How often the bot looks for a situation that matters more than the one it plays: a player
+// takes a moment to notice a dialog too, and asking every strategy each frame costs searches.
+constexpr double kLookAroundSeconds = 0.1;
 
 Autoplayer::Autoplayer(engine::Engine& engine, std::vector<StrategyPointer> strategies,
                        Settings settings)
-    : engine_(engine), strategies_(std::move(strategies)), settings_(settings) {
+    : engine_(engine),
+      strategies_(std::move(strategies)),
+      settings_(settings),
+      lastProgress_(engine.time().realTime()),
+      lastWin_(lastProgress_) {
     engine_.addSystem(*this);
 }
 
@@ -39,7 +46,11 @@ void Autoplayer::beginFrame() {
         engine_.requestQuit();
         return;
     }
-    handOver(choose(scene), scene);
+    const double now = engine_.time().realTime();
+    if (now - lastLook_ >= kLookAroundSeconds || !current_ || !current_->applies(scene)) {
+        lastLook_ = now;
+        handOver(choose(scene), scene);
+    }
     if (current_) current_->act(scene, engine_.time().unscaledDelta());
     checkProgress(scene);
 }

@@ -84,6 +84,7 @@ class Autoplayer : public engine::EngineSystem {
     double lastProgress_ = 0.0;
     double lastWin_ = 0.0;
     double bestProgress_ = 0.0;
+    double lastLook_ = -1e9;
 };
 
 }  // namespace autoplay

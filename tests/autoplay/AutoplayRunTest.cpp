@@ -1,0 +1,51 @@
+// The whole bot on the game's own content and a fresh store: from the main menu it plays the first
+// act (the tree kick), goes through its summary and starts the next act, all by taps and the stick.
+#include "game/autoplay/Autoplayer.h"
+#include "game/level/GameManagerScript.h"
+#include "platform/navigation/InstallNavigation.h"
+#include "tests/content/menus/GameScenesFixture.h"
+
+#include <algorithm>
+
+namespace starmane::testing {
+namespace {
+
+using autoplay::Autoplayer;
+
+class AutoplayRunTest : public GameScenesTest {
+  protected:
+    AutoplayRunTest() { platform::installNavigation(engine()); }
+
+    // The next act has started behind the summary of the one won.
+    bool nextActPlaying() {
+        const GameManagerScript* hub = GameManagerScript::instance.get();
+        return hub && hub->currentActivity == 1 && !hub->actWon();
+    }
+};
+
+TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
+    enterMenu();
+    const int gems = GameConstants::getGems();
+    Autoplayer bot(engine(), {.acts = std::nullopt, .idleSeconds = 45.0, .actSeconds = 300.0});
+    while (!bot.stuck() && !(bot.record().actsWon.size() == 1 && nextActPlaying()) &&
+           time().realTime() < 240.0) {
+        step();
+    }
+    ASSERT_FALSE(bot.stuck()) << bot.record().stuck;
+    ASSERT_EQ(bot.record().actsWon.size(), 1u);
+    const autoplay::ActWon& won = bot.record().actsWon.front();
+    EXPECT_EQ(won.episode, 0);
+    EXPECT_EQ(won.act, 0);
+    for (const char* strategy :
+         {"menus", "cut scenes", "objective", "walk to the gauge", "gauge"}) {
+        EXPECT_NE(std::find(won.strategies.begin(), won.strategies.end(), strategy),
+                  won.strategies.end())
+            << strategy;
+    }
+    EXPECT_TRUE(nextActPlaying()) << "the summary's way on was taken";
+    EXPECT_EQ(store().getInt("ACTLOCKS0"), 1);
+    EXPECT_EQ(GameConstants::getGems(), gems + 100) << "the summary's gems were collected";
+}
+
+}  // namespace
+}  // namespace starmane::testing

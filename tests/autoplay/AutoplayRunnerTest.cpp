@@ -1,0 +1,67 @@
+// --autoplay as a shell or CI runs it: the flags, the exit code and the report's fields.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoplayRunnerTest : public ::testing::Test {
+  protected:
+    AutoplayRunnerTest()
+        : dir_(fs::temp_directory_path() / ("starmane-autoplay-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~AutoplayRunnerTest() override { fs::remove_all(dir_); }
+
+    // The exit code of the game run with `arguments` in a fresh data dir.
+    int run(const std::string& arguments) {
+        const std::string command = std::string(STARMANE_BINARY) + " " + arguments +
+                                    " --data-dir " + (dir_ / "data").string() + " --report " +
+                                    report().string() + " > " + (dir_ / "out.txt").string() +
+                                    " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path report() const { return dir_ / "report.json"; }
+    nlohmann::json readReport() const { return nlohmann::json::parse(std::ifstream(report())); }
+
+    fs::path dir_;
+};
+
+TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
+    // A walk act, started directly, as the bot plays it: cut scene, objective, the walk.
+    ASSERT_EQ(run("--headless --scene GamePlay --episode 0 --act 1 --autoplay --autoplay-acts 1"),
+              0);
+    const auto json = readReport();
+    EXPECT_EQ(json["acts_won"], nlohmann::json::parse(R"([{"episode": 0, "act": 1}])"));
+    EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
+    EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), "walk");
+    EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+}
+
+TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"--headless --scene GamePlay --autoplay --autoplay-acts 2 --frames 60", 1},
+        {"--headless --autoplay-acts 2 --frames 60", 2},  // bad flags: no bot to count them
+        {"--headless --autoplay --autoplay-acts 0", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.arguments), c.exitCode) << c.arguments;
+    }
+}
+
+}  // namespace
