@@ -76,18 +76,25 @@ class GaugeAutoplay : public AutoplayStrategy {
     std::string trouble_;
 };
 
-// A gauge activity still waiting for the unicorn: its trigger volume is on until it arrives.
-engine::SceneObject* unreachedGaugeActivity(engine::Scene& scene) {
-    for (KickActivity* activity : scene.findComponents<KickActivity>()) {
+// A gauge activity of kind `Activity` still waiting for the unicorn: its trigger volume stays on
+// until the unicorn arrives. The walk ends on its standing spot.
+template <class Activity>
+engine::SceneObject* unreached(const engine::Scene& scene) {
+    for (Activity* activity : scene.findComponents<Activity>()) {
         if (!activity->activeAndEnabled()) continue;
         for (const engine::Collider* volume :
-             activity->object().getComponents<engine::Collider>()) {
+             activity->object().template getComponents<engine::Collider>()) {
             if (!volume->isTrigger() || !volume->enabled()) continue;
             return activity->standingPostion ? activity->standingPostion.get()
                                              : &activity->object();
         }
     }
     return nullptr;
+}
+
+// Every kind of gauge activity the unicorn walks up to.
+engine::SceneObject* unreachedGaugeActivity(engine::Scene& scene) {
+    return unreached<KickActivity>(scene);
 }
 
 }  // namespace
