@@ -2,11 +2,13 @@
 
 #include "content/ContentPaths.h"
 #include "content/JsonFile.h"
+#include "content/ads/CrossPromotions.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/ads/CrossPromoManager.h"
 #include "game/ads/InAppReviewManager.h"
 
 #include <nlohmann/json.hpp>
@@ -113,6 +115,7 @@ AdsConfig parse(const json& root) {
     read(controller, "showLogs", config.showLogs);
     read(controller, "sendAdPaidEvents", config.sendAdPaidEvents);
     read(controller, "showAdsOnBecomeActive", config.showAdsOnBecomeActive);
+    read(controller, "showCrossPromotions", config.showCrossPromotions);
     read(controller, "rewardMethod", config.rewardMethod, kRewardMethods);
     read(controller, "RewardedAdLoadTimeOut", config.RewardedAdLoadTimeOut);
     read(controller, "delayBetweenLoadingAds", config.delayBetweenLoadingAds);
@@ -195,6 +198,12 @@ AdsConfigOrError loadAdsConfig(const std::filesystem::path& file) {
 }
 
 void addAdController(engine::SceneObject& object, const AdsConfig& config) {
+    // The controller takes its sibling manager when it is created, so the manager comes first.
+    if (!config.crossPromos.empty()) {
+        auto& promotions = object.addComponent<CrossPromoManager>();
+        promotions.crossPromos = config.crossPromos;
+        promotions.crossPromotionDialog = object.engine().templates().find(kCrossPromotionDialog);
+    }
     auto& controller = object.addComponent<AdController>();
     controller.ANDROID_Banner = config.units.banner;
     controller.ANDROID_NativeBanner = config.units.nativeBanner;
@@ -208,6 +217,7 @@ void addAdController(engine::SceneObject& object, const AdsConfig& config) {
     controller.showLogs = config.showLogs;
     controller.sendAdPaidEvents = config.sendAdPaidEvents;
     controller.showAdsOnBecomeActive = config.showAdsOnBecomeActive;
+    controller.showCrossPromotions = config.showCrossPromotions;
     controller.rewardMethod = config.rewardMethod;
     controller.RewardedAdLoadTimeOut = config.RewardedAdLoadTimeOut;
     controller.delayBetweenLoadingAds = config.delayBetweenLoadingAds;
@@ -230,10 +240,17 @@ void addAdController(engine::SceneObject& object, const AdsConfig& config) {
 std::optional<std::string> registerAds(engine::Engine& engine) {
     auto loaded = loadAdsConfig(contentFile("ads/ads.json"));
     if (auto* error = std::get_if<std::string>(&loaded)) return *error;
-    const AdsConfig config = std::move(std::get<AdsConfig>(loaded));
+    AdsConfig config = std::move(std::get<AdsConfig>(loaded));
+    auto cards = loadCrossPromotions(contentFile("ads/cross_promotions.json"));
+    if (auto* error = std::get_if<std::string>(&cards)) {
+        engine::log::error("no cross promotion: {}", *error);
+    } else {
+        config.crossPromos = std::move(std::get<std::vector<CrossPromoCreater>>(cards));
+    }
     engine.services().provide<OrvoInternetAvailability::WebsiteSettings>(
         std::make_shared<OrvoInternetAvailability::WebsiteSettings>(config.websites));
     auto& templates = engine.templates();
+    templates.add(std::string(kCrossPromotionDialog), buildCrossPromotionDialog);
     templates.add("AdController",
                   [config](engine::SceneObject& root) { addAdController(root, config); });
     templates.add("TestAdOverlay", buildOverlay);

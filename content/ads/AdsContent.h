@@ -2,12 +2,14 @@
 
 #include "game/ads/AdController.h"
 #include "game/ads/ConnectionManager.h"
+#include "game/ads/CrossPromotionDialog.h"
 #include "game/ads/PluginCallBackManager.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -29,6 +31,7 @@ struct AdsConfig {
     bool showLogs = false;
     bool sendAdPaidEvents = false;
     bool showAdsOnBecomeActive = true;
+    bool showCrossPromotions = false;
     AdController::RewardsMethod rewardMethod = AdController::RewardsMethod::EveryFrame;
     float RewardedAdLoadTimeOut = 10.f;
     float delayBetweenLoadingAds = 2.f;
@@ -45,18 +48,22 @@ struct AdsConfig {
     bool InLevelRewardSkip = false;
     bool IAPGiftsEnable = false;
     OrvoInternetAvailability::WebsiteSettings websites;
+    // The promotion cards ("Cross Promotions/Cards", a file of its own); none: no promotion.
+    std::vector<CrossPromoCreater> crossPromos;
 };
 
 using AdsConfigOrError = std::variant<AdsConfig, std::string>;
 AdsConfigOrError loadAdsConfig(const std::filesystem::path& file);
 
-// Gives the ad controller, the router and the review component to `object` with the
-// configuration's settings: what the ad-boot scene's object carries.
+// Gives the ad controller, the router, the review component and, with cards, the cross
+// promotion manager to `object` with the configuration's settings: what the ad-boot scene's
+// object carries.
 void addAdController(engine::SceneObject& object, const AdsConfig& config);
 
-// Reads content/ads/ads.json, provides "WebsiteSettingsData", and registers the templates:
-// "AdController" (the boot scene's ad object), "TestAdOverlay", "TestBannerAd",
-// "TestNativeBannerAd" (the simulated service's views).
+// Reads content/ads/ads.json and the cross promotion cards, provides "WebsiteSettingsData",
+// and registers the templates: "AdController" (the boot scene's ad object), the card dialog,
+// "TestAdOverlay", "TestBannerAd", "TestNativeBannerAd" (the simulated service's views).
+// A broken cards file is logged as an error and the game runs without cross promotion.
 std::optional<std::string> registerAds(engine::Engine& engine);
 
 }  // namespace starmane::content

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ads/ConnectionManager.h"
+#include "game/ads/CrossPromoManager.h"
 #include "game/ads/InAppReviewManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 
@@ -50,6 +51,9 @@ void AdController::reportPaid(const engine::ads::AdObject* ad,
 
 void AdController::created() {
     instance.replace(*this);
+    if (auto* promotions = object().getComponent<CrossPromoManager>()) {
+        crossPromoManager = handleTo(*promotions);
+    }
     if (Active_DontdestroyOnLoad) object().scene().keepAcrossLoads(object());
 }
 
@@ -168,9 +172,9 @@ void AdController::ShowAd(AdType format) {
     switch (format) {
         case AdType::STATIC:
         case AdType::INTERSTITIAL:
-            // Cross promotion would stand in here; this build has none, so nothing shows.
-            if (!ready || AdConstants::limitAds) return;
-            if (format == AdType::STATIC) {
+            if (!ready || AdConstants::limitAds) {
+                ShowCrossPromotionInstead();
+            } else if (format == AdType::STATIC) {
                 ShowStaticAd(false);
             } else {
                 ShowInterstitialAd(false);
@@ -189,6 +193,11 @@ void AdController::ShowAd(AdType format) {
         case AdType::OPEN_AD:
             break;  // shown only on the return to the app
     }
+}
+
+void AdController::ShowCrossPromotionInstead() {
+    if (!showCrossPromotions) return;
+    if (CrossPromoManager* promotions = crossPromoManager.get()) promotions->ShowCrossPromotion();
 }
 
 void AdController::GaveReward() {

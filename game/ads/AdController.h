@@ -13,6 +13,7 @@
 
 namespace starmane {
 
+class CrossPromoManager;
 class InAppReviewManager;
 
 // The game's one gateway to the ads service. Lives on the boot scene's object across loads;
@@ -77,6 +78,8 @@ class AdController : public engine::Component {
     bool sendAdPaidEvents = false;
     bool showAdsOnBecomeActive = true;
     bool Active_DontdestroyOnLoad = true;
+    // An interstitial that cannot be shown gives way to a card of our own apps.
+    bool showCrossPromotions = false;
     bool showLogs = false;
     RewardsMethod rewardMethod = RewardsMethod::EveryFrame;
     float RewardedAdLoadTimeOut = 10.f;
@@ -113,11 +116,14 @@ class AdController : public engine::Component {
     engine::Handle<engine::ads::FullScreenAd> rewardedAd;
     engine::Handle<engine::ads::FullScreenAd> rewardedInterstitialAd;
     engine::Handle<engine::ads::FullScreenAd> openAd;
+    engine::Handle<CrossPromoManager> crossPromoManager;
     engine::Handle<InAppReviewManager> iapInstance;
 
     // Moments and banners.
     void ChangeState();
     void ShowAd(AdType format);
+    // What stands in for an interstitial that cannot be shown.
+    void ShowCrossPromotionInstead();
     void ShowBannerAd() { ShowBannerAd(BannerAdTypes::BANNER); }
     void ShowBannerAd(BannerAdTypes type);
     void HideBannerAd() { HideBannerAd(BannerAdTypes::BANNER); }

@@ -312,6 +312,7 @@ void AdController::ShowStaticAd(bool /*isShowLoading*/) {
         showLoaded(AdType::STATIC);
         return;
     }
+    ShowCrossPromotionInstead();
     queueDelayedLoad(AdType::STATIC);
     adsLog("------ STATIC AD IS NOT READY YET -------");
 }
@@ -321,6 +322,7 @@ void AdController::ShowInterstitialAd(bool /*isShowLoading*/) {
         showLoaded(AdType::INTERSTITIAL);
         return;
     }
+    ShowCrossPromotionInstead();
     queueDelayedLoad(AdType::INTERSTITIAL);
     adsLog("------ INTERSTITIAL AD IS NOT READY YET -------");
 }

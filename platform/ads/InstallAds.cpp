@@ -10,6 +10,11 @@
 namespace platform {
 
 SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options) {
+    return installAds(engine, options,
+                      options.headless ? ProbeNetwork::Simulated : ProbeNetwork::Http);
+}
+
+SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options, ProbeNetwork network) {
     SimulatedAdsSettings settings;
     settings.fillRate = std::clamp(options.fill.value_or(1.f), 0.f, 1.f);
     settings.autoClose = options.headless;
@@ -22,7 +27,7 @@ SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options) {
     services.emplace<engine::ads::StorePage, SimulatedStorePage>();
     services.emplace<engine::ads::InstalledApps, SimulatedInstalledApps>();
     services.emplace<engine::ads::DeviceInfo, DesktopDeviceInfo>();
-    if (options.headless) {
+    if (network == ProbeNetwork::Simulated) {
         // Headless runs repeat exactly: the probe meets a network on the virtual clock.
         auto network = std::make_shared<SimulatedNetwork>(engine);
         services.provide<engine::net::HttpClient>(network);

@@ -20,8 +20,14 @@ struct AdsOptions {
     std::uint64_t seed = 1;
 };
 
+// What the connectivity probe meets: real HTTP, or the simulated network on the engine's clock
+// (which always answers, so a window on a machine without a network still gets test ads).
+enum class ProbeNetwork { Http, Simulated };
+
 // Provides the ads service (simulated mediation), the review, store page, installed-apps and
-// device services, and HTTP with reachability for the connectivity probe.
+// device services, and HTTP with reachability for the connectivity probe: simulated when
+// headless, real HTTP in a window.
 SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options);
+SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options, ProbeNetwork network);
 
 }  // namespace platform

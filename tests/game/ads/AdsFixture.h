@@ -6,6 +6,7 @@
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/ConnectionManager.h"
+#include "game/ads/CrossPromoManager.h"
 #include "game/ads/InAppReviewManager.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
@@ -39,6 +40,7 @@ inline engine::net::HttpResult httpRefused() {
 class AdsTest : public StoreTest {
   protected:
     static constexpr const char* kProbeUrl = "http://probe.test/";
+    static constexpr std::string_view kCrossPromotionDialog = "CrossPromotionDialog";
 
     AdsTest() {
         resetStatics();
@@ -82,11 +84,19 @@ class AdsTest : public StoreTest {
         AdConstants::resetForNewRun();
         PluginCallBackManager::clearRegistrations();
         PluginCallBackManager::currentRewardType = RewardTypes::FromSkills;
+        CrossPromoManager::seq_CrossPromo = 0;
     }
 
     // The boot scene's ad object, configured as the shipped file does (ids are test values).
-    AdController& makeController(bool withRouter = true) {
+    // With cards, a cross promotion manager sits beside the controller, as the content's does.
+    AdController& makeController(bool withRouter = true,
+                                 std::vector<CrossPromoCreater> crossPromos = {}) {
         engine::SceneObject& object = scene().createObject("Ads");
+        if (!crossPromos.empty()) {
+            auto& promotions = object.addComponent<CrossPromoManager>();
+            promotions.crossPromos = std::move(crossPromos);
+            promotions.crossPromotionDialog = engine().templates().find(kCrossPromotionDialog);
+        }
         auto& controller = object.addComponent<AdController>();
         controller.ANDROID_Banner = "unit/banner";
         controller.ANDROID_NativeBanner = "unit/native";
