@@ -180,9 +180,12 @@ void buildBanner(engine::SceneObject& root, Vec2 size, const char* label) {
     root.addComponent<ui::Canvas>().sortOrder = kBannerSortOrder;
     auto& overlay = root.addComponent<engine::ads::AdOverlay>();
     auto& panel = widgets::image(root, "Panel", {{0.5f, 1.f}, size, {}}, {0.95f, 0.9f, 0.55f, 1.f});
+    // A test banner has nothing to open: taps reach the game's controls under it.
+    panel.raycastTarget = false;
     overlay.panel = handleTo(*panel.object().getComponent<ui::RectTransform>());
     overlay.title = handleTo(widgets::text(panel.object(), "Title", label, 24));
     overlay.title->color = {0.1f, 0.1f, 0.1f, 1.f};
+    overlay.title->raycastTarget = false;
 }
 
 }  // namespace
@@ -258,7 +261,7 @@ std::optional<std::string> registerAds(engine::Engine& engine) {
         buildBanner(root, {640, 100}, "Test ad: banner");
     });
     templates.add("TestNativeBannerAd", [](engine::SceneObject& root) {
-        buildBanner(root, {600, 500}, "Test ad: native banner");
+        buildBanner(root, {300, 250}, "Test ad: native banner");
     });
     return std::nullopt;
 }
