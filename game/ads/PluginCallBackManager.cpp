@@ -167,14 +167,15 @@ void PluginCallBackManager::GaveReward() {
     const RewardTypes type = currentRewardType;
     const auto value = static_cast<int>(type);
     if (value >= 1 && value <= 32 && type != RewardTypes::FromPower) {
-        if (auto receiver = takeReceiver(type)) {
-            if (receiver->screen && receiver->reward) {
-                receiver->reward();
-            } else if (receiver->grantInStore) {
-                engine::log::info("reward {}: the screen is gone; granted in the store",
-                                  rewardTypeName(type));
-                receiver->grantInStore();
-            }
+        // A screen that registered without a reward of its own leaves the paying to the
+        // router, as the objective panel's skip does.
+        const auto receiver = takeReceiver(type);
+        if (receiver && receiver->screen && receiver->reward) {
+            receiver->reward();
+        } else if (receiver && receiver->grantInStore) {
+            engine::log::info("reward {}: the screen is gone; granted in the store",
+                              rewardTypeName(type));
+            receiver->grantInStore();
         } else if (!grantByRouter(type)) {
             engine::log::info("reward {}: no screen to receive it", rewardTypeName(type));
         }

@@ -184,11 +184,11 @@ void SimulatedAds::open(SimFullScreenAd& ad) {
             overlay->closePressed.subscribe(view->handle(), [this] { closeShowing(); });
         }
     }
-    showing.timeScaleBefore = engine_.time().timeScale();
     showing_ = std::move(showing);
-    engine_.time().setTimeScale(0.f);
-    if (pauseApp_) engine_.setPaused(true);
-    later(0.0, ad, [&ad] {
+    // The ad takes over at the next frame, as a phone's does: what the game did in the frame
+    // that asked for it (a pause screen stopping time) is what it comes back to.
+    later(0.0, ad, [this, &ad] {
+        if (showing_ && showing_->ad.get() == &ad) cover(*showing_);
         ad.onOpening.raise();
         ad.onPaid.raise({1500, "USD", "ESTIMATED"});
     });
@@ -216,11 +216,11 @@ void SimulatedAds::finishShowing() {
     Showing done = std::move(*showing_);
     showing_.reset();
     if (auto* view = done.view.get()) view->scene().destroy(*view);
-    engine_.time().setTimeScale(done.timeScaleBefore);
+    if (done.covered) engine_.time().setTimeScale(done.timeScaleBefore);
     const bool watched = now() >= done.startedAt + settings_.adSeconds;
     const bool lateReward = done.rewarded && watched && done.earnAfterClose;
     // Like every callback, the close arrives at the next frame; the app resumes after it.
-    later(0.0, nullptr, [this, ad = done.ad, lateReward] {
+    later(0.0, nullptr, [this, ad = done.ad, lateReward, covered = done.covered] {
         if (auto* closed = ad.get()) {
             closed->onClosed.raise();
             if (lateReward) {
@@ -229,8 +229,15 @@ void SimulatedAds::finishShowing() {
                 });
             }
         }
-        if (pauseApp_) engine_.setPaused(false);
+        if (pauseApp_ && covered) engine_.setPaused(false);
     });
+}
+
+void SimulatedAds::cover(Showing& showing) {
+    showing.timeScaleBefore = engine_.time().timeScale();
+    showing.covered = true;
+    engine_.time().setTimeScale(0.f);
+    if (pauseApp_) engine_.setPaused(true);
 }
 
 void SimulatedAds::advanceShowing() {

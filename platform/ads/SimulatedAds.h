@@ -96,6 +96,7 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
         bool earnAfterClose = false;
         engine::Handle<engine::SceneObject> view;
         float timeScaleBefore = 1.f;
+        bool covered = false;  // the game is stopped under it
     };
 
     double now() const;
@@ -110,6 +111,7 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     void advanceShowing();
     void finishShowing();
     void open(SimFullScreenAd& ad);
+    void cover(Showing& showing);
     engine::Handle<engine::SceneObject> makeView(const std::string& templateName,
                                                  const std::string& title);
     void purgeDestroyed();

@@ -11,7 +11,8 @@ namespace {
 // A screen that asked for a video.
 class AskingScreen : public engine::Component {};
 
-enum class Receiver { Open, ClosedWithStoreGrant, ClosedWithout, None };
+// OpenWithoutReward: a screen that leaves the paying to the router (the objective's skip).
+enum class Receiver { Open, OpenWithoutReward, ClosedWithStoreGrant, ClosedWithout, None };
 
 class RewardRouterTest : public AdsTest {
   protected:
@@ -24,9 +25,11 @@ class RewardRouterTest : public AdsTest {
         return scene().createObject(name).addComponent<AskingScreen>();
     }
 
-    void ask(RewardTypes type, AskingScreen& screen, bool withStoreGrant = false) {
-        PluginCallBackManager::RewardReceiver receiver{handleTo<engine::Component>(screen),
-                                                       [this] { ++paidScreen; }, nullptr};
+    void ask(RewardTypes type, AskingScreen& screen, bool withStoreGrant = false,
+             bool withReward = true) {
+        PluginCallBackManager::RewardReceiver receiver{handleTo<engine::Component>(screen), nullptr,
+                                                       nullptr};
+        if (withReward) receiver.reward = [this] { ++paidScreen; };
         if (withStoreGrant) receiver.grantInStore = [this] { ++paidStore; };
         PluginCallBackManager::registerReceiver(type, std::move(receiver));
         PluginCallBackManager::currentRewardType = type;
@@ -50,6 +53,9 @@ TEST_F(RewardRouterTest, DeliversEachRewardIntoTheScreenTheStoreOrNowhere) {
         {RewardTypes::FromShop, Receiver::Open, 1, 0, 0, 0},
         {RewardTypes::FromShop, Receiver::None, 0, 0, 100, 0},
         {RewardTypes::FromShop, Receiver::ClosedWithout, 0, 0, 100, 0},
+        {RewardTypes::FromShop, Receiver::OpenWithoutReward, 0, 0, 100, 0},
+        {RewardTypes::FreeBoost, Receiver::OpenWithoutReward, 0, 0, 0, 1},
+        {RewardTypes::GemsCard1, Receiver::OpenWithoutReward, 0, 0, 0, 0},
         {RewardTypes::GemsCard1, Receiver::Open, 1, 0, 0, 0},
         {RewardTypes::GemsCard1, Receiver::ClosedWithStoreGrant, 0, 1, 0, 0},
         {RewardTypes::GemsCard1, Receiver::ClosedWithout, 0, 0, 0, 0},
@@ -73,8 +79,9 @@ TEST_F(RewardRouterTest, DeliversEachRewardIntoTheScreenTheStoreOrNowhere) {
         PluginCallBackManager::currentRewardType = c.type;
         if (c.receiver != Receiver::None) {
             AskingScreen& screen = openScreen();
-            ask(c.type, screen, c.receiver == Receiver::ClosedWithStoreGrant);
-            if (c.receiver != Receiver::Open) {
+            ask(c.type, screen, c.receiver == Receiver::ClosedWithStoreGrant,
+                c.receiver != Receiver::OpenWithoutReward);
+            if (c.receiver != Receiver::Open && c.receiver != Receiver::OpenWithoutReward) {
                 scene().destroy(screen.object());
                 step();
             }

@@ -167,6 +167,24 @@ TEST_F(SimulatedAdsTest, FullScreenAdPausesTheGameUnderItsOverlay) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(SimulatedAdsTest, TheGameComesBackToTheTimeScaleItSetWhenItAskedForTheAd) {
+    auto& ads = service();
+    for (const float asked : {0.f, 1.f}) {
+        auto ad = ads.createFullScreenAd(ads::FullScreenFormat::Interstitial, "unit");
+        ad->load();
+        stepSeconds(1.0);
+        time().setTimeScale(1.f);
+        ad->show();
+        // A pause screen that asks for the ad stops time itself in the same frame.
+        time().setTimeScale(asked);
+        step();
+        EXPECT_EQ(time().timeScale(), 0.f);
+        ads.closeShowing();
+        step();
+        EXPECT_EQ(time().timeScale(), asked);
+    }
+}
+
 TEST_F(SimulatedAdsTest, BannerAppearsAtItsAnchorOnceLoaded) {
     engine().templates().add("TestBannerAd", [](engine::SceneObject& root) {
         auto& overlay = root.addComponent<ads::AdOverlay>();
