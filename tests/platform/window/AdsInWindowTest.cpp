@@ -319,6 +319,10 @@ struct RewardedButton {
     double reward;
 };
 
+void PrintTo(const RewardedButton& button, std::ostream* out) {
+    *out << button.name;
+}
+
 class RewardedButtonsInWindowTest
     : public AdsInWindowTest,
       public ::testing::WithParamInterface<std::tuple<float, RewardedButton>> {
