@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/analytics/UnicornMenus.h"
+#include "game/menus/MenuType.h"
+
+#include <string_view>
+
+namespace engine {
+class Engine;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+// What the episode and act selections share: how they announce themselves, the checks before
+// an offer, the gem payment and the pulse of their unlock buttons.
+namespace starmane::selection {
+
+// As a selection screen becomes active: the menu kind and the screen for analytics, the
+// active menu, the standard banner.
+void announce(MenuType menu, UnicornMenus screen);
+// "Screens" analytics, once the screen has started.
+void reportScreen(std::string_view screenName);
+// The first-time flow's step, while the run is in it.
+void reportFirstTimeStep(FTF_Analysis step);
+
+void playSound(std::string_view name);
+bool rewardedAdAvailable();
+// Test buttons and free unlocks: only with the router's testing switch, which release builds
+// never turn on.
+bool testingAllowed();
+
+// Takes `price` gems if the player holds that many, and lets the header's counter show the
+// spend; false (and nothing taken) otherwise.
+bool payGems(int price);
+
+void show(const engine::Handle<engine::SceneObject>& object, bool shown);
+template <class Widget>
+void show(const engine::Handle<Widget>& widget, bool shown) {
+    if (widget) widget->object().setActive(shown);
+}
+void setText(const engine::Handle<engine::ui::Text>& text, std::string value);
+
+// Lays the screens out at once, so a row made this frame knows how far it can scroll.
+void layoutNow(engine::Engine& engine);
+
+// A slow, endless breathing of a button that invites a tap; stopped with its object.
+void pulse(engine::Engine& engine, engine::SceneObject& button);
+
+}  // namespace starmane::selection
