@@ -336,7 +336,7 @@ void buildActivityCompleted(SceneObject& root) {
     SceneObject& panel =
         dialogPanel(root, tr(engine, "LevelComplete", "Level Complete!"), {1000.f, 580.f});
     auto& summary = root.addComponent<LevelComplete>();
-    for (int i = 0; i < kUnicornCount; ++i) {
+    for (int i = 0; i < keys::SkinCount; ++i) {
         summary.EggSprites.emplace_back("circle");
         summary.UnicornSprites.emplace_back("star");
     }

@@ -42,9 +42,6 @@ inline constexpr int notice = 40;
 inline constexpr int loading = 100;
 }  // namespace order
 
-// How many unicorns the stable and the character selection offer.
-inline constexpr int kUnicornCount = 6;
-
 template <class T>
 engine::Handle<T> handle(T& component) {
     return engine::handleTo(component);

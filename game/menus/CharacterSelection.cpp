@@ -1,18 +1,253 @@
 #include "game/menus/CharacterSelection.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
+#include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/economy/CoinsCollectFxHeader.h"
+#include "game/level/LevelComplete.h"
+#include "game/level/ScreenRoutes.h"
 #include "game/menus/SceneChanges.h"
+#include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
 
+#include <algorithm>
+
 namespace starmane {
+namespace {
+
+bool isUnicorn(int unicorn) {
+    return unicorn >= 0 && unicorn < keys::SkinCount;
+}
+
+template <class T>
+T* at(const std::vector<engine::Handle<T>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
+void showAt(const std::vector<engine::Handle<engine::SceneObject>>& list, int index, bool shown) {
+    if (engine::SceneObject* object = at(list, index)) object->setActive(shown);
+}
+
+template <class T>
+void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
+    if (T* widget = at(list, index)) widget->object().setActive(shown);
+}
+
+std::string videoCounterKey(std::string_view kind, int a) {
+    return std::string(kind) + std::to_string(a);
+}
+
+}  // namespace
+
+bool AdBasedProps::paidWithVideos(int a) const {
+    return a >= 0 && a < static_cast<int>(WithAd.size()) && WithAd[static_cast<std::size_t>(a)];
+}
+
+int AdBasedProps::required(int a) const {
+    const bool configured = a >= 0 && a < static_cast<int>(adNumber.size());
+    return std::max(configured ? adNumber[static_cast<std::size_t>(a)] : 1, 1);
+}
+
+int AdBasedProps::GetAdsNeeded(std::string_view PropName, int a) const {
+    return GameConstants::getConstant(videoCounterKey(PropName, a));
+}
+
+bool AdBasedProps::setAdsNeeded(std::string_view PropName, int a, int Num) const {
+    GameConstants::updateConstant(videoCounterKey(PropName, a), Num);
+    return Num >= required(a);
+}
+
+std::string AdBasedProps::getAdsNeededString(std::string_view PropName, int a) const {
+    return std::to_string(GetAdsNeeded(PropName, a)) + " / " + std::to_string(required(a));
+}
+
+bool CharacterSelection::owned(int unicorn) {
+    return unicorn == 0 || (isUnicorn(unicorn) && GameConstants::getConstant(keys::skin(unicorn)));
+}
+
+int CharacterSelection::selectedUnicorn() {
+    const int chosen = GameConstants::read(keys::CharacterLock);
+    return isUnicorn(chosen) && owned(chosen) ? chosen : 0;
+}
 
 void CharacterSelection::created() {
     Instance.replace(*this);
     MenuScreen::created();
-    // The requests that opened this screen are answered now; the next entry opens the menu.
-    GameConstants::JustShowUnicornScreen = false;
-    GameConstants::WantToBuyOrClaim = false;
     onClick(StartLevelreal, [this] { LetsStart(); });
     onClick(BackButton, [this] { LetsBack(); });
+    for (int unicorn = 0; unicorn < static_cast<int>(UnicornButtons.size()); ++unicorn) {
+        onClick(UnicornButtons[static_cast<std::size_t>(unicorn)],
+                [this, unicorn] { ChangeSkin(unicorn); });
+    }
+    for (const auto& buy : Buys) onClick(buy, [this] { BuySkin(); });
+}
+
+void CharacterSelection::started() {
+    reportOpening();
+    showTutorialStart();
+    if (!GameConstants::getConstant(keys::skin(0))) GameConstants::updateConstant(keys::skin(0), 1);
+    // A stored choice that names no owned unicorn (an old or damaged store) falls back to 0.
+    const int selected = selectedUnicorn();
+    if (GameConstants::read(keys::CharacterLock) != selected) select(selected);
+    current = selected;
+    if (auto* stage = preview.get()) stage->wear(selected);
+    // The summary sends the player here to see a unicorn; seeing it changes no choice.
+    int shown = selected;
+    if (GameConstants::WantToBuyOrClaim && isUnicorn(GameConstants::UNICORNBUY)) {
+        shown = GameConstants::UNICORNBUY;
+        lookAt(shown);
+    }
+    GameConstants::JustShowUnicornScreen = false;
+    GameConstants::WantToBuyOrClaim = false;
+    GameConstants::UNICORNBUY = 0;
+    SetUI();
+    startSequence(scrollTo(shown));
+    screens::stopBackgroundSound("gameplay");
+}
+
+void CharacterSelection::destroyed() {
+    // A video asked for here pays nothing once the screen is gone.
+    PluginCallBackManager::unregisterReceiver(*this);
+    Instance.release(*this);
+}
+
+void CharacterSelection::reportOpening() {
+    if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
+        deep->FTF_Analysis_Call(FTF_Analysis::Character_Selection);
+    }
+    if (auto* router = PluginCallBackManager::instance.get()) {
+        router->sendAnalytics(MenuType::_5_CharacterSelection);
+        router->ScreensCall("Unicorn_Customisation");
+    }
+    LevelComplete::FromLC = false;
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->Activated_Menu = UnicornMenus::Character_Selection;
+    }
+    screens::showBanner(false);
+}
+
+void CharacterSelection::showTutorialStart() {
+    const bool firstTime = GameConstants::getTutorial() == 0;
+    if (Pointer) Pointer->setActive(firstTime);
+    auto* start = StartLevelreal.get();
+    if (!firstTime || !start) return;
+    auto& tweens = engine::tween::Tweens::install(engine());
+    tweens.scale(start->object(), engine::Vec3(1.08f, 1.08f, 1.f), 0.5f)
+        .loops(0, engine::tween::LoopType::PingPong)
+        .realTime();
+}
+
+engine::Sequence CharacterSelection::scrollTo(int unicorn) {
+    // Where the entries are is known once the list was laid out.
+    co_await engine::nextFrame();
+    auto* list = bar.get();
+    const auto* button = at(UnicornButtons, unicorn);
+    const auto* entry =
+        button ? button->object().getComponent<engine::ui::RectTransform>() : nullptr;
+    if (!list || !entry || !list->content || !list->viewport) co_return;
+    // The entry's middle, this far down the content, goes to the middle of the view.
+    const engine::ui::RectTransform& content = *list->content;
+    const float pixels = std::max(content.pixelScale().y, 1e-6f);
+    const float down = (entry->screenRect().center().y - content.screenRect().min.y) / pixels;
+    const float offset = down - list->viewport->size().y / 2.f;
+    list->setScrollOffset({0.f, std::clamp(offset, 0.f, list->maxScrollOffset().y)});
+}
+
+int CharacterSelection::priceOf(int unicorn) const {
+    if (unicorn < 0 || unicorn >= static_cast<int>(prices.size())) return -1;
+    return prices[static_cast<std::size_t>(unicorn)];
+}
+
+void CharacterSelection::SetUI() {
+    const int selected = selectedUnicorn();
+    for (int i = 0; i < keys::SkinCount; ++i) {
+        const bool mine = owned(i);
+        showAt(SelectedButtons, i, i == selected);
+        showAt(Unlocked, i, mine);
+        showAt(Gems, i, !mine);
+        showAt(Buys, i, i == current && !mine);
+        if (auto* label = at(pricesText, i)) {
+            label->text = adBasedProps.paidWithVideos(i)
+                              ? adBasedProps.getAdsNeededString(SkinVideos, i)
+                              : std::to_string(std::max(priceOf(i), 0));
+        }
+    }
+    if (auto* name = UnicornName.get(); name && current < static_cast<int>(names.size())) {
+        name->text = names[static_cast<std::size_t>(current)];
+    }
+}
+
+void CharacterSelection::lookAt(int unicorn) {
+    current = unicorn;
+    if (auto* stage = preview.get()) stage->showOff(unicorn, vfx);
+    screens::playSound("happyhorsevoice ");
+}
+
+void CharacterSelection::ChangeSkin(int a) {
+    if (!isUnicorn(a)) return;
+    buttonFeedback();
+    lookAt(a);
+    if (owned(a)) select(a);
+    SetUI();
+}
+
+void CharacterSelection::select(int unicorn) {
+    GameConstants::updateConstant(keys::CharacterLock.name, unicorn);
+}
+
+void CharacterSelection::grant(int unicorn) {
+    GameConstants::updateConstant(keys::skin(unicorn), 1);
+    select(unicorn);
+    screens::playSound("gift");
+    SetUI();
+}
+
+void CharacterSelection::BuySkin() {
+    buttonFeedback();
+    const int unicorn = current;
+    // An owned unicorn has nothing left to pay for.
+    if (!isUnicorn(unicorn) || owned(unicorn)) return;
+    if (adBasedProps.paidWithVideos(unicorn)) {
+        buyWithVideos(unicorn);
+    } else {
+        buyWithGems(unicorn);
+    }
+}
+
+void CharacterSelection::buyWithGems(int unicorn) {
+    const int price = priceOf(unicorn);
+    const int gems = GameConstants::getGems();
+    if (price < 0) {
+        engine::log::warn("unicorn {} has no price; it is not for sale", unicorn);
+        return;
+    }
+    if (gems < price) return;
+    GameConstants::updateGems(gems - price);
+    if (auto* fx = CoinsCollectFxHeader::Instance.get()) fx->Detected();
+    grant(unicorn);
+}
+
+void CharacterSelection::buyWithVideos(int unicorn) {
+    // Asking again replaces a request whose video never paid: one video pays once.
+    PluginCallBackManager::RequestRewardedVideo(
+        RewardTypes::AdsSkinUnlock,
+        {handleTo<engine::Component>(*this), [this, unicorn] { AddAndCheckAd2(unicorn); }, {}},
+        UnicornMenus::Character_Selection);
+}
+
+void CharacterSelection::AddAndCheckAd2(int unicorn) {
+    PluginCallBackManager::unregisterReceiver(*this);
+    if (isUnicorn(unicorn) && !owned(unicorn)) {
+        const int watched = adBasedProps.GetAdsNeeded(SkinVideos, unicorn) + 1;
+        if (adBasedProps.setAdsNeeded(SkinVideos, unicorn, watched)) grant(unicorn);
+    }
+    SetUI();
 }
 
 void CharacterSelection::LetsStart() {
@@ -24,7 +259,11 @@ void CharacterSelection::LetsStart() {
 }
 
 engine::Sequence CharacterSelection::startAct() {
-    co_await engine::waitReal(0.5);
+    co_await engine::waitReal(0.3);
+    engine().time().setTimeScale(1.f);
+    if (auto* menus = MenuManagerScript::instance.get()) menus->createLoadingScreen();
+    if (auto* stage = preview.get()) stage->wear(selectedUnicorn());
+    co_await engine::waitReal(0.2);
     if (auto* menus = MenuManagerScript::instance.get()) {
         menus->startCurrentAct();
     } else {
@@ -34,6 +273,7 @@ engine::Sequence CharacterSelection::startAct() {
 
 void CharacterSelection::LetsBack() {
     buttonFeedback();
+    if (auto* stage = preview.get()) stage->wear(selectedUnicorn());
     replaceWith([](MenuManagerScript& menus) { return menus.ActivitySelection; });
 }
 

@@ -89,6 +89,9 @@ std::string actLocks(int episode);  // "ACTLOCKS" + episode
 std::string episodeLocks(int n);    // n = 2 or 3: "EPISODELOCKS" + n; see keys::EpisodeLocks
 std::string allLocks(int episode);  // "ALLLOCKS" + episode
 std::string skin(int index);        // "SKINS" + index
+// How many unicorns there are: "SKINS" + 0 … SkinCount − 1. Every screen that lists, offers or
+// hatches unicorns counts with this.
+inline constexpr int SkinCount = 19;
 std::string firstTimeAct(int act, int episode);    // "FIRSTTIME" + act + episode
 std::string firstTimeEpisode(int n);               // "FIRSTTIME" + "EPISODE" + n
 std::string interested(int unicorn);               // "INTRESTED" + unicorn
