@@ -97,9 +97,11 @@ void CharacterSelection::started() {
     if (GameConstants::read(keys::CharacterLock) != selected) select(selected);
     current = selected;
     if (auto* stage = preview.get()) stage->wear(selected);
-    // The summary sends the player here to see a unicorn; seeing it changes no choice.
+    // The summary sends the player here to see a unicorn (0: none named, as unicorn 0 is
+    // everyone's); seeing it changes no choice.
     int shown = selected;
-    if (GameConstants::WantToBuyOrClaim && isUnicorn(GameConstants::UNICORNBUY)) {
+    if (GameConstants::WantToBuyOrClaim && GameConstants::UNICORNBUY > 0 &&
+        isUnicorn(GameConstants::UNICORNBUY)) {
         shown = GameConstants::UNICORNBUY;
         lookAt(shown);
     }
