@@ -47,7 +47,7 @@ void Autoplayer::beginFrame() {
         return;
     }
     const double now = engine_.time().realTime();
-    if (now - lastLook_ >= kLookAroundSeconds || !current_ || !current_->applies(scene)) {
+    if (now - lastLook_ >= kLookAroundSeconds || (current_ && !current_->applies(scene))) {
         lastLook_ = now;
         handOver(choose(scene), scene);
     }

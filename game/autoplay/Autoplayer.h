@@ -40,7 +40,7 @@ class Autoplayer : public engine::EngineSystem {
         // Quit once this many acts are won; none: play on until the run ends.
         std::optional<int> acts;
         // Real seconds without progress (a strategy taking over, or getting nearer its goal).
-        double idleSeconds = 45.0;
+        double idleSeconds = 60.0;
         // Real seconds from one won act to the next.
         double actSeconds = 300.0;
     };
