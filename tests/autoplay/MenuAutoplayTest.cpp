@@ -1,0 +1,32 @@
+// The menus strategy on the game's own screens: from the main menu to the unicorn screen's start
+// of the next act to play, scrolling the act row when that act is out of view.
+#include "game/autoplay/Autoplayer.h"
+#include "tests/content/menus/GameScenesFixture.h"
+
+#include <memory>
+#include <vector>
+
+namespace starmane::testing {
+namespace {
+
+using autoplay::Autoplayer;
+
+class MenuAutoplayTest : public GameScenesTest {};
+
+TEST_F(MenuAutoplayTest, ChoosesTheNextActOfTheStoredEpisodeEvenOutOfView) {
+    for (const int act : {0, 3, 8}) {
+        SCOPED_TRACE(act);
+        store().setInt("ACTLOCKS0", act);
+        store().setInt("EPISODE", 0);
+        enterMenu();
+        Autoplayer bot(engine(), Autoplayer::gameStrategies(), {});
+        const double start = time().realTime();
+        while (store().getInt("CurrentActivity", -1) != act && time().realTime() - start < 20.0)
+            step();
+        EXPECT_EQ(store().getInt("CurrentActivity", -1), act);
+        EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
+    }
+}
+
+}  // namespace
+}  // namespace starmane::testing
