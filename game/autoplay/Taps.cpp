@@ -1,5 +1,6 @@
 #include "game/autoplay/Taps.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -91,6 +92,8 @@ void ButtonAutoplay::act(engine::Scene& scene, float seconds) {
         failure_ = result.reason;
         if (result) {
             sincePress_ = 0.f;
+            engine::log::info("autoplay: {} pressed {}", name(),
+                              engine::ui::pathOf(button->object()));
             return;
         }
         pressFailed(*button);

@@ -15,14 +15,18 @@ class SummaryAutoplay : public ButtonAutoplay {
     std::string_view name() const override { return "summary"; }
 
   protected:
-    // The free ways on first; a video only when nothing else can be reached (an ad over the
-    // egg's skip), and after a claimed unicorn, the way to it.
+    // The gems first, and nothing else while their panel is up (the egg comes next); then the
+    // free ways on; a video only when nothing else can be reached, and after a claimed unicorn,
+    // the way to it.
     std::vector<Button*> nextButtons(engine::Scene& /*scene*/) override {
         const LevelComplete* summary = LevelComplete::instance.get();
         if (!summary || !summary->object().activeInHierarchy()) return {};
-        return pressable({&summary->GemsSkipButton, &summary->NextLevelBUtton,
-                          &summary->NextPlayButton, &summary->SkipRewardButton,
-                          &summary->ClaimWithAd, &summary->GoToChracter});
+        const engine::ui::Button* collect = summary->GemsSkipButton.get();
+        if (collect && collect->object().activeInHierarchy())
+            return pressable({&summary->GemsSkipButton});
+        return pressable({&summary->NextLevelBUtton, &summary->NextPlayButton,
+                          &summary->SkipRewardButton, &summary->ClaimWithAd,
+                          &summary->GoToChracter});
     }
 };
 
