@@ -12,6 +12,7 @@ namespace {
 const std::map<std::pair<int, int>, ActivityBuilder>& activities() {
     static const std::map<std::pair<int, int>, ActivityBuilder> table{
         {{0, 0}, buildKickTreeAct},
+        {{0, 2}, buildChargeMagicAct},
         {{0, 4}, buildTrampolineAct},
     };
     return table;

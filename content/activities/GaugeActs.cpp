@@ -3,6 +3,8 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/i18n/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,7 @@
 #include "engine/render/models/Scenery.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Widgets.h"
+#include "game/activities/Act3.h"
 #include "game/activities/Act5.h"
 #include "game/activities/ActivityManager.h"
 #include "game/activities/Speedometer.h"
@@ -34,6 +37,11 @@ constexpr float kDialRadius = 110.f;
 constexpr float kTreeDistance = 9.f;
 constexpr float kStandOff = 2.4f;
 constexpr int kWallCount = 3;
+constexpr float kSpringDistance = 12.f;
+constexpr float kCastDistance = 4.6f;
+
+const Color kMagicGlow = render::rgb(200, 120, 255);
+const Color kWaterGlow = render::rgb(90, 220, 255);
 
 // The colour of the dial's marks by the kick a stop there would make.
 Color bandColor(float angle) {
@@ -141,6 +149,112 @@ void buildBreakWallsEnding(SceneObject& root, int episode, int act) {
     manager.fireProjectile = engine::handleTo(fire);
 }
 
+// A term in the current language, or its English text when the terms are not loaded.
+std::string term(const engine::Engine& engine, std::string_view name, std::string_view english) {
+    const auto* localization = engine::i18n::Localization::of(engine);
+    if (!localization || !localization->has(name)) return std::string(english);
+    return localization->translate(name);
+}
+
+engine::ParticleSystem& sparkles(SceneObject& parent, const std::string& name, const Vec3& at,
+                                 const Color& color) {
+    SceneObject& made = parent.scene().createObject(name, &parent);
+    made.transform().setLocalPosition(at);
+    made.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});
+    auto& particles = made.addComponent<engine::ParticleSystem>();
+    particles.startColor = color;
+    particles.endColorMultiplier = Color(1.f, 1.f, 1.f, 0.f);
+    particles.sizeOverLife = {1.f, 0.2f};
+    return particles;
+}
+
+// The glow the unicorn gathers on its horn while it charges: a bright ball in a swirl of
+// rising sparks.
+void buildChargeAura(SceneObject& root) {
+    render::addPiece(root, "Glow", render::MeshKind::Sphere, {{}, {}, Vec3(0.38f)},
+                     render::Material::glowing(kMagicGlow, 2.2f));
+    engine::ParticleSystem& swirl = sparkles(root, "Swirl", {}, kMagicGlow);
+    swirl.emissionRate = 45.f;
+    swirl.shape = engine::EmitterShape::Sphere;
+    swirl.shapeRadius = 0.7f;
+    swirl.startLifetime = {0.5f, 0.9f};
+    swirl.startSpeed = {0.3f, 1.f};
+    swirl.startSize = {0.1f, 0.22f};
+    swirl.gravityModifier = -0.15f;
+}
+
+// The dry spring: a stone basin with a cracked bed and the crystal that lost its light. Its
+// magic water, hidden until the spell, is a glowing sheet, the lit crystal and rising sparks;
+// the spell makes it splash.
+SceneObject& buildSpring(SceneObject& activityObject, const Vec3& at) {
+    SceneObject& spring = activityObject.scene().createObject("Spring", &activityObject);
+    spring.transform().setLocalPosition(at);
+    render::addPiece(spring, "Basin", render::MeshKind::Torus,
+                     {{0.f, 0.15f, 0.f}, {}, {5.6f, 2.4f, 5.6f}},
+                     render::Material::solid(render::rgb(150, 146, 160)));
+    render::addPiece(spring, "DryBed", render::MeshKind::Cylinder,
+                     {{0.f, 0.04f, 0.f}, {}, {5.f, 0.08f, 5.f}},
+                     render::Material::solid(render::rgb(138, 112, 86)));
+    render::addPiece(spring, "Crystal", render::MeshKind::Cone,
+                     {{0.f, 1.1f, 0.f}, {}, {0.8f, 2.2f, 0.8f}},
+                     render::Material::solid(render::rgb(120, 116, 140)));
+    SceneObject& water = spring.scene().createObject("MagicWater", &spring);
+    render::addPiece(water, "Water", render::MeshKind::Cylinder,
+                     {{0.f, 0.12f, 0.f}, {}, {5.1f, 0.1f, 5.1f}},
+                     render::Material::glowing(kWaterGlow, 0.9f));
+    render::addPiece(water, "LitCrystal", render::MeshKind::Cone,
+                     {{0.f, 1.15f, 0.f}, {}, {0.95f, 2.4f, 0.95f}},
+                     render::Material::glowing(render::rgb(170, 240, 255), 1.8f));
+    engine::ParticleSystem& rising = sparkles(water, "Sparkles", {0.f, 0.2f, 0.f}, kWaterGlow);
+    rising.emissionRate = 30.f;
+    rising.shape = engine::EmitterShape::Sphere;
+    rising.shapeRadius = 2.f;
+    rising.startLifetime = {1.2f, 2.2f};
+    rising.startSpeed = {0.4f, 1.2f};
+    rising.startSize = {0.1f, 0.25f};
+    rising.gravityModifier = -0.08f;
+    engine::ParticleSystem& splash = sparkles(water, "Splash", {0.f, 0.3f, 0.f}, kWaterGlow);
+    splash.playOnAwake = false;
+    splash.looping = false;
+    splash.emissionRate = 0.f;
+    splash.coneAngle = 35.f;
+    splash.startLifetime = {0.8f, 1.4f};
+    splash.startSpeed = {4.f, 8.f};
+    splash.startSize = {0.15f, 0.35f};
+    splash.gravityModifier = 0.6f;
+    water.setActive(false);
+    return water;
+}
+
+// The spell fills the spring: the water swells up from the bed and splashes.
+void splashOnCast(Act3& activity, SceneObject& water) {
+    water.transform().setLocalScale({1.f, 0.05f, 1.f});
+    const auto waterHandle = water.handle();
+    engine::Handle<engine::ParticleSystem> splash;
+    if (engine::Transform* burst = water.transform().find("Splash"))
+        splash = engine::handleTo(*burst->object().getComponent<engine::ParticleSystem>());
+    activity.m_MyEvent.subscribe(water.handle(), [waterHandle, splash] {
+        if (!waterHandle) return;
+        engine::tween::Tweens::install(waterHandle->engine())
+            .scale(*waterHandle, Vec3(1.f), 0.8f)
+            .ease(engine::tween::Ease::OutBack);
+        if (splash) splash->emit(120);
+    });
+}
+
+// A camera spot beside and behind the unicorn, looking over it at the spring.
+SceneObject& castCamera(SceneObject& parent, const Vec3& standing, const Vec3& springAt) {
+    const Vec3 toward = springAt - standing;
+    const Vec3 across{toward.z, 0.f, -toward.x};
+    const Vec3 eye = standing - glm::normalize(toward) * 4.5f + glm::normalize(across) * 3.5f +
+                     Vec3(0.f, 3.4f, 0.f);
+    const Vec3 lookAt = glm::mix(standing, springAt, 0.55f) + Vec3(0.f, 0.8f, 0.f);
+    SceneObject& made = parent.scene().createObject("CutCamPosition", &parent);
+    made.transform().setLocalPosition(eye);
+    made.transform().setLocalRotation(engine::lookRotation(lookAt - eye));
+    return made;
+}
+
 }  // namespace
 
 SceneObject& buildSpeedometerGauge(SceneObject& parent) {
@@ -217,6 +331,40 @@ void buildTrampolineAct(SceneObject& content, int episode, int act) {
                                     {{0.f, 0.2f, 0.f}, {}, Vec3(4.5f)},
                                     render::Material::glowing(render::rgb(255, 220, 90), 1.4f))
                        .handle();
+}
+
+void buildChargeMagicAct(SceneObject& content, int episode, int act) {
+    content.addComponent<ActivityManager>();
+    const Vec3 springAt = onGround(episode, act, kSpringDistance);
+    const Vec3 standing = onGround(episode, act, kSpringDistance - kCastDistance);
+    SceneObject& activityObject = content.scene().createObject("ChargeMagic", &content);
+    activityObject.transform().setLocalPosition(standing);
+    auto& activity = activityObject.addComponent<Act3>();
+    auto& volume = activityObject.addComponent<engine::BoxCollider>();
+    volume.size = {4.f, 4.f, 4.f};
+    volume.center = {0.f, 2.f, 0.f};
+    volume.setTrigger(true);
+    SceneObject& water = buildSpring(activityObject, springAt - standing);
+    activity.MagicWater = water.handle();
+    splashOnCast(activity, water);
+    activity.standingPostion = spot(content, "StandingPosition", standing, springAt).handle();
+    activity.cutCamPosition = castCamera(content, standing, springAt).handle();
+    activity.vfx = render::addPiece(activityObject, "Marker", render::MeshKind::Torus,
+                                    {{0.f, 0.2f, 0.f}, {}, Vec3(3.6f)},
+                                    render::Material::glowing(render::rgb(255, 220, 90), 1.4f))
+                       .handle();
+    activity.chargeAura = engine::Template("ChargeAura", buildChargeAura);
+    activity.StartAnimationName = "Win";
+    activity.StopAnimationName = "Idle";
+    activity.chargeAnimation = "Hit";
+    activity.sound = "barfill";
+    activity.fillspeed = 0.35f;
+    activity.chargespeed = 0.3f;
+    activity.StaminaDrainSpeed = 0.12f;
+    const engine::Engine& engine = content.engine();
+    activity.ActStatement = term(engine, "ChargeMagicWon", "The spring shines again!");
+    activity.tapHint = term(engine, "ChargeMagicHint", "Keep tapping!");
+    activity.tapLabel = term(engine, "ChargeMagicButton", "Tap!");
 }
 
 }  // namespace starmane::content

@@ -12,5 +12,7 @@ engine::SceneObject& buildSpeedometerGauge(engine::SceneObject& parent);
 void buildKickTreeAct(engine::SceneObject& content, int episode, int act);
 // The trampoline.
 void buildTrampolineAct(engine::SceneObject& content, int episode, int act);
+// Charging magic on the tap gauge, which fills the dry spring with magic water.
+void buildChargeMagicAct(engine::SceneObject& content, int episode, int act);
 
 }  // namespace starmane::content
