@@ -38,7 +38,7 @@ constexpr float kTreeDistance = 9.f;
 constexpr float kStandOff = 2.4f;
 constexpr int kWallCount = 3;
 constexpr float kSpringDistance = 12.f;
-constexpr float kCastDistance = 4.6f;
+constexpr float kCastDistance = 5.8f;
 
 const Color kMagicGlow = render::rgb(200, 120, 255);
 const Color kWaterGlow = render::rgb(90, 220, 255);
@@ -168,12 +168,13 @@ engine::ParticleSystem& sparkles(SceneObject& parent, const std::string& name, c
     return particles;
 }
 
-// The glow the unicorn gathers on its horn while it charges: a bright ball in a swirl of
-// rising sparks.
+// The glow the unicorn gathers on its horn while it charges: a bright ball at the horn's tip in
+// a swirl of rising sparks.
 void buildChargeAura(SceneObject& root) {
-    render::addPiece(root, "Glow", render::MeshKind::Sphere, {{}, {}, Vec3(0.38f)},
-                     render::Material::glowing(kMagicGlow, 2.2f));
-    engine::ParticleSystem& swirl = sparkles(root, "Swirl", {}, kMagicGlow);
+    const Vec3 tip{0.f, 0.55f, 0.f};
+    render::addPiece(root, "Glow", render::MeshKind::Sphere, {tip, {}, Vec3(0.42f)},
+                     render::Material::glowing(kMagicGlow, 1.2f));
+    engine::ParticleSystem& swirl = sparkles(root, "Swirl", tip, kMagicGlow);
     swirl.emissionRate = 45.f;
     swirl.shape = engine::EmitterShape::Sphere;
     swirl.shapeRadius = 0.7f;

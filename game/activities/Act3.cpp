@@ -82,8 +82,17 @@ void Act3::created() {
         door->setActive(false);
     }
     takeHudWidgets();
+    guideTheUnicornToTheSpot();
     // An image starts full; a bar left so would cast the spell with no tap at all.
     if (fillbar) fillbar->setFillAmount(0.f);
+}
+
+// The guide path leads from the unicorn to the standing point's marker, as on the way to the
+// tree.
+void Act3::guideTheUnicornToTheSpot() {
+    GameManagerScript* hub = GameManagerScript::instance.get();
+    if (!hub || !vfx) return;
+    if (Stats* stats = statsOf(hub->currentPlayer)) stats->userNavigatePath(vfx);
 }
 
 void Act3::takeHudWidgets() {
@@ -130,7 +139,17 @@ void Act3::arrive(engine::SceneObject& unicorn) {
     for (auto* volume : object().getComponents<engine::Collider>()) {
         if (volume->isTrigger()) volume->setEnabled(false);
     }
-    if (HUDScript* hud = actHud(); hud && hud->MiniMap) hud->MiniMap->object().setActive(false);
+    hideWalkingAids();
+}
+
+// The act holds the unicorn still: the map and the walking hints have nothing to say.
+void Act3::hideWalkingAids() {
+    HUDScript* hud = actHud();
+    if (!hud) return;
+    if (hud->MiniMap) hud->MiniMap->object().setActive(false);
+    setActive(hud->MiniMaptut, false);
+    setActive(hud->MoveTut, false);
+    setActive(hud->joysticktut, false);
 }
 
 // The unicorn's own magic shows while it charges; one without any gets the act's aura on its

@@ -82,7 +82,9 @@ class Act3 : public engine::Component {
     enum class Phase { Waiting, Approaching, Charging, Casting };
 
     void takeHudWidgets();
+    void guideTheUnicornToTheSpot();
     void arrive(engine::SceneObject& unicorn);
+    void hideWalkingAids();
     engine::Sequence approach();
     void charge(float dt);
     void payHealthBits(int percent);
