@@ -100,7 +100,9 @@ bool GameAppTrackingDialogManager::takeAnswer(Consent consent, std::string_view 
     if (answered_) return false;
     answered_ = true;
     for (auto* button : {yesButton.get(), noButton.get()}) {
-        if (button) button->interactable = false;
+        if (!button) continue;
+        button->interactable = false;
+        stopPulse(*button);
     }
     if (auto* ads = adsService(engine())) ads->setConsent(consent);
     engine::log::info("tracking pre-prompt answered: {}", consentName(consent));
@@ -110,7 +112,6 @@ bool GameAppTrackingDialogManager::takeAnswer(Consent consent, std::string_view 
 
 void GameAppTrackingDialogManager::yesButtonCLicked() {
     if (!takeAnswer(Consent::Granted, "yes")) return;
-    if (yesButton) stopPulse(*yesButton);
     if (AppTrackingObject) AppTrackingObject->object().setActive(true);
     startSequence(shiftSceneAfter(1.0));
 }

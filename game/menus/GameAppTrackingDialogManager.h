@@ -51,7 +51,7 @@ class GameAppTrackingDialogManager : public engine::Component {
     static void appTrackingDialogShown();
 
   private:
-    // The first answer counts; both buttons stop taking taps.
+    // The first answer counts; both buttons stop pulsing and taking taps.
     bool takeAnswer(engine::ads::Consent consent, std::string_view version);
     void showPanel();
     engine::Sequence handOver();
