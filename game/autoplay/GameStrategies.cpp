@@ -6,6 +6,7 @@
 // starmane::autoplay, and one line here.
 #define STARMANE_AUTOPLAY_STRATEGIES(X) \
     X(dialogAutoplay)                   \
+    X(crossPromotionAutoplay)           \
     X(summaryAutoplay)                  \
     X(cutSceneAutoplay)                 \
     X(objectiveAutoplay)                \
