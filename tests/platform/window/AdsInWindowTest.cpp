@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtx/string_cast.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class AdsInWindowTest : public StoreTest {
     using StoreTest::store;
 
     void SetUp() override {
+        // Software GL's worker threads can crash the leak checker's stop at exit; the few
+        // frames drawn here need none.
+        setenv("LP_NUM_THREADS", "0", 0);
         std::string error;
         platform::GameWindow::Options options;
         options.vsync = false;
