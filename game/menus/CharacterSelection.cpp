@@ -2,16 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PluginCallBackManager.h"
-#include "game/analytics/OrvoAnalysisManager.h"
-#include "game/analytics/UnicornDeepAnalysisManager.h"
-#include "game/economy/CoinsCollectFxHeader.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/ScreenRoutes.h"
 #include "game/menus/SceneChanges.h"
+#include "game/menus/SelectionKit.h"
 #include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
 
@@ -30,13 +27,11 @@ T* at(const std::vector<engine::Handle<T>>& list, int index) {
     return list[static_cast<std::size_t>(index)].get();
 }
 
-void showAt(const std::vector<engine::Handle<engine::SceneObject>>& list, int index, bool shown) {
-    if (engine::SceneObject* object = at(list, index)) object->setActive(shown);
-}
-
 template <class T>
 void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
-    if (T* widget = at(list, index)) widget->object().setActive(shown);
+    if (index >= 0 && index < static_cast<int>(list.size())) {
+        selection::show(list[static_cast<std::size_t>(index)], shown);
+    }
 }
 
 std::string videoCounterKey(std::string_view kind, int a) {
@@ -120,29 +115,16 @@ void CharacterSelection::destroyed() {
 }
 
 void CharacterSelection::reportOpening() {
-    if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
-        deep->FTF_Analysis_Call(FTF_Analysis::Character_Selection);
-    }
-    if (auto* router = PluginCallBackManager::instance.get()) {
-        router->sendAnalytics(MenuType::_5_CharacterSelection);
-        router->ScreensCall("Unicorn_Customisation");
-    }
+    selection::reportFirstTimeStep(FTF_Analysis::Character_Selection);
+    selection::announce(MenuType::_5_CharacterSelection, UnicornMenus::Character_Selection);
+    selection::reportScreen("Unicorn_Customisation");
     LevelComplete::FromLC = false;
-    if (auto* analytics = OrvoAnalysisManager::Instance()) {
-        analytics->Activated_Menu = UnicornMenus::Character_Selection;
-    }
-    screens::showBanner(false);
 }
 
 void CharacterSelection::showTutorialStart() {
     const bool firstTime = GameConstants::getTutorial() == 0;
     if (Pointer) Pointer->setActive(firstTime);
-    auto* start = StartLevelreal.get();
-    if (!firstTime || !start) return;
-    auto& tweens = engine::tween::Tweens::install(engine());
-    tweens.scale(start->object(), engine::Vec3(1.08f, 1.08f, 1.f), 0.5f)
-        .loops(0, engine::tween::LoopType::PingPong)
-        .realTime();
+    if (firstTime && StartLevelreal) selection::pulse(engine(), StartLevelreal->object());
 }
 
 engine::Sequence CharacterSelection::scrollTo(int unicorn) {
@@ -188,7 +170,7 @@ void CharacterSelection::SetUI() {
 void CharacterSelection::lookAt(int unicorn) {
     current = unicorn;
     if (auto* stage = preview.get()) stage->showOff(unicorn, vfx);
-    screens::playSound("happyhorsevoice ");
+    selection::playSound("happyhorsevoice ");
 }
 
 void CharacterSelection::ChangeSkin(int a) {
@@ -206,7 +188,7 @@ void CharacterSelection::select(int unicorn) {
 void CharacterSelection::grant(int unicorn) {
     GameConstants::updateConstant(keys::skin(unicorn), 1);
     select(unicorn);
-    screens::playSound("gift");
+    selection::playSound("gift");
     SetUI();
 }
 
@@ -224,15 +206,11 @@ void CharacterSelection::BuySkin() {
 
 void CharacterSelection::buyWithGems(int unicorn) {
     const int price = priceOf(unicorn);
-    const int gems = GameConstants::getGems();
     if (price < 0) {
         engine::log::warn("unicorn {} has no price; it is not for sale", unicorn);
         return;
     }
-    if (gems < price) return;
-    GameConstants::updateGems(gems - price);
-    if (auto* fx = CoinsCollectFxHeader::Instance.get()) fx->Detected();
-    grant(unicorn);
+    if (selection::payGems(price)) grant(unicorn);
 }
 
 void CharacterSelection::buyWithVideos(int unicorn) {
