@@ -159,16 +159,20 @@ void unicornList(SceneObject& panel, CharacterSelection& screen) {
 // unicorn's shows.
 void buyButtons(SceneObject& panel, CharacterSelection& screen) {
     const engine::Engine& engine = panel.engine();
-    const Place place{Vec2(1.f, 1.f), Vec2(250.f, 72.f), Vec2(-410.f, -50.f)};
+    const Place place{Vec2(1.f, 1.f), Vec2(260.f, 72.f), Vec2(-410.f, -50.f)};
+    const Place icon{Vec2(0.f, 0.5f), Vec2(34.f), Vec2(30.f, 0.f)};
     for (int unicorn = 0; unicorn < keys::SkinCount; ++unicorn) {
         const bool videos = screen.adBasedProps.paidWithVideos(unicorn);
         const std::string text =
             videos ? tr(engine, "WatchVideo", "Watch a video")
                    : tr(engine, "CharacterBuyFor", "Buy for") + " " +
                          std::to_string(screen.prices[static_cast<std::size_t>(unicorn)]);
-        ui::Button& buy =
-            menus::button(panel, numbered("Buys", unicorn), place, text, palette::gold);
-        const Place icon{Vec2(1.f, 0.5f), Vec2(34.f), Vec2(-26.f, 0.f)};
+        ui::Button& buy = menus::button(panel, numbered("Buys", unicorn), place, text,
+                                        videos ? palette::secondary : palette::gold);
+        // The text moves over to leave the icon its room.
+        if (SceneObject* words = buy.object().child("Label")) {
+            words->getComponent<ui::RectTransform>()->anchoredPosition.x = 20.f;
+        }
         if (videos) {
             videoBadge(buy.object(), "Icon", icon);
         } else {
