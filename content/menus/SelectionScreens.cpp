@@ -104,12 +104,11 @@ void episodeCard(EpisodeSelection& screen, SceneObject& row, int slot) {
                palette::primary);
     fittedLabel(watch.object(), "Label", {Vec2(0.5f), Vec2(200.f, 50.f), Vec2(-26.f, 0.f)},
                 tr(engine, "WatchVideo", "Watch a video"), 26.f);
-    SceneObject& badge = videoBadge(watch.object(), numbered("VideoIcons", episode),
-                                    {Vec2(1.f, 0.5f), Vec2(56.f, 34.f), Vec2(-40.f, 0.f)});
+    videoBadge(watch.object(), numbered("VideoIcons", episode),
+               {Vec2(1.f, 0.5f), Vec2(56.f, 34.f), Vec2(-40.f, 0.f)});
     const auto at = static_cast<std::size_t>(episode);
     screen.WatchButtons[at] = handle(watch);
     screen.PriceTexts[at] = handle(counter);
-    screen.VideoIcons[at] = badge.handle();
 }
 
 // One act's card: picture, number and name, its look's animator, the tutorial hand, and a lock
@@ -145,8 +144,7 @@ void actCard(ActivitySelection& screen, SceneObject& row, int episode, int act) 
                "", palette::primary);
     fittedLabel(watch.object(), "Label", {Vec2(0.5f), Vec2(120.f, 48.f), Vec2(-24.f, 0.f)},
                 tr(engine, "WatchVideo", "Watch a video"), 22.f);
-    SceneObject& badge = videoBadge(watch.object(), "AdLabel",
-                                    {Vec2(1.f, 0.5f), Vec2(50.f, 30.f), Vec2(-34.f, 0.f)});
+    videoBadge(watch.object(), "AdLabel", {Vec2(1.f, 0.5f), Vec2(50.f, 30.f), Vec2(-34.f, 0.f)});
     watch.object().setActive(false);
 
     screen.levels.push_back(handle(level));
@@ -155,7 +153,6 @@ void actCard(ActivitySelection& screen, SceneObject& row, int episode, int act) 
     screen.unlocks.push_back(handle(name));
     screen.Hand.push_back(hand.handle());
     screen.animators.push_back(handle(look));
-    screen.ADS.push_back(badge.handle());
 }
 
 // The two promotion buttons of the act selection, set from the content file.
@@ -196,7 +193,6 @@ void buildEpisodeSelection(SceneObject& root) {
     screen.Locks.resize(EpisodeSelection::slotCount);
     screen.WatchButtons.resize(EpisodeSelection::slotCount);
     screen.PriceTexts.resize(EpisodeSelection::slotCount);
-    screen.VideoIcons.resize(EpisodeSelection::slotCount);
     for (int slot = 0; slot < EpisodeSelection::slotCount; ++slot) {
         episodeCard(screen, scroller.content->object(), slot);
     }

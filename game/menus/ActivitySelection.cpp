@@ -71,7 +71,6 @@ void ActivitySelection::created() {
 
 void ActivitySelection::activated() {
     selection::announce(MenuType::_4_LevelSelection, UnicornMenus::Level_Selection);
-    for (const auto& badge : ADS) selection::show(badge, true);
     refresh();
 }
 

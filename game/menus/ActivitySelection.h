@@ -32,8 +32,6 @@ class ActivitySelection : public MenuScreen {
     std::vector<engine::Handle<engine::ui::Text>> unlocks;
     std::vector<engine::Handle<engine::SceneObject>> Hand;
     std::vector<engine::Handle<ActivityButton>> animators;
-    // Video badges shown whenever the screen becomes active.
-    std::vector<engine::Handle<engine::SceneObject>> ADS;
 
     engine::Handle<engine::ui::Button> BackButton;
     engine::Handle<engine::ui::ScrollView> bar;

@@ -140,7 +140,6 @@ void EpisodeSelection::created() {
 }
 
 void EpisodeSelection::activated() {
-    for (const auto& badge : VideoIcons) selection::show(badge, true);
     selection::announce(MenuType::_3_EpisodeSelection, UnicornMenus::Episode_Selection);
     selection::reportScreen("Episode_Selection");
 }

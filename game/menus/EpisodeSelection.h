@@ -33,11 +33,10 @@ class EpisodeSelection : public MenuScreen {
     engine::Handle<engine::ui::Button> PreviousButton;
     engine::Handle<engine::ui::Button> UnlockallEps;
     engine::Handle<engine::SceneObject> EpTut;
-    // By episode (episode 0 has none): the "watch a video" button on the lock, its counter
-    // label ("1 / 3") and its video badge.
+    // By episode (episode 0 has none): the "watch a video" button on the lock and its counter
+    // label ("1 / 3").
     std::vector<engine::Handle<engine::ui::Button>> WatchButtons;
     std::vector<engine::Handle<engine::ui::Text>> PriceTexts;
-    std::vector<engine::Handle<engine::SceneObject>> VideoIcons;
     // Rewarded videos that open episode 1, 2 and 3 (a number below 1 counts as 1).
     int VideoAdsforEpisode2 = 3;
     int VideoAdsforEpisode3 = 3;
