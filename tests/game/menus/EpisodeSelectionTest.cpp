@@ -235,5 +235,20 @@ TEST_F(EpisodeSelectionTest, EnteringAnEpisodeStoresItAndItsFirstVisit) {
     EXPECT_TRUE(exists("ActivitySelection(Clone)"));
 }
 
+TEST_F(EpisodeSelectionTest, BothScreensReportThemselvesAsTheyOpen) {
+    readyController();
+    EpisodeSelection& screen = openEpisodes();
+    EXPECT_EQ(OrvoAnalysisManager::Instance()->Activated_Menu, UnicornMenus::Episode_Selection);
+    screen.GoToActivity(0);
+    step(2);
+    EXPECT_EQ(OrvoAnalysisManager::Instance()->Activated_Menu, UnicornMenus::Level_Selection);
+    EXPECT_EQ(menus().CurrentScreen, UnicornMenus::Level_Selection);
+    EXPECT_EQ(menus().PreviousScreen, UnicornMenus::Episode_Selection);
+    EXPECT_EQ(reported("MenuType"),
+              (std::vector<std::string>{"_3_EpisodeSelection", "_4_LevelSelection"}));
+    EXPECT_EQ(reported("Screens"),
+              (std::vector<std::string>{"Episode_Selection", "Activity_Selection"}));
+}
+
 }  // namespace
 }  // namespace starmane::testing
