@@ -5,10 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
+#include "game/menus/Header.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/SideButtonsControls.h"
 #include "game/state/GameConstants.h"
+#include "game/state/UniversalHealthManger.h"
 
 #include <array>
 #include <string>
@@ -19,6 +23,16 @@ namespace ui = engine::ui;
 namespace widgets = engine::ui::widgets;
 
 namespace {
+
+// One coat colour per unicorn, in the character selection's order.
+const std::array<engine::Color, kUnicornCount> kCoats{{
+    {0.96f, 0.96f, 1.f, 1.f},
+    {0.98f, 0.62f, 0.8f, 1.f},
+    {0.62f, 0.78f, 1.f, 1.f},
+    {0.78f, 0.62f, 0.98f, 1.f},
+    {1.f, 0.84f, 0.45f, 1.f},
+    {0.55f, 0.88f, 0.7f, 1.f},
+}};
 
 // The flying gems and keys that land on the header's counters; keys show their own panel
 // only while they arrive.
@@ -43,6 +57,129 @@ void attachCurrencyFx(SceneObject& root, SceneObject& gemIcon, ui::Text& gemsTex
         label(keyBase, "KeyText", {Vec2(0.5f), Vec2(90.f, 50.f), Vec2(18.f, 0.f)}, "0", 30.f));
 }
 
+// A video badge that is a button of its own.
+ui::Button& videoButton(SceneObject& parent, std::string name, const Place& place) {
+    SceneObject& badge = videoBadge(parent, std::move(name), place);
+    badge.getComponent<ui::Image>()->raycastTarget = true;
+    auto& button = badge.addComponent<ui::Button>();
+    button.pressScale = 0.95f;
+    return button;
+}
+
+// The play, acts and stable buttons down the middle.
+void buildMainButtons(SceneObject& panel, MainMenu& menu) {
+    const engine::Engine& engine = panel.engine();
+    const Vec2 big(320.f, 96.f);
+    menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f), big, Vec2(0.f, -30.f)},
+                                    tr(engine, "Play", "Play"), palette::primary));
+    menu.AdLabel = videoBadge(menu.PlayButton->object(), "AdLabel",
+                              {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
+                       .handle();
+    menu.AdLabel->setActive(false);
+    menu.ActsButton = handle(button(panel, "ActsButton", {Vec2(0.5f), big, Vec2(0.f, 90.f)},
+                                    tr(engine, "MainMenuActs", "Acts")));
+    // The stable button is the boost's too: a stable visit is the boost.
+    ui::Button& stable = button(panel, "BoostButton", {Vec2(0.5f), big, Vec2(0.f, 210.f)},
+                                tr(engine, "Stable", "Stable"), palette::accept);
+    menu.StableButton = handle(stable);
+    // The boost timer sits on "Horse Stable", where the rewarded-ad router finds it.
+    widgets::fill(stable.object(), "Horse Stable");
+    menu.BoostImage =
+        handle(picture(stable.object(), "BoostImage",
+                       {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(44.f, 0.f)}, "star", palette::gold));
+    menu.RemainingBoostText =
+        handle(label(stable.object(), "RemainingBoostText",
+                     {Vec2(0.5f, 1.f), Vec2(260.f, 30.f), Vec2(0.f, 22.f)}, "", 22.f));
+    menu.WatchAdForBoost = handle(videoButton(
+        stable.object(), "WatchAdForBoost", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)}));
+    menu.WatchAdForBoost->object().setActive(false);
+    menu.Hand = tutorialHand(panel, "Hand", {Vec2(0.5f), Vec2(80.f), Vec2(190.f, -10.f)}).handle();
+    tutorialHand(panel, "Tutorial", {Vec2(0.5f), Vec2(80.f), Vec2(-190.f, -10.f)});
+}
+
+// The column of the other offers at the right. Screens that cannot yet lead back to the menu
+// (the shop, the spin wheel and free stuff have no controls of their own yet) and the daily
+// gift, whose giver is still to come, wait hidden; the shown ones close up.
+void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
+    struct Offer {
+        const char* name;
+        const char* term;
+        const char* english;
+        engine::Handle<ui::Button> MainMenu::*field;
+        bool shown;
+    };
+    const std::array<Offer, 6> offers{{
+        {"SettingsButton", "Settings", "Settings", &MainMenu::SettingsButton, true},
+        {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, false},
+        {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, false},
+        {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, false},
+        {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, false},
+        {"MoreGamesButton", "MainMenuMoreGames", "More Games", &MainMenu::MoreGamesButton, true},
+    }};
+    const Vec2 size(220.f, 70.f);
+    int slot = 0;
+    const auto place = [&slot, size] {
+        return Place{Vec2(1.f, 0.f), size, Vec2(-136.f, 180.f + 84.f * static_cast<float>(slot++))};
+    };
+    for (bool shown : {true, false}) {
+        for (const Offer& offer : offers) {
+            if (offer.shown != shown) continue;
+            ui::Button& made =
+                menus::button(panel, offer.name, place(),
+                              tr(panel.engine(), offer.term, offer.english), palette::card);
+            made.object().setActive(shown);
+            menu.*offer.field = handle(made);
+        }
+    }
+    SceneObject& gift = menu.DailyGiftButton->object();
+    // The daily gift's timer and giver sit on "Daily Reward", where the router finds them.
+    widgets::fill(gift, "Daily Reward");
+    menu.WatchAdForGifts =
+        videoBadge(gift, "WatchAdForGifts", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
+            .handle();
+    menu.WatchAdForGifts->setActive(false);
+    const Vec2 moreGames =
+        menu.MoreGamesButton->object().getComponent<ui::RectTransform>()->anchoredPosition;
+    menu.AdLabel1 = videoBadge(panel, "AdLabel1",
+                               {Vec2(1.f, 0.f), Vec2(56.f, 34.f), moreGames + Vec2(96.f, -27.f)})
+                        .handle();
+    menu.AdLabel1->setActive(false);
+    if constexpr (Header::TestControlsBuilt) {
+        menu.UnlockAllLevels = handle(button(
+            panel, "UnlockAllLevels", {Vec2(0.f, 1.f), Vec2(200.f, 56.f), Vec2(116.f, -44.f)},
+            "Unlock all", palette::gold));
+        menu.UnlockAllLevels->object().setActive(false);
+    }
+}
+
+// The strip at the left edge: the calendar and a video for gems, slid out by its tab.
+void buildSideStrip(SceneObject& root) {
+    const engine::Engine& engine = root.engine();
+    const Vec2 size(240.f, 200.f);
+    SceneObject& strip =
+        widgets::image(root, "SideButtons", {Vec2(0.f, 0.5f), size, Vec2(-size.x / 2.f, 40.f)},
+                       palette::panel, "rounded")
+            .object();
+    auto& side = root.addComponent<SideButtonsControls>();
+    side.SideButtons = handle(*strip.getComponent<ui::RectTransform>());
+    side.shownPosition = Vec2(size.x / 2.f - 16.f, 40.f);
+    side.hiddenPosition = Vec2(-size.x / 2.f, 40.f);
+    const Vec2 entry(200.f, 70.f);
+    side.DailyRewardButton =
+        handle(button(strip, "DailyRewardButton", {Vec2(0.5f), entry, Vec2(8.f, -44.f)},
+                      tr(engine, "MainMenuDailyRewards", "Daily Rewards"), palette::card));
+    ui::Button& gems = button(strip, "GemsButton", {Vec2(0.5f), entry, Vec2(8.f, 44.f)},
+                              tr(engine, "MainMenuFreeGems", "+10 Gems"), palette::secondary);
+    side.GemsButton = handle(gems);
+    side.VideoAdButton = videoBadge(gems.object(), "VideoAdButton",
+                                    {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
+                             .handle();
+    const Place tab{Vec2(1.f, 0.5f), Vec2(56.f, 96.f), Vec2(28.f, 0.f)};
+    side.PopOutButton = handle(menus::button(strip, "PopOutButton", tab, ">", palette::card));
+    side.PopInButton = handle(menus::button(strip, "PopInButton", tab, "<", palette::card));
+    side.PopInButton->object().setActive(false);
+}
+
 }  // namespace
 
 void buildMainMenu(SceneObject& root) {
@@ -50,94 +187,95 @@ void buildMainMenu(SceneObject& root) {
     SceneObject& panel = widgets::fill(root, "Menu");
     label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)}, "Starmane", 84.f);
     auto& menu = root.addComponent<MainMenu>();
-    const Vec2 big(300.f, 96.f);
-    menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, -30.f)},
-                                    tr(root.engine(), "Play", "Play"), palette::primary));
-    videoBadge(menu.PlayButton->object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)});
-    menu.ActsButton =
-        handle(button(panel, "UnlockAllLevels", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 90.f)}, "Acts"));
-    menu.StableButton =
-        handle(button(panel, "BoostButton", {Vec2(0.5f, 0.5f), big, Vec2(0.f, 210.f)},
-                      tr(root.engine(), "Stable", "Horse Stable"), palette::accept));
-    picture(menu.StableButton->object(), "BoostImage",
-            {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(40.f, 0.f)}, "star", palette::gold);
-    label(menu.StableButton->object(), "RemainingBoostText",
-          {Vec2(0.5f, 1.f), Vec2(260.f, 30.f), Vec2(0.f, 22.f)}, "", 22.f);
-    videoBadge(menu.StableButton->object(), "WatchAdForBoost",
-               {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)})
-        .setActive(false);
-    tutorialHand(panel, "Hand", {Vec2(0.5f, 0.5f), Vec2(80.f), Vec2(170.f, -10.f)});
-    tutorialHand(panel, "Tutorial", {Vec2(0.5f, 0.5f), Vec2(80.f), Vec2(-170.f, -10.f)});
-
-    // The side strip: settings, shop, spin wheel, free stuff, daily gift, more games.
-    const Vec2 side(190.f, 70.f);
-    struct SideButton {
-        const char* name;
-        const char* term;
-        const char* english;
-    };
-    const std::array<SideButton, 6> sideButtons{{
-        {"SettingsButton", "Settings", "Settings"},
-        {"ShopButton", "Shop", "Shop"},
-        {"SpinWheelButton", "SpinWheel", "Spin"},
-        {"FreeStuffButton", "Free", "Free Stuff"},
-        {"DailyGiftButton", "DailyGift", "Daily Gift"},
-        {"MoreGamesButton", "MoreGames", "More Games"},
-    }};
-    for (int i = 0; i < static_cast<int>(sideButtons.size()); ++i) {
-        const SideButton& entry = sideButtons[static_cast<std::size_t>(i)];
-        ui::Button& side_button =
-            button(panel, entry.name,
-                   {Vec2(1.f, 0.5f), side, Vec2(-120.f, -200.f + 84.f * static_cast<float>(i))},
-                   tr(root.engine(), entry.term, entry.english), palette::card);
-        if (i == 0) menu.SettingsButton = handle(side_button);
-        if (i == 4) {
-            videoBadge(side_button.object(), "WatchAdForGifts",
-                       {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(0.f)})
-                .setActive(false);
-        }
-    }
-    videoBadge(panel, "AdLabel1", {Vec2(1.f, 0.5f), Vec2(56.f, 34.f), Vec2(-30.f, -110.f)});
+    buildMainButtons(panel, menu);
+    buildOfferColumn(panel, menu);
+    buildSideStrip(root);
 }
 
-// The header strip with the gems and coins counters and the unicorn's face.
+namespace {
+
+// The unicorn's face: a coat-coloured head with a golden horn.
+void buildFace(SceneObject& base, Header& header) {
+    ui::Image& face =
+        picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle", kCoats[0]);
+    picture(face.object(), "Horn", {Vec2(0.5f, 0.f), Vec2(30.f), Vec2(0.f, -4.f)}, "star",
+            palette::gold);
+    header.ava = handle(face);
+    for (const engine::Color& coat : kCoats) header.heads.push_back({"circle", coat});
+}
+
+// A counter: a dark frame with an icon and a number.
+struct Counter {
+    SceneObject& frame;
+    ui::Image& icon;
+    ui::Text& text;
+};
+
+Counter counter(SceneObject& base, std::string name, float x, std::string iconName,
+                std::string sprite, engine::Color color, std::string textName, int value) {
+    SceneObject& frame =
+        widgets::image(base, std::move(name), {Vec2(0.f, 0.5f), Vec2(180.f, 56.f), Vec2(x, 0.f)},
+                       palette::shade, "rounded")
+            .object();
+    ui::Image& icon =
+        picture(frame, std::move(iconName), {Vec2(0.f, 0.5f), Vec2(42.f), Vec2(30.f, 0.f)},
+                std::move(sprite), color);
+    ui::Text& text =
+        label(frame, std::move(textName), {Vec2(0.5f), Vec2(116.f, 50.f), Vec2(22.f, 0.f)},
+              std::to_string(value), 30.f);
+    return {frame, icon, text};
+}
+
+void buildTestControls(SceneObject& base, Header& header) {
+    header.TestingButton =
+        handle(button(base, "TestingButton", {Vec2(1.f, 0.5f), Vec2(56.f), Vec2(-34.f, 0.f)}, "T",
+                      palette::card));
+    header.TestingButton->object().setActive(false);
+    SceneObject& tests =
+        widgets::image(base, "testButtons", {Vec2(0.5f, 1.f), Vec2(220.f, 64.f), Vec2(0.f, 44.f)},
+                       palette::shade, "rounded")
+            .object();
+    tests.setActive(false);
+    header.testButtons = tests.handle();
+    header.GemsTesting = handle(button(
+        tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(100.f, 52.f), Vec2(56.f, 0.f)}, "+100"));
+    header.HealthTesting = handle(button(
+        tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(100.f, 52.f), Vec2(-56.f, 0.f)}, "+HP"));
+}
+
+}  // namespace
+
+// The header strip: the energy widget with its shortcuts, the unicorn's face and the gems and
+// coins counters.
 void buildTopBar(SceneObject& root) {
     screenCanvas(root, order::header, ScreenKind::Overlay);
     ui::Image& panel = widgets::image(
         root, "panel", {Vec2(0.5f, 0.f), Vec2(1280.f, 120.f), Vec2(0.f, 60.f)}, palette::panel);
+    auto& header = root.addComponent<Header>();
+    header.panel = panel.object().handle();
     // The energy widget (energy, add-energy, add-gems, settings) fills the strip's left part.
-    root.scene().instantiate(kEnergyWidget, &panel.object());
+    SceneObject* energy = root.scene().instantiate(kEnergyWidget, &panel.object());
+    if (const auto* widget = energy ? energy->getComponent<UniversalHealthManger>() : nullptr) {
+        header.SettingButton = widget->SettingsButton;
+        // AddHealthButton and AddCoinsButton take the widget's add-energy and add-gems buttons
+        // once the shop can lead back to the screen it was opened from.
+    }
     SceneObject& base = widgets::rect(panel.object(), "HeaderBase",
-                                      {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-280.f, 0.f)});
-    picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
-            palette::primary);
-    SceneObject& gemsBase =
-        widgets::image(base, "GemsBase", {Vec2(0.f, 0.5f), Vec2(190.f, 56.f), Vec2(190.f, 0.f)},
-                       palette::shade, "rounded")
-            .object();
-    ui::Image& gemImage =
-        picture(gemsBase, "GemImage", {Vec2(0.f, 0.5f), Vec2(44.f), Vec2(30.f, 0.f)}, "gem",
-                palette::secondary);
-    ui::Text& gemsText =
-        label(gemsBase, "gemsTxt1", {Vec2(0.5f), Vec2(120.f, 50.f), Vec2(20.f, 0.f)},
-              std::to_string(GameConstants::getGems()), 30.f);
-    SceneObject& coinsBase =
-        widgets::image(base, "CoinsBase", {Vec2(0.f, 0.5f), Vec2(170.f, 56.f), Vec2(380.f, 0.f)},
-                       palette::shade, "rounded")
-            .object();
-    picture(coinsBase, "CoinImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)}, "circle",
-            palette::gold);
-    label(coinsBase, "coinsTxt2", {Vec2(0.5f), Vec2(110.f, 50.f), Vec2(18.f, 0.f)},
-          std::to_string(GameConstants::getCoins()), 30.f);
-    button(base, "SettingButton", {Vec2(1.f, 0.5f), Vec2(60.f), Vec2(-40.f, 0.f)}, "=",
-           palette::card);
-    SceneObject& tests =
-        widgets::rect(base, "testButtons", {Vec2(0.5f, 1.f), Vec2(200.f, 60.f), Vec2(0.f, 40.f)});
-    tests.setActive(false);
-    button(tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(90.f, 50.f), Vec2(50.f, 0.f)}, "+100");
-    button(tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(90.f, 50.f), Vec2(-50.f, 0.f)}, "+HP");
-    tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)});
-    attachCurrencyFx(root, gemImage.object(), gemsText);
+                                      {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-290.f, 0.f)});
+    header.HeaderBase = base.handle();
+    buildFace(base, header);
+    const Counter gems = counter(base, "GemsBase", 190.f, "GemImage", "gem", palette::secondary,
+                                 "gemsTxt1", GameConstants::getGems());
+    header.GemsBase = gems.frame.handle();
+    header.GemImage = gems.icon.object().handle();
+    header.gemsTxt1 = handle(gems.text);
+    header.coinsTxt2 = handle(counter(base, "CoinsBase", 380.f, "CoinImage", "coin", palette::gold,
+                                      "coinsTxt2", GameConstants::getCoins())
+                                  .text);
+    if constexpr (Header::TestControlsBuilt) buildTestControls(base, header);
+    header.Tutorial =
+        tutorialHand(base, "Tutorial", {Vec2(0.5f), Vec2(60.f), Vec2(-20.f, 50.f)}).handle();
+    attachCurrencyFx(root, gems.icon.object(), gems.text);
 }
 
 }  // namespace starmane::content::menus

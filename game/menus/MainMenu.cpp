@@ -1,21 +1,144 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/ads/AdController.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "game/analytics/OrvoAnalysisManager.h"
+#include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/menus/Header.h"
 #include "game/menus/SceneChanges.h"
+#include "game/state/GameConstants.h"
+#include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 
 namespace starmane {
+namespace {
+
+constexpr int kEpisodes = 4;
+constexpr int kFirstVisitBoosts = 2;
+constexpr int kFirstVisitGifts = 1;
+
+void mediumImpact(const engine::Engine& engine) {
+    if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
+}
+
+void buttonSound() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+}
+
+void stopBackgroundSound(std::string_view name) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->StopBGSound(name);
+}
+
+bool outOfEnergy() {
+    return !UniversalHealthManger::IsUnlimitedHealth() &&
+           UniversalHealthManger::GetHealthBits() <= 0 &&
+           UniversalHealthManger::GetHealthCount() <= 0;
+}
+
+void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
+    if (auto* target = object.get()) target->setActive(shown);
+}
+
+}  // namespace
 
 void MainMenu::created() {
     Instance.replace(*this);
     MenuScreen::created();
-    if (auto* menus = MenuManagerScript::instance.get()) menus->ShowSideactivityMenu = false;
-    engine().time().setTargetFrameRate(60);
     onClick(PlayButton, [this] { Play(); });
     onClick(ActsButton, [this] { CallEpisodeSelection(); });
     onClick(StableButton, [this] { HorseStableClicked(); });
-    onClick(SettingsButton, [this] { opensettings(); });
+    onClick(SettingsButton, [this] { SettingButtonClickListener(); });
     onClick(ShopButton, [this] { openshop(); });
+    onClick(SpinWheelButton, [this] { SpinningWheelClicked(); });
+    onClick(FreeStuffButton, [this] { FreeStuffListener(); });
+    onClick(DailyGiftButton, [this] { DailyGiftClicked(); });
+    onClick(MoreGamesButton, [this] { moreGamesButtonClicked(); });
+    onClick(WatchAdForBoost, [this] { WatchAdFor_Boost(); });
+    onClick(UnlockAllLevels, [this] { UnlockAllLevelsClicked(); });
+}
+
+void MainMenu::started() {
+    show(AdLabel, true);
+    show(AdLabel1, true);
+    if (GameConstants::getTutorial() == 0) show(Hand, true);
+}
+
+void MainMenu::activated() {
+    if (auto* menus = MenuManagerScript::instance.get()) menus->ShowSideactivityMenu = false;
+    // The energy widget's own settings button steps aside while the menu, which has one, is up.
+    showEnergySettingsButton(false);
+    PluginCallBackManager* router = PluginCallBackManager::instance.get();
+    if (router) router->sendAnalytics(MenuType::_2_MainMenu);
+    grantFirstVisit();
+    CheckBoost();
+    checkGifts();
+    if (auto* unlock = UnlockAllLevels.get()) {
+        unlock->object().setActive(Header::testControlsAllowed());
+    }
+    engine().time().setTargetFrameRate(60);
+    reportOpening();
+    if (router) router->ScreensCall("MainMenu");
+    startSequence(stopGameplayMusicSoon());
+}
+
+void MainMenu::deactivated() {
+    showEnergySettingsButton(true);
+}
+
+void MainMenu::destroyed() {
+    Instance.release(*this);
+}
+
+void MainMenu::frame() {
+    const auto* input = engine().service<engine::Input>();
+    if (input && input->actionDown("Back") && backKeyQuits(object().scene())) {
+        engine().requestQuit();
+    }
+}
+
+bool MainMenu::backKeyQuits(const engine::Scene& scene) {
+    return !scene.find("Settings(Clone)") && !scene.find("Health Shop(Clone)");
+}
+
+void MainMenu::grantFirstVisit() {
+    if (GameConstants::IsFirstTime() != 0) return;
+    GameConstants::SetBoost(kFirstVisitBoosts);
+    GameConstants::SetGifts(kFirstVisitGifts);
+    GameConstants::MyFirstTime();
+}
+
+// The active menu, the banner and this showing's ad; the first showing of a launch is the
+// half-summary moment, later ones the main menu's.
+void MainMenu::reportOpening() {
+    if (auto* analytics = OrvoAnalysisManager::Instance()) {
+        analytics->Activated_Menu = UnicornMenus::Main_Menu;
+    }
+    if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd();
+    const bool firstShowing = AdConstants::isfirstTime;
+    AdConstants::isfirstTime = false;
+    askAdFor(firstShowing ? AdConstants::States::OnHalfSummaryMenu
+                          : AdConstants::States::OnMainMenu);
+    if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
+        deep->FTF_Analysis_Call(FTF_Analysis::Main_Menu);
+    }
+}
+
+void MainMenu::askAdFor(AdConstants::States state) {
+    AdController* ads = AdController::instance.get();
+    if (!ads) return;
+    AdConstants::currentState = state;
+    ads->ChangeState();
+}
+
+engine::Sequence MainMenu::stopGameplayMusicSoon() {
+    co_await engine::waitReal(0.1);
+    stopBackgroundSound("gameplay");
 }
 
 void MainMenu::showEnergySettingsButton(bool shown) {
@@ -25,25 +148,108 @@ void MainMenu::showEnergySettingsButton(bool shown) {
 
 void MainMenu::Play() {
     buttonFeedback();
-    replaceWith([](MenuManagerScript& menus) { return menus.EpisodeSelection; });
+    stopBackgroundSound("water");
+    if (outOfEnergy()) {
+        // The energy rules open the shop for an overdraft; the menu stays.
+        UniversalHealthManger::SubtractBit();
+        return;
+    }
+    replaceWithIfAny([](MenuManagerScript& menus) { return menus.EpisodeSelection; });
 }
 
 void MainMenu::CallEpisodeSelection() {
     buttonFeedback();
-    replaceWith([](MenuManagerScript& menus) { return menus.ActivitySelection; });
+    replaceWithIfAny([](MenuManagerScript& menus) { return menus.ActivitySelection; });
 }
 
 void MainMenu::HorseStableClicked() {
-    buttonFeedback();
+    mediumImpact(engine());
+    CheckBoost();
+    if (leaving_) return;
+    leaving_ = true;
     loadBehindLoadingScreen(engine(), scenes::HorseStable);
 }
 
-void MainMenu::opensettings() {
-    if (auto* menus = MenuManagerScript::instance.get()) menus->opensettings();
+void MainMenu::openshop() {
+    buttonSound();
+    if (auto* menus = MenuManagerScript::instance.get()) menus->openshop();
 }
 
-void MainMenu::openshop() {
-    if (auto* menus = MenuManagerScript::instance.get()) menus->openshop();
+void MainMenu::SettingButtonClickListener() {
+    buttonSound();
+    Header::openSettingsOnce(object().scene());
+}
+
+void MainMenu::SpinningWheelClicked() {
+    mediumImpact(engine());
+    replaceWithIfAny([](MenuManagerScript& menus) { return menus.SpiningWheel; });
+}
+
+void MainMenu::FreeStuffListener() {
+    replaceWithIfAny([](MenuManagerScript& menus) { return menus.FreeStuff; });
+}
+
+void MainMenu::moreGamesButtonClicked() {
+    buttonFeedback();
+    askAdFor(AdConstants::States::OnMoreGames);
+}
+
+// With claims left the gift giver on the button hands the gift out; with none left a video
+// fetches one.
+void MainMenu::DailyGiftClicked() {
+    if (GameConstants::GetGifts() <= 0) WatchAdFor_Gift();
+}
+
+void MainMenu::WatchAdFor_Gift() {
+    mediumImpact(engine());
+    requestVideo(RewardTypes::FreeGift,
+                 [this] {
+                     GiftVideoWatched.raise();
+                     checkGifts();
+                 },
+                 {});
+}
+
+void MainMenu::WatchAdFor_Boost() {
+    mediumImpact(engine());
+    const auto addBoost = [] { GameConstants::SetBoost(GameConstants::GetBoost() + 1); };
+    requestVideo(
+        RewardTypes::FreeBoost,
+        [this, addBoost] {
+            addBoost();
+            HorseStableClicked();
+        },
+        addBoost);
+}
+
+void MainMenu::requestVideo(RewardTypes type, std::function<void()> reward,
+                            std::function<void()> grantInStore) {
+    PluginCallBackManager::RequestRewardedVideo(
+        type, {handleTo(*this), std::move(reward), std::move(grantInStore)},
+        UnicornMenus::Main_Menu);
+}
+
+void MainMenu::checkGifts() {
+    // Claims may run below zero; any count without a claim left wants the video.
+    show(WatchAdForGifts, GameConstants::GetGifts() <= 0);
+}
+
+void MainMenu::CheckBoost() {
+    const bool unlimited = UniversalHealthManger::IsUnlimitedHealth();
+    if (auto* stable = StableButton.get()) stable->interactable = !unlimited;
+    if (auto* image = BoostImage.get()) image->color.a = unlimited ? 0.5f : 1.f;
+    if (unlimited) {
+        if (auto* badge = WatchAdForBoost.get()) badge->object().setActive(false);
+    }
+}
+
+void MainMenu::UnlockAllLevelsClicked() {
+    if (!Header::testControlsAllowed()) return;
+    for (int episode = 0; episode < kEpisodes; ++episode) {
+        GameConstants::updateConstant(keys::actLocks(episode), GameConstants::MaxActs - 1);
+    }
+    GameConstants::updateConstant(keys::EpisodeLocks.name, 1);
+    for (int n : {2, 3}) GameConstants::updateConstant(keys::episodeLocks(n), 1);
 }
 
 }  // namespace starmane

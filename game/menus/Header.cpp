@@ -1,0 +1,156 @@
+#include "game/menus/Header.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "game/menus/MenuManagerScript.h"
+#include "game/state/GameConstants.h"
+#include "game/state/SoundManager.h"
+#include "game/state/UniversalHealthManger.h"
+
+#include <string>
+
+namespace starmane {
+namespace {
+
+constexpr int kStartingGems = 5;
+
+void setText(const engine::Handle<engine::ui::Text>& text, int value) {
+    if (auto* widget = text.get()) widget->text = std::to_string(value);
+}
+
+template <class Action>
+void wire(Header& header, const engine::Handle<engine::ui::Button>& button, Action action) {
+    if (button) button->onClick.subscribe(engine::handleTo(header), std::move(action));
+}
+
+void destroyNamed(engine::Scene& scene, std::string_view name) {
+    if (engine::SceneObject* open = scene.find(name)) scene.destroy(*open);
+}
+
+}  // namespace
+
+int Header::firstHeaderGems(int held) {
+    return held < kStartingGems ? kStartingGems : held;
+}
+
+bool Header::testControlsAllowed() {
+    const PluginCallBackManager* router = PluginCallBackManager::instance.get();
+    return TestControlsBuilt && router && router->IsTesting;
+}
+
+void Header::openSettingsOnce(engine::Scene& scene) {
+    closeOpenShop(scene);
+    if (scene.find("Settings(Clone)")) return;
+    if (auto* menus = MenuManagerScript::instance.get()) menus->opensettings();
+}
+
+void Header::closeOpenShop(engine::Scene& scene) {
+    destroyNamed(scene, "Health Shop(Clone)");
+}
+
+void Header::created() {
+    wire(*this, SettingButton, [this] { SettingButtonClickListener(); });
+    wire(*this, AddHealthButton, [this] { AddHealthClickListener(); });
+    wire(*this, AddCoinsButton, [this] { AddCoinsClickListener(); });
+    wire(*this, TestingButton, [this] { testingbuttonListener(); });
+    wire(*this, GemsTesting, [this] { Gems100(); });
+    wire(*this, HealthTesting, [this] { AddTestEnergy(); });
+}
+
+void Header::activated() {
+    Refresh();
+}
+
+void Header::started() {
+    ChangeAva();
+}
+
+void Header::destroyed() {
+    Instance.release(*this);
+}
+
+void Header::Refresh() {
+    Instance.replace(*this);
+    if (GameConstants::read(keys::FirstTime) == 0) {
+        const int held = GameConstants::getGems();
+        if (firstHeaderGems(held) != held) GameConstants::updateGems(firstHeaderGems(held));
+        GameConstants::updateConstant(keys::FirstTime.name, 1);
+    }
+    showTestControls();
+    UpdateHeader();
+    setText(coinsTxt2, GameConstants::getCoins());
+}
+
+void Header::showTestControls() {
+    const bool shown = testControlsAllowed();
+    if (auto* toggle = TestingButton.get()) toggle->object().setActive(shown);
+    if (!shown) {
+        if (auto* tests = testButtons.get()) tests->setActive(false);
+    }
+}
+
+void Header::UpdateHeader() {
+    gemsNow = GameConstants::getGems();
+    setText(gemsTxt1, gemsNow);
+}
+
+void Header::ChangeAva() {
+    engine::ui::Image* face = ava.get();
+    if (!face || heads.empty()) return;
+    // A stored unicorn this build does not know shows the first face.
+    const int stored = GameConstants::read(keys::CharacterLock);
+    const bool known = stored >= 0 && stored < static_cast<int>(heads.size());
+    const Face& head = heads[known ? static_cast<std::size_t>(stored) : 0];
+    face->sprite = head.sprite;
+    face->color = head.color;
+}
+
+void Header::SetupHeaderForCurscene() {
+    if (auto* strip = panel.get()) strip->setActive(false);
+}
+
+void Header::ResetHeader() {
+    if (auto* strip = panel.get()) strip->setActive(true);
+}
+
+void Header::SettingButtonClickListener() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    openSettingsOnce(object().scene());
+}
+
+void Header::AddHealthClickListener() {
+    openShopPage();
+}
+
+void Header::AddCoinsClickListener() {
+    openShopPage();
+}
+
+void Header::openShopPage() {
+    engine::Scene& scene = object().scene();
+    closeOpenShop(scene);
+    destroyNamed(scene, "Settings(Clone)");
+    if (auto* menus = MenuManagerScript::instance.get()) menus->openshop();
+}
+
+void Header::testingbuttonListener() {
+    if (!testControlsAllowed()) return;
+    if (auto* tests = testButtons.get()) tests->setActive(!tests->activeSelf());
+}
+
+void Header::Gems100() {
+    if (!testControlsAllowed()) return;
+    GameConstants::updateGems(GameConstants::getGems() + 100);
+    UpdateHeader();
+}
+
+void Header::AddTestEnergy() {
+    if (!testControlsAllowed()) return;
+    UniversalHealthManger::AddCount();
+}
+
+}  // namespace starmane
