@@ -134,7 +134,13 @@ void Header::openShopPage() {
     engine::Scene& scene = object().scene();
     closeOpenShop(scene);
     destroyNamed(scene, "Settings(Clone)");
-    if (auto* menus = MenuManagerScript::instance.get()) menus->openshop();
+    openShop();
+}
+
+void Header::openShop() {
+    // Opening the shop closes every screen: without a shop to open, that would leave none.
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && menus->HealthShop) menus->openshop();
 }
 
 void Header::testingbuttonListener() {

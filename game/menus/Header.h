@@ -89,6 +89,8 @@ class Header : public engine::Component {
     // offer it); closes an open shop first.
     static void openSettingsOnce(engine::Scene& scene);
     static void closeOpenShop(engine::Scene& scene);
+    // The energy and gems shop in place of every open screen, when this build has one.
+    static void openShop();
 
     void created() override;
     void activated() override;

@@ -172,7 +172,7 @@ void MainMenu::HorseStableClicked() {
 
 void MainMenu::openshop() {
     buttonSound();
-    if (auto* menus = MenuManagerScript::instance.get()) menus->openshop();
+    Header::openShop();
 }
 
 void MainMenu::SettingButtonClickListener() {
