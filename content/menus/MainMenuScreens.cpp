@@ -11,6 +11,7 @@
 #include "game/menus/Header.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SideButtonsControls.h"
+#include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
 
@@ -23,16 +24,6 @@ namespace ui = engine::ui;
 namespace widgets = engine::ui::widgets;
 
 namespace {
-
-// One coat colour per unicorn, in the character selection's order.
-const std::array<engine::Color, kUnicornCount> kCoats{{
-    {0.96f, 0.96f, 1.f, 1.f},
-    {0.98f, 0.62f, 0.8f, 1.f},
-    {0.62f, 0.78f, 1.f, 1.f},
-    {0.78f, 0.62f, 0.98f, 1.f},
-    {1.f, 0.84f, 0.45f, 1.f},
-    {0.55f, 0.88f, 0.7f, 1.f},
-}};
 
 // The flying gems and keys that land on the header's counters; keys show their own panel
 // only while they arrive.
@@ -155,7 +146,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
 // The strip at the left edge: the calendar and a video for gems, slid out by its tab.
 void buildSideStrip(SceneObject& root) {
     const engine::Engine& engine = root.engine();
-    const Vec2 size(240.f, 200.f);
+    const Vec2 size(270.f, 200.f);
     SceneObject& strip =
         widgets::image(root, "SideButtons", {Vec2(0.f, 0.5f), size, Vec2(-size.x / 2.f, 40.f)},
                        palette::panel, "rounded")
@@ -164,7 +155,7 @@ void buildSideStrip(SceneObject& root) {
     side.SideButtons = handle(*strip.getComponent<ui::RectTransform>());
     side.shownPosition = Vec2(size.x / 2.f - 16.f, 40.f);
     side.hiddenPosition = Vec2(-size.x / 2.f, 40.f);
-    const Vec2 entry(200.f, 70.f);
+    const Vec2 entry(230.f, 70.f);
     side.DailyRewardButton =
         handle(button(strip, "DailyRewardButton", {Vec2(0.5f), entry, Vec2(8.f, -44.f)},
                       tr(engine, "MainMenuDailyRewards", "Daily Rewards"), palette::card));
@@ -172,7 +163,7 @@ void buildSideStrip(SceneObject& root) {
                               tr(engine, "MainMenuFreeGems", "+10 Gems"), palette::secondary);
     side.GemsButton = handle(gems);
     side.VideoAdButton = videoBadge(gems.object(), "VideoAdButton",
-                                    {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
+                                    {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-14.f, -4.f)})
                              .handle();
     const Place tab{Vec2(1.f, 0.5f), Vec2(56.f, 96.f), Vec2(28.f, 0.f)};
     side.PopOutButton = handle(menus::button(strip, "PopOutButton", tab, ">", palette::card));
@@ -194,14 +185,16 @@ void buildMainMenu(SceneObject& root) {
 
 namespace {
 
-// The unicorn's face: a coat-coloured head with a golden horn.
+// The unicorn's face: a head in its coat with a golden horn.
 void buildFace(SceneObject& base, Header& header) {
-    ui::Image& face =
-        picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle", kCoats[0]);
+    ui::Image& face = picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
+                              unicornSkinLook(0).coat);
     picture(face.object(), "Horn", {Vec2(0.5f, 0.f), Vec2(30.f), Vec2(0.f, -4.f)}, "star",
             palette::gold);
     header.ava = handle(face);
-    for (const engine::Color& coat : kCoats) header.heads.push_back({"circle", coat});
+    for (int skin = 0; skin < keys::SkinCount; ++skin) {
+        header.heads.push_back({"circle", unicornSkinLook(skin).coat});
+    }
 }
 
 // A counter: a dark frame with an icon and a number.

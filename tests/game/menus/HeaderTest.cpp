@@ -84,7 +84,7 @@ TEST_F(HeaderTest, TheFaceIsTheSelectedUnicornsAndAnUnknownOneShowsTheFirst) {
         int stored;
         std::size_t face;
     };
-    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{5, 5}, Case{6, 0}, Case{-1, 0}}) {
+    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{18, 18}, Case{19, 0}, Case{-1, 0}}) {
         store().setInt("CHARACTERLOCK", c.stored);
         enterMenu();
         step();
