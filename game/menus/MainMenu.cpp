@@ -16,6 +16,8 @@
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 
+#include <utility>
+
 namespace starmane {
 namespace {
 
@@ -113,27 +115,23 @@ void MainMenu::grantFirstVisit() {
     GameConstants::MyFirstTime();
 }
 
-// The active menu, the banner and this showing's ad; the first showing of a launch is the
-// half-summary moment, later ones the main menu's.
+// The active menu, the banner and this showing's ad. The first showing of a launch asks for
+// its ad together with the daily-reward calendar it opens, which is still to come; later
+// showings ask for the main menu's.
 void MainMenu::reportOpening() {
     if (auto* analytics = OrvoAnalysisManager::Instance()) {
         analytics->Activated_Menu = UnicornMenus::Main_Menu;
     }
     if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd();
-    const bool firstShowing = AdConstants::isfirstTime;
-    AdConstants::isfirstTime = false;
-    askAdFor(firstShowing ? AdConstants::States::OnHalfSummaryMenu
-                          : AdConstants::States::OnMainMenu);
+    if (!std::exchange(AdConstants::isfirstTime, false)) askAdFor(AdConstants::States::OnMainMenu);
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
         deep->FTF_Analysis_Call(FTF_Analysis::Main_Menu);
     }
 }
 
 void MainMenu::askAdFor(AdConstants::States state) {
-    AdController* ads = AdController::instance.get();
-    if (!ads) return;
     AdConstants::currentState = state;
-    ads->ChangeState();
+    if (AdController* ads = AdController::instance.get()) ads->ChangeState();
 }
 
 engine::Sequence MainMenu::stopGameplayMusicSoon() {

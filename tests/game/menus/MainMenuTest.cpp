@@ -123,6 +123,18 @@ TEST_F(MainMenuTest, VideosWithNoAdToShowOpenTheNoVideoNotice) {
     EXPECT_EQ(starmane::PluginCallBackManager::registrationCount(), 0u);
 }
 
+TEST_F(MainMenuTest, OnlyLaterShowingsAskForTheMainMenusAd) {
+    using States = starmane::AdConstants::States;
+    starmane::AdConstants::currentState = States::Default;
+    enterMenu();
+    EXPECT_EQ(starmane::AdConstants::currentState, States::Default) << "the launch's first";
+    EXPECT_FALSE(starmane::AdConstants::isfirstTime);
+    enterMenu();
+    EXPECT_EQ(starmane::AdConstants::currentState, States::OnMainMenu);
+    tap("MainMenu(Clone)/Menu/MoreGamesButton");
+    EXPECT_EQ(starmane::AdConstants::currentState, States::OnMoreGames);
+}
+
 TEST_F(MainMenuTest, UnlimitedEnergyDisablesTheBoostAndHidesItsVideo) {
     for (bool unlimited : {false, true}) {
         store().setInt("UniCorn_utimateHealte", unlimited ? 1 : 0);
