@@ -350,10 +350,12 @@ void buildChargeMagicAct(SceneObject& content, int episode, int act) {
     splashOnCast(activity, water);
     activity.standingPostion = spot(content, "StandingPosition", standing, springAt).handle();
     activity.cutCamPosition = castCamera(content, standing, springAt).handle();
-    activity.vfx = render::addPiece(activityObject, "Marker", render::MeshKind::Torus,
-                                    {{0.f, 0.2f, 0.f}, {}, Vec3(3.6f)},
-                                    render::Material::glowing(render::rgb(255, 220, 90), 1.4f))
-                       .handle();
+    SceneObject& marker = render::addPiece(
+        activityObject, "Marker", render::MeshKind::Torus, {{0.f, 0.2f, 0.f}, {}, Vec3(3.6f)},
+        render::Material::glowing(render::rgb(255, 220, 90), 1.4f));
+    // The act's target: the HUD's waypoint, map mark and guide path lead the unicorn here.
+    marker.setTag("EndingPoint");
+    activity.vfx = marker.handle();
     activity.chargeAura = engine::Template("ChargeAura", buildChargeAura);
     activity.StartAnimationName = "Win";
     activity.StopAnimationName = "Idle";

@@ -82,17 +82,8 @@ void Act3::created() {
         door->setActive(false);
     }
     takeHudWidgets();
-    guideTheUnicornToTheSpot();
     // An image starts full; a bar left so would cast the spell with no tap at all.
     if (fillbar) fillbar->setFillAmount(0.f);
-}
-
-// The guide path leads from the unicorn to the standing point's marker, as on the way to the
-// tree.
-void Act3::guideTheUnicornToTheSpot() {
-    GameManagerScript* hub = GameManagerScript::instance.get();
-    if (!hub || !vfx) return;
-    if (Stats* stats = statsOf(hub->currentPlayer)) stats->userNavigatePath(vfx);
 }
 
 void Act3::takeHudWidgets() {
@@ -121,7 +112,8 @@ void Act3::arrive(engine::SceneObject& unicorn) {
     phase_ = Phase::Approaching;
     GameManagerScript* hub = GameManagerScript::instance.get();
     if (hub) hub->pauseLock = true;
-    setActive(vfx, false);
+    // The marker goes, and with it the HUD's waypoint and map mark that led here.
+    if (vfx) object().scene().destroy(*vfx);
     setActive(bgbar, true);
     if (HUDScript* hud = actHud(); hud && hud->StaminaBar) {
         StaminaBarImage = hud->StaminaBar;

@@ -43,6 +43,7 @@ class Act3 : public engine::Component {
     float aniRepeatTime = 2.f;
     float currentTime = 2.f;
     int mul = 1;
+    // The marker of the standing point, removed when the unicorn arrives.
     engine::Handle<engine::SceneObject> vfx;
     engine::Handle<engine::SceneObject> WaterDoor;
     // The glow the unicorn gathers while charging, made on its horn when its Stats has no
@@ -82,7 +83,6 @@ class Act3 : public engine::Component {
     enum class Phase { Waiting, Approaching, Charging, Casting };
 
     void takeHudWidgets();
-    void guideTheUnicornToTheSpot();
     void arrive(engine::SceneObject& unicorn);
     void hideWalkingAids();
     engine::Sequence approach();

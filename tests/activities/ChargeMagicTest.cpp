@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/activities/Act3.h"
 #include "game/activities/Speedometer.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
@@ -13,6 +14,7 @@
 #include "tests/support/GamePlayTest.h"
 
 #include <cmath>
+#include <memory>
 
 namespace starmane::testing {
 namespace {
@@ -75,7 +77,10 @@ class ChargeMagicTest : public GamePlayTest {
 TEST_F(ChargeMagicTest, TheActShowsTheGaugeInTapModeAndTappingTheKickButtonWinsIt) {
     startTheAct();
     EXPECT_FALSE(activity()->MagicWater->activeSelf()) << "the spring is dry";
+    EXPECT_EQ(scene().findWithTag("EndingPoint"), activity()->vfx.get())
+        << "the HUD leads the unicorn to the standing point";
     reachTheSpring();
+    EXPECT_FALSE(activity()->vfx) << "the marker went on arrival";
     EXPECT_TRUE(hud().speedometer->activeInHierarchy());
     EXPECT_EQ(gauge().mode, Speedometer::TapMode);
     EXPECT_FALSE(hud().speedometer->transform().child(0).object().activeSelf())
@@ -166,6 +171,19 @@ TEST_F(ChargeMagicTest, StaminaEmptiesToZeroAndStaysThereWhileTheChargeGoesOn) {
     tapFor(11.0);
     EXPECT_EQ(hud().StaminaBar->fillAmount(), 0.f);
     EXPECT_TRUE(hub->actWon()) << "empty stamina does not stop play";
+}
+
+// The game's bot walks to the spring by the act's marker and plays the gauge by tapping the
+// kick button alone.
+TEST_F(ChargeMagicTest, TheBotWinsTheActByTappingTheKickButton) {
+    startTheAct();
+    autoplay::Autoplayer::Settings settings;
+    settings.acts = 1;
+    const auto bot = std::make_unique<autoplay::Autoplayer>(
+        engine(), autoplay::Autoplayer::gameStrategies(), settings);
+    for (int i = 0; i < 60 && !hub->actWon() && !bot->stuck(); ++i) stepSeconds(0.5);
+    EXPECT_TRUE(hub->actWon()) << bot->record().stuck;
+    EXPECT_EQ(GameConstants::getCurrentAct(), 3);
 }
 
 }  // namespace
