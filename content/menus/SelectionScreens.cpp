@@ -37,8 +37,8 @@ ui::Button& priceButton(SceneObject& panel, std::string name, const Place& place
                         const std::string& caption, int price) {
     ui::Button& buy = menus::button(panel, std::move(name), place, "", palette::gold);
     ui::Text& text = label(buy.object(), "Label",
-                           {Vec2(0.f, 0.5f), Vec2(place.size.x - 110.f, 56.f),
-                            Vec2((place.size.x - 110.f) / 2.f + 14.f, 0.f)},
+                           {Vec2(0.f, 0.5f), Vec2(place.size.x - 136.f, 56.f),
+                            Vec2((place.size.x - 136.f) / 2.f + 16.f, 0.f)},
                            caption, 28.f);
     text.color = kInk;
     text.bestFit = true;
@@ -202,7 +202,7 @@ void buildEpisodeSelection(SceneObject& root) {
         button(panel, "NextButton", {Vec2(1.f, 0.5f), Vec2(64.f, 96.f), Vec2(-44.f, -8.f)}, ">"));
     screen.UnlockallEps = handle(
         priceButton(panel, "UnlockallEps", {Vec2(1.f, 1.f), Vec2(420.f, 70.f), Vec2(-240.f, -58.f)},
-                    tr(engine, "SelectionUnlockNow", "Unlock now") + " " + episodeTitle(engine, 2),
+                    tr(engine, "SelectionUnlockNow", "Unlock now:") + " " + episodeTitle(engine, 2),
                     screen.UnlockEpisodePrice));
     screen.BackButton = handle(backButton(panel));
     // Points at the first episode on the first play.
