@@ -1,5 +1,6 @@
 // The walk strategy in a small field with a navmesh: a wall stands between the unicorn and its
-// destination, and the camera looks across the field, so the stick must be turned to the view.
+// destination, and the camera looks across the field, so the stick must be turned to the view; a
+// log the navmesh knows nothing about is jumped over.
 #include "engine/character/CharacterController.h"
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -37,6 +38,11 @@ void buildField(engine::Scene& scene) {
     wall.addComponent<engine::BoxCollider>().size = {16.f, 3.f, 1.f};
     wall.addComponent<engine::NavMeshSource>().walkable = false;
 
+    // Low enough to jump, too high to step over.
+    auto& log = scene.createObject("Log");
+    log.transform().setPosition({0.f, 0.35f, 5.f});
+    log.addComponent<engine::BoxCollider>().size = {40.f, 0.7f, 0.5f};
+
     scene.createObject("Destination").transform().setPosition({0.f, 0.f, 10.f});
     scene.findPath("Destination")->setTag("EndingPoint");
 
@@ -71,18 +77,21 @@ class WalkAutoplayTest : public SceneTest {
     Vec3 unicorn() { return scene().findPath("Unicorn")->transform().position(); }
 };
 
-TEST_F(WalkAutoplayTest, WalksAroundTheWallToTheDestinationWithTheStick) {
+TEST_F(WalkAutoplayTest, WalksAroundTheWallAndJumpsTheLogToTheDestinationWithTheStick) {
     std::vector<autoplay::StrategyPointer> strategies;
     strategies.push_back(autoplay::walkAutoplay());
     Autoplayer bot(engine(), std::move(strategies), {});
-    float widest = 0.f;  // how far the unicorn strayed sideways: around the wall's end
-    for (int frame = 0; frame < 60 * 15 && glm::distance(unicorn(), {0.f, 0.f, 10.f}) > 1.f;
+    float widest = 0.f;   // how far the unicorn strayed sideways: around the wall's end
+    float highest = 0.f;  // over the log
+    for (int frame = 0; frame < 60 * 20 && glm::length(Vec2(unicorn().x, unicorn().z - 10.f)) > 1.f;
          ++frame) {
         step();
         widest = std::max(widest, std::abs(unicorn().x));
+        highest = std::max(highest, unicorn().y);
     }
     EXPECT_LT(glm::length(Vec2(unicorn().x, unicorn().z - 10.f)), 1.f) << "reached";
     EXPECT_GT(widest, 7.5f) << "went round the wall's end";
+    EXPECT_GT(highest, 0.7f) << "jumped the log";
     ASSERT_NE(bot.inCharge(), nullptr);
     EXPECT_EQ(bot.inCharge()->name(), "walk");
 }
