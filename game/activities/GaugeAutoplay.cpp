@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/activities/Act3.h"
 #include "game/activities/ActivityManager.h"
 #include "game/activities/KickActivity.h"
 #include "game/activities/Speedometer.h"
@@ -94,7 +95,8 @@ engine::SceneObject* unreached(const engine::Scene& scene) {
 
 // Every kind of gauge activity the unicorn walks up to.
 engine::SceneObject* unreachedGaugeActivity(engine::Scene& scene) {
-    return unreached<KickActivity>(scene);
+    if (engine::SceneObject* spot = unreached<KickActivity>(scene)) return spot;
+    return unreached<Act3>(scene);
 }
 
 }  // namespace

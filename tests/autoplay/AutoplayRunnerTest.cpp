@@ -25,6 +25,7 @@ class AutoplayRunnerTest : public ::testing::Test {
 
     // The exit code of the game run with `arguments` in a fresh data dir.
     int run(const std::string& arguments) {
+        fs::remove_all(dir_ / "data");
         const std::string command = std::string(STARMANE_BINARY) + " " + arguments +
                                     " --data-dir " + (dir_ / "data").string() + " --report " +
                                     report().string() + " > " + (dir_ / "out.txt").string() +
@@ -38,15 +39,24 @@ class AutoplayRunnerTest : public ::testing::Test {
     fs::path dir_;
 };
 
+// Acts started directly, as the bot plays them: cut scene, objective, then the act's own play.
 TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
-    // A walk act, started directly, as the bot plays it: cut scene, objective, the walk.
-    ASSERT_EQ(run("--headless --scene GamePlay --episode 0 --act 1 --autoplay --autoplay-acts 1"),
-              0);
-    const auto json = readReport();
-    EXPECT_EQ(json["acts_won"], nlohmann::json::parse(R"([{"episode": 0, "act": 1}])"));
-    EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
-    EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), "walk");
-    EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+    struct Case {
+        int act;
+        const char* lastStrategy;
+    };
+    const Case cases[] = {{1, "walk"}, {2, "gauge"}, {4, "gauge"}};  // a walk, charge, trampoline
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.act);
+        ASSERT_EQ(run("--headless --scene GamePlay --episode 0 --act " + std::to_string(c.act) +
+                      " --autoplay --autoplay-acts 1"),
+                  0);
+        const auto json = readReport();
+        EXPECT_EQ(json["acts_won"], nlohmann::json::array({{{"episode", 0}, {"act", c.act}}}));
+        EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
+        EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), c.lastStrategy);
+        EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+    }
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {
