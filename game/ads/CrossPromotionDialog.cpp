@@ -38,6 +38,7 @@ void CrossPromotionDialog::SetCrossPromotion(const CrossPromoCreater& crossPromo
     showText(txt_Discription.get(), crossPromo.game_Discription);
     showText(txt_Ratings.get(), engine::format("{:.1f}", crossPromo.ratings_Android));
     bundleId = crossPromo.bundle_Id;
+    appID = crossPromo.ios_GameID;
 }
 
 void CrossPromotionDialog::GetGame() {

@@ -38,6 +38,7 @@ class CrossPromotionDialog : public engine::Component {
     engine::Handle<engine::ui::Button> btn_Get;
     engine::Handle<engine::ui::Button> btn_Cross;
     std::string bundleId;
+    // The app's number on the other platform's store.
     std::string appID;
 
     void SetCrossPromotion(const CrossPromoCreater& crossPromo);

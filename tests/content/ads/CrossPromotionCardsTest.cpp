@@ -168,6 +168,7 @@ TEST_F(CardsFileTest, TheShippedAdObjectPromotesWithTheCardDialog) {
                 dialog->btn_Cross);
     EXPECT_EQ(dialog->txt_Title->text, "Glimmerfin Reef");
     EXPECT_EQ(dialog->bundleId, "studio.starmane.glimmerfinreef");
+    EXPECT_EQ(dialog->appID, "9000000001");
     const std::string panel = ads->name() + "/OrvoCrossPromotions/Panel/";
     EXPECT_TRUE(engine::ui::tapPath(scene(), panel + "btn_Cross"));
     step();
