@@ -1,5 +1,7 @@
 // The charge-magic act as it is played: the second act of the first episode, its unicorn
 // walked onto the spring's standing point and the HUD's kick button tapped.
+#include "content/i18n/Terms.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
@@ -171,6 +173,26 @@ TEST_F(ChargeMagicTest, StaminaEmptiesToZeroAndStaysThereWhileTheChargeGoesOn) {
     tapFor(11.0);
     EXPECT_EQ(hud().StaminaBar->fillAmount(), 0.f);
     EXPECT_TRUE(hub->actWon()) << "empty stamina does not stop play";
+}
+
+TEST_F(ChargeMagicTest, TheActSpeaksEveryLanguageOnItsButtonAndHint) {
+    ASSERT_TRUE(content::loadTerms(engine()).empty());
+    auto& localization = *engine::i18n::Localization::of(engine());
+    for (const auto& language : localization.languages()) {
+        ASSERT_TRUE(localization.setLanguage(language.code));
+        for (const char* term :
+             {"Objective02", "ChargeMagicHint", "ChargeMagicButton", "ChargeMagicWon"}) {
+            EXPECT_TRUE(localization.isTranslated(term)) << language.code << " " << term;
+        }
+    }
+    ASSERT_TRUE(localization.setLanguage("es"));
+    startTheAct();
+    reachTheSpring();
+    const auto* label = hud().speedometerButton->getComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, localization.translate("ChargeMagicButton"));
+    EXPECT_EQ(hud().Kicktut->getComponent<engine::ui::Text>()->text,
+              localization.translate("ChargeMagicHint"));
 }
 
 // The game's bot walks to the spring by the act's marker and plays the gauge by tapping the
