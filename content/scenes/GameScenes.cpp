@@ -17,6 +17,7 @@
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <string>
 
@@ -108,7 +109,7 @@ void buildOpeningCutscene(Scene& scene) {
     sunlight(scene);
     meadow(scene);
     SceneObject& camera = cameraAt(scene, {0.f, 6.f, -16.f}, {0.f, 1.f, 4.f});
-    SceneObject& unicorn = render::buildUnicorn(scene);
+    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
     unicorn.transform().setPosition({0.f, 0.f, 4.f});
 
     SceneObject& canvas = scene.createObject("Canvas");
@@ -142,7 +143,7 @@ void buildMainMenu(Scene& scene) {
     meadow(scene);
     cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
     // Beside the menu's buttons, turned towards the player.
-    SceneObject& unicorn = render::buildUnicorn(scene);
+    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
     unicorn.transform().setPosition({-3.2f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 150.f, 0.f});
     SceneObject& menus = scene.createObject("MenuManager");
@@ -169,7 +170,7 @@ void buildHorseStable(Scene& scene) {
           engine::Color(0.5f, 0.55f, 0.6f, 1.f));
     block(scene, "FoodTubObj", {4.f, 0.8f, 6.5f}, {1.4f, 1.6f, 1.f},
           engine::Color(0.95f, 0.75f, 0.3f, 1.f));
-    SceneObject& unicorn = render::buildUnicorn(scene);
+    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
     unicorn.transform().setPosition({0.f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 200.f, 0.f});
     cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});

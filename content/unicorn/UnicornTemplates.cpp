@@ -12,6 +12,7 @@
 #include "game/unicorn/PlayerController.h"
 #include "game/unicorn/Stats.h"
 #include "game/unicorn/StoryUnicorn.h"
+#include "game/unicorn/UnicornSkins.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 
 namespace starmane::content {
@@ -19,7 +20,8 @@ namespace starmane::content {
 void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     root.setTag("Player");
     root.setLayer(layer);
-    const engine::SceneObject& model = engine::render::buildUnicorn(root.scene(), {}, &root);
+    const engine::SceneObject& model =
+        engine::render::buildUnicorn(root.scene(), unicornSkinLook(chosenUnicorn()), &root);
     // The capsule spans the body from hooves to ears; the head and tail reach a little past it.
     auto& capsule = root.addComponent<engine::CharacterController>();
     capsule.radius = 0.55f;
@@ -47,7 +49,8 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
 PlayerController& buildRunnerUnicorn(engine::SceneObject& root, int layer) {
     root.setTag("Player");
     root.setLayer(layer);
-    const engine::SceneObject& model = engine::render::buildUnicorn(root.scene(), {}, &root);
+    const engine::SceneObject& model =
+        engine::render::buildUnicorn(root.scene(), unicornSkinLook(chosenUnicorn()), &root);
     auto& body = root.addComponent<engine::RigidBody>();
     body.setMass(60.f);
     body.setConstraints(engine::FreezeRotation);

@@ -402,6 +402,8 @@ void LevelComplete::OnClickUnicorn1() {
     if (!startLeaving()) return;
     screens::hideBanners();
     GameConstants::WantToBuyOrClaim = true;
+    // The character selection opens on the unicorn the egg offers.
+    GameConstants::UNICORNBUY = UnicornIndex;
     screens::leaveFor(engine(), scenes::MainMenu);
 }
 

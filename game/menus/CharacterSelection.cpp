@@ -7,19 +7,17 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/ScreenRoutes.h"
+#include "game/menus/Header.h"
 #include "game/menus/SceneChanges.h"
 #include "game/menus/SelectionKit.h"
 #include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <algorithm>
 
 namespace starmane {
 namespace {
-
-bool isUnicorn(int unicorn) {
-    return unicorn >= 0 && unicorn < keys::SkinCount;
-}
 
 template <class T>
 T* at(const std::vector<engine::Handle<T>>& list, int index) {
@@ -62,15 +60,6 @@ std::string AdBasedProps::getAdsNeededString(std::string_view PropName, int a) c
     return std::to_string(GetAdsNeeded(PropName, a)) + " / " + std::to_string(required(a));
 }
 
-bool CharacterSelection::owned(int unicorn) {
-    return unicorn == 0 || (isUnicorn(unicorn) && GameConstants::getConstant(keys::skin(unicorn)));
-}
-
-int CharacterSelection::selectedUnicorn() {
-    const int chosen = GameConstants::read(keys::CharacterLock);
-    return isUnicorn(chosen) && owned(chosen) ? chosen : 0;
-}
-
 void CharacterSelection::created() {
     Instance.replace(*this);
     MenuScreen::created();
@@ -88,7 +77,7 @@ void CharacterSelection::started() {
     showTutorialStart();
     if (!GameConstants::getConstant(keys::skin(0))) GameConstants::updateConstant(keys::skin(0), 1);
     // A stored choice that names no owned unicorn (an old or damaged store) falls back to 0.
-    const int selected = selectedUnicorn();
+    const int selected = chosenUnicorn();
     if (GameConstants::read(keys::CharacterLock) != selected) select(selected);
     current = selected;
     if (auto* stage = preview.get()) stage->wear(selected);
@@ -149,9 +138,9 @@ int CharacterSelection::priceOf(int unicorn) const {
 }
 
 void CharacterSelection::SetUI() {
-    const int selected = selectedUnicorn();
+    const int selected = chosenUnicorn();
     for (int i = 0; i < keys::SkinCount; ++i) {
-        const bool mine = owned(i);
+        const bool mine = ownsUnicorn(i);
         showAt(SelectedButtons, i, i == selected);
         showAt(Unlocked, i, mine);
         showAt(Gems, i, !mine);
@@ -177,12 +166,14 @@ void CharacterSelection::ChangeSkin(int a) {
     if (!isUnicorn(a)) return;
     buttonFeedback();
     lookAt(a);
-    if (owned(a)) select(a);
+    if (ownsUnicorn(a)) select(a);
     SetUI();
 }
 
 void CharacterSelection::select(int unicorn) {
     GameConstants::updateConstant(keys::CharacterLock.name, unicorn);
+    // The header's face is the unicorn played with.
+    if (Header* header = Header::Instance.get()) header->ChangeAva();
 }
 
 void CharacterSelection::grant(int unicorn) {
@@ -196,7 +187,7 @@ void CharacterSelection::BuySkin() {
     buttonFeedback();
     const int unicorn = current;
     // An owned unicorn has nothing left to pay for.
-    if (!isUnicorn(unicorn) || owned(unicorn)) return;
+    if (!isUnicorn(unicorn) || ownsUnicorn(unicorn)) return;
     if (adBasedProps.paidWithVideos(unicorn)) {
         buyWithVideos(unicorn);
     } else {
@@ -223,7 +214,7 @@ void CharacterSelection::buyWithVideos(int unicorn) {
 
 void CharacterSelection::AddAndCheckAd2(int unicorn) {
     PluginCallBackManager::unregisterReceiver(*this);
-    if (isUnicorn(unicorn) && !owned(unicorn)) {
+    if (isUnicorn(unicorn) && !ownsUnicorn(unicorn)) {
         const int watched = adBasedProps.GetAdsNeeded(SkinVideos, unicorn) + 1;
         if (adBasedProps.setAdsNeeded(SkinVideos, unicorn, watched)) grant(unicorn);
     }
@@ -242,7 +233,7 @@ engine::Sequence CharacterSelection::startAct() {
     co_await engine::waitReal(0.3);
     engine().time().setTimeScale(1.f);
     if (auto* menus = MenuManagerScript::instance.get()) menus->createLoadingScreen();
-    if (auto* stage = preview.get()) stage->wear(selectedUnicorn());
+    if (auto* stage = preview.get()) stage->wear(chosenUnicorn());
     co_await engine::waitReal(0.2);
     if (auto* menus = MenuManagerScript::instance.get()) {
         menus->startCurrentAct();
@@ -253,7 +244,7 @@ engine::Sequence CharacterSelection::startAct() {
 
 void CharacterSelection::LetsBack() {
     buttonFeedback();
-    if (auto* stage = preview.get()) stage->wear(selectedUnicorn());
+    if (auto* stage = preview.get()) stage->wear(chosenUnicorn());
     replaceWith([](MenuManagerScript& menus) { return menus.ActivitySelection; });
 }
 

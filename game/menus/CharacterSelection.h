@@ -71,11 +71,6 @@ class CharacterSelection : public MenuScreen {
     // The unicorn being looked at.
     int current = 0;
 
-    static bool owned(int unicorn);
-    // The unicorn the player plays with: the stored choice when it names an owned unicorn,
-    // else unicorn 0.
-    static int selectedUnicorn();
-
     // Looks at unicorn `a`; an owned one becomes the one played with.
     void ChangeSkin(int a);
     // Buys the unicorn looked at: with gems when the player has enough, else by asking for a

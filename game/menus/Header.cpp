@@ -10,6 +10,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <string>
 
@@ -101,10 +102,10 @@ void Header::UpdateHeader() {
 void Header::ChangeAva() {
     engine::ui::Image* face = ava.get();
     if (!face || heads.empty()) return;
-    // A stored unicorn this build does not know shows the first face.
-    const int stored = GameConstants::read(keys::CharacterLock);
-    const bool known = stored >= 0 && stored < static_cast<int>(heads.size());
-    const Face& head = heads[known ? static_cast<std::size_t>(stored) : 0];
+    // A stored unicorn the player does not own, or this build does not know, shows the first.
+    const int chosen = chosenUnicorn();
+    const bool known = chosen < static_cast<int>(heads.size());
+    const Face& head = heads[known ? static_cast<std::size_t>(chosen) : 0];
     face->sprite = head.sprite;
     face->color = head.color;
 }

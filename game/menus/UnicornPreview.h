@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <string>
 
@@ -13,10 +14,6 @@ class Animator;
 }
 
 namespace starmane {
-
-// What unicorn `skin` ("SKINS" + skin) looks like: its coat, mane, horn, hooves and wings. An
-// index outside the unicorns gives unicorn 0's.
-engine::render::UnicornLook unicornSkinLook(int skin);
 
 // The unicorn standing beside the character selection's panel, on a little stage of its own
 // that the stage's camera films for a picture in the panel. It wears the look of the unicorn

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
+#include "game/unicorn/UnicornSkins.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/game/menus/MenuTestScenes.h"
 
@@ -167,7 +168,7 @@ TEST_F(CharacterSelectionTest, OnlyOwnedUnicornsAreChosen) {
 TEST_F(CharacterSelectionTest, AStoredChoiceOfALockedUnicornFallsBackToUnicornZero) {
     for (int stored : {4, -3, 99}) {
         unicorns.choose(stored);
-        EXPECT_EQ(CharacterSelection::selectedUnicorn(), 0) << stored;
+        EXPECT_EQ(chosenUnicorn(), 0) << stored;
         CharacterSelection& screen = openScreen();
         EXPECT_EQ(unicorns.chosen(), 0) << stored;
         EXPECT_EQ(screen.current, 0);

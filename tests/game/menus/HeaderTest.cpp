@@ -79,13 +79,16 @@ TEST_F(HeaderTest, RefreshAndUpdateShowTheStoredCounters) {
     EXPECT_EQ(header().coinsTxt2->text, "12");
 }
 
-TEST_F(HeaderTest, TheFaceIsTheSelectedUnicornsAndAnUnknownOneShowsTheFirst) {
+TEST_F(HeaderTest, TheFaceIsTheChosenOwnedUnicornsAndAnyOtherShowsTheFirst) {
     struct Case {
         int stored;
+        bool owned;
         std::size_t face;
     };
-    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{18, 18}, Case{19, 0}, Case{-1, 0}}) {
+    for (const Case c : {Case{0, false, 0}, Case{3, true, 3}, Case{18, true, 18}, Case{5, false, 0},
+                         Case{19, true, 0}, Case{-1, true, 0}}) {
         store().setInt("CHARACTERLOCK", c.stored);
+        if (c.stored >= 0) store().setInt("SKINS" + std::to_string(c.stored), c.owned ? 1 : 0);
         enterMenu();
         step();
         ASSERT_LT(c.face, header().heads.size());
