@@ -24,9 +24,6 @@ namespace starmane {
 namespace {
 
 constexpr double kApproachStep = 0.02;
-constexpr float kApproachRate = 5.f;
-constexpr float kApproachDoneDegrees = 0.02f;
-constexpr double kApproachCap = 3.0;
 constexpr double kSettleBeforeCharge = 0.5;
 // The objective bar aims past full, so the approach reaches full in a finite time.
 constexpr float kFillAim = 1.1f;
@@ -55,26 +52,6 @@ Stats* statsOf(const engine::Handle<engine::SceneObject>& unicorn) {
 }
 
 }  // namespace
-
-engine::Sequence glideOntoSpot(engine::Engine& engine, engine::Handle<engine::SceneObject> unicorn,
-                               engine::Handle<engine::SceneObject> spot, double step) {
-    const double start = engine.time().time();
-    while (unicorn && spot) {
-        engine::Transform& moved = unicorn->transform();
-        const engine::Transform& target = spot->transform();
-        // Rotations compare as rotations; Euler angles of one pose may differ by 360 degrees.
-        const float turnLeft =
-            glm::degrees(glm::angle(glm::inverse(moved.rotation()) * target.rotation()));
-        if (turnLeft <= kApproachDoneDegrees || engine.time().time() - start > kApproachCap) break;
-        const float share = std::clamp(engine.time().delta() * kApproachRate, 0.f, 1.f);
-        moved.setPositionAndRotation(glm::mix(moved.position(), target.position(), share),
-                                     glm::slerp(moved.rotation(), target.rotation(), share));
-        co_await engine::wait(step);
-    }
-    if (unicorn && spot)
-        unicorn->transform().setPositionAndRotation(spot->transform().position(),
-                                                    spot->transform().rotation());
-}
 
 void Act3::created() {
     if (engine::SceneObject* door = object().scene().find("WaterBlock")) {

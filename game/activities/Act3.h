@@ -99,10 +99,4 @@ class Act3 : public engine::Component {
     engine::Subscription tapListener_;
 };
 
-// Glides `unicorn` onto `spot` (position and facing) in steps of `step` seconds, until its
-// facing is within a fiftieth of a degree of the spot's or a time cap passes; then it stands
-// exactly there.
-engine::Sequence glideOntoSpot(engine::Engine& engine, engine::Handle<engine::SceneObject> unicorn,
-                               engine::Handle<engine::SceneObject> spot, double step);
-
 }  // namespace starmane

@@ -1,6 +1,8 @@
 #include "game/activities/ActivityManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -12,6 +14,11 @@ namespace starmane {
 namespace {
 
 constexpr double kDrainStep = 0.05;
+// The glide onto a standing point: its share of the way per second, when the facing counts as
+// reached (degrees), and the time cap.
+constexpr float kApproachRate = 5.f;
+constexpr float kApproachDoneDegrees = 0.02f;
+constexpr double kApproachCap = 3.0;
 
 }  // namespace
 
@@ -67,6 +74,26 @@ void playActivitySound(const char* name) {
 
 void impact(const engine::Component& from, engine::Impact strength) {
     if (auto* haptics = engine::Haptics::of(from.engine())) haptics->impact(strength);
+}
+
+engine::Sequence glideOntoSpot(engine::Engine& engine, engine::Handle<engine::SceneObject> unicorn,
+                               engine::Handle<engine::SceneObject> spot, double step) {
+    const double start = engine.time().time();
+    while (unicorn && spot) {
+        engine::Transform& moved = unicorn->transform();
+        const engine::Transform& target = spot->transform();
+        // Rotations compare as rotations; Euler angles of one pose may differ by 360 degrees.
+        const float turnLeft =
+            glm::degrees(glm::angle(glm::inverse(moved.rotation()) * target.rotation()));
+        if (turnLeft <= kApproachDoneDegrees || engine.time().time() - start > kApproachCap) break;
+        const float share = std::clamp(engine.time().delta() * kApproachRate, 0.f, 1.f);
+        moved.setPositionAndRotation(glm::mix(moved.position(), target.position(), share),
+                                     glm::slerp(moved.rotation(), target.rotation(), share));
+        co_await engine::wait(step);
+    }
+    if (unicorn && spot)
+        unicorn->transform().setPositionAndRotation(spot->transform().position(),
+                                                    spot->transform().rotation());
 }
 
 }  // namespace starmane

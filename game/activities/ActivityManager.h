@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Singleton.h"
 #include "engine/haptics/Haptics.h"
 
@@ -41,6 +42,11 @@ HUDScript* actHud();
 // A fill fraction for value / max, safe for a zero max, within [0, 1].
 float fillFraction(float value, float max);
 void playActivitySound(const char* name);
+// Glides `unicorn` onto `spot` (position and facing) in steps of `step` seconds, until its
+// facing is within a fiftieth of a degree of the spot's or a time cap passes; then it stands
+// exactly there.
+engine::Sequence glideOntoSpot(engine::Engine& engine, engine::Handle<engine::SceneObject> unicorn,
+                               engine::Handle<engine::SceneObject> spot, double step);
 void impact(const engine::Component& from, engine::Impact strength);
 
 }  // namespace starmane

@@ -22,9 +22,6 @@ namespace {
 
 constexpr double kFirstWinCheck = 10.0;
 constexpr double kWinCheckInterval = 1.0;
-constexpr float kApproachRate = 5.f;
-constexpr float kApproachDoneDegrees = 0.02f;
-constexpr double kApproachCap = 3.0;
 
 void deepAnalysis(const char* name) {
     if (OrvoAnalysisManager* analytics = OrvoAnalysisManager::Instance())
@@ -94,22 +91,8 @@ void kicktree::triggerEnter(engine::SceneObject& other) {
 
 // The unicorn glides onto its standing point, facing the tree; the glide has a time cap.
 engine::Sequence kicktree::approach() {
-    const double start = engine().time().time();
-    while (player_ && standingPostion) {
-        engine::Transform& unicorn = player_->transform();
-        const engine::Transform& spot = standingPostion->transform();
-        const float turnLeft =
-            glm::degrees(glm::angle(glm::inverse(unicorn.rotation()) * spot.rotation()));
-        if (turnLeft <= kApproachDoneDegrees || engine().time().time() - start > kApproachCap)
-            break;
-        const float step = std::clamp(engine().time().delta() * kApproachRate, 0.f, 1.f);
-        unicorn.setPositionAndRotation(glm::mix(unicorn.position(), spot.position(), step),
-                                       glm::slerp(unicorn.rotation(), spot.rotation(), step));
-        co_await engine::wait(repositonSpeed);
-    }
-    if (player_ && standingPostion)
-        player_->transform().setPositionAndRotation(standingPostion->transform().position(),
-                                                    standingPostion->transform().rotation());
+    engine::Sequence glide = glideOntoSpot(engine(), player_, standingPostion, repositonSpeed);
+    co_await glide;
     ShowActStuff();
 }
 
