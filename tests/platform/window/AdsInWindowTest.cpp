@@ -13,6 +13,10 @@
 #include "game/level/HUDScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
+#include "game/menus/ActivitySelection.h"
+#include "game/menus/EpisodeSelection.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/SideButtonsControls.h"
 #include "game/state/GameConstants.h"
 #include "platform/ads/InstallAds.h"
 #include "platform/ads/SimulatedServices.h"
@@ -113,6 +117,13 @@ class AdsInWindowTest : public StoreTest {
         ASSERT_TRUE(
             framesUntil([this] { return engine().scenes().activeSceneName() != "AdBoot"; }, 10.0));
         ASSERT_TRUE(AdController::instance);
+    }
+
+    // The main menu, once the start-up schedule has loaded every format.
+    void enterMenu() {
+        boot();
+        engine().scenes().loadScene("MainMenu");
+        frames(14.0);
     }
 
     // The act behind the menus, once the start-up schedule has loaded every format, with its
@@ -385,7 +396,52 @@ void eggAt(AdsInWindowTest& test, float fill) {
     test.store().setFloat("CURRENTFILLUNICORNVALUE", fill);
 }
 
+std::string pathOf(const engine::Handle<engine::ui::Button>& button) {
+    return button ? engine::ui::pathOf(button->object()) : std::string("(no button)");
+}
+
+// The videos watched towards the episodes that open with videos.
+double episodeVideos() {
+    double watched = 0;
+    for (RewardTypes offer :
+         {RewardTypes::UnlockEpisode2, RewardTypes::UnlockEpisode3, RewardTypes::UnlockEpisode4}) {
+        watched += GameConstants::getConstant(rewardTypeName(offer));
+    }
+    return watched;
+}
+
 const RewardedButton kRewardedButtons[] = {
+    {"MainMenuGems",
+     [](AdsInWindowTest& test) {
+         test.enterMenu();
+         const SideButtonsControls* side = SideButtonsControls::Instance.get();
+         return side ? pathOf(side->GemsButton) : std::string("(no side buttons)");
+     },
+     [](AdsInWindowTest&) { return double(GameConstants::getGems()); }, 10.0},
+    {"EpisodeVideo",
+     [](AdsInWindowTest& test) {
+         test.enterMenu();
+         // The acts of the current episode, and back to the episodes.
+         if (const MainMenu* menu = MainMenu::Instance.get()) test.click(pathOf(menu->ActsButton));
+         test.frames(2.0);
+         if (const ActivitySelection* acts = ActivitySelection::instance.get()) {
+             test.click(pathOf(acts->BackButton));
+         }
+         test.frames(2.0);
+         const EpisodeSelection* episodes = EpisodeSelection::Instance.get();
+         if (!episodes) return std::string("(no episode selection)");
+         // The offer in view: the leftmost of the row.
+         const engine::ui::Button* inView = nullptr;
+         const auto left = [](const engine::ui::Button& button) {
+             return button.object().getComponent<engine::ui::RectTransform>()->screenRect().min.x;
+         };
+         for (const auto& watch : episodes->WatchButtons) {
+             if (!watch || !watch->object().activeInHierarchy()) continue;
+             if (!inView || left(*watch) < left(*inView)) inView = watch.get();
+         }
+         return inView ? engine::ui::pathOf(inView->object()) : std::string("(no video offer)");
+     },
+     [](AdsInWindowTest&) { return episodeVideos(); }, 1.0},
     {"ObjectiveSkip",
      [](AdsInWindowTest& test) -> std::string {
          test.playAct(0, 2);
