@@ -119,7 +119,7 @@ SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& plac
 }
 
 SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place) {
-    ui::Image& hand = picture(parent, std::move(name), place, "circle", palette::gold);
+    ui::Image& hand = picture(parent, std::move(name), place, "hand", palette::hand);
     hand.object().setActive(false);
     return hand.object();
 }

@@ -30,6 +30,7 @@ inline const engine::Color accept{0.35f, 0.78f, 0.45f, 1.f};
 inline const engine::Color gold{1.f, 0.82f, 0.3f, 1.f};
 inline const engine::Color text{1.f, 1.f, 1.f, 1.f};
 inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
+inline const engine::Color hand{1.f, 0.9f, 0.78f, 1.f};
 }  // namespace palette
 
 // Draw order of the layers a screen can sit in.

@@ -106,8 +106,12 @@ void buildEnergyWidget(engine::SceneObject& root, int bitsPerUnit) {
     energy.AddGems =
         engine::handleTo(widgets::button(coins, "AddGems", left({52.f, 52.f}, 86.f), "+", kButton));
     energy.Coins = coins.handle();
-    energy.SettingsButton = engine::handleTo(
-        widgets::button(root, "SettingsButton", left({100.f, 64.f}, 592.f), "Settings"));
+    // A cog rather than a word: no language's name for settings overflows it.
+    engine::ui::Button& settings =
+        widgets::button(root, "SettingsButton", left({64.f, 64.f}, 592.f), "", kButton);
+    widgets::image(settings.object(), "Gear", {Vec2(0.5f), Vec2(44.f), Vec2(0.f)},
+                   Color(0.95f, 0.95f, 1.f, 1.f), "gear");
+    energy.SettingsButton = engine::handleTo(settings);
 }
 
 std::optional<std::string> registerEnergyAndReminders(engine::Engine& engine) {

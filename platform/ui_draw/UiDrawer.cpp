@@ -127,6 +127,43 @@ void coin(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.4f, 0.36f, 0.09f, 0.06f, packColor(lighter(color, 0.5f)));
 }
 
+// A cog: eight teeth round a wheel with a hole, the settings' sign in any language.
+void gear(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    for (int i = 0; i < 8; ++i) {
+        const float a = pi * static_cast<float>(i) / 4.f;
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        const auto at = [&](float along, float across) {
+            return f(0.5f + along * c - across * s, 0.5f + along * s + across * c);
+        };
+        list.AddQuadFilled(at(0.3f, -0.08f), at(0.5f, -0.06f), at(0.5f, 0.06f), at(0.3f, 0.08f),
+                           col);
+    }
+    ellipse(list, f, 0.5f, 0.5f, 0.36f, 0.36f, col);
+    ellipse(list, f, 0.5f, 0.5f, 0.14f, 0.14f, packColor(darker(color, 0.55f)));
+}
+
+// A hand pointing up with its index finger: the tutorials' pointer.
+void hand(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 edge = packColor(darker(color, 0.35f));
+    const ImU32 skin = packColor(color);
+    const auto part = [&](float x0, float y0, float x1, float y1, float round) {
+        list.AddRectFilled(f(x0 - 0.03f, y0 - 0.03f), f(x1 + 0.03f, y1 + 0.03f), edge,
+                           f.size(round + 0.03f));
+        list.AddRectFilled(f(x0, y0), f(x1, y1), skin, f.size(round));
+    };
+    part(0.26f, 0.04f, 0.42f, 0.6f, 0.08f);  // index finger, to the left like a pointer
+    part(0.44f, 0.4f, 0.58f, 0.6f, 0.07f);   // the folded fingers' knuckles
+    part(0.58f, 0.42f, 0.72f, 0.62f, 0.07f);
+    part(0.72f, 0.46f, 0.86f, 0.64f, 0.07f);
+    part(0.06f, 0.56f, 0.3f, 0.74f, 0.09f);  // thumb
+    part(0.2f, 0.54f, 0.86f, 0.96f, 0.16f);  // palm
+    list.AddRectFilled(f(0.26f, 0.5f), f(0.86f, 0.62f), skin);
+    list.AddRectFilled(f(0.2f, 0.6f), f(0.3f, 0.72f), skin);
+    ellipse(list, f, 0.34f, 0.11f, 0.045f, 0.035f, packColor(lighter(color, 0.5f)));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 struct Shape {
@@ -135,8 +172,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 9>& shapes() {
-    static const std::array<Shape, 9> catalogue{{
+const std::array<Shape, 11>& shapes() {
+    static const std::array<Shape, 11> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -151,6 +188,8 @@ const std::array<Shape, 9>& shapes() {
         {"key", key, true},
         {"lock", lock, true},
         {"coin", coin, true},
+        {"gear", gear, true},
+        {"hand", hand, true},
     }};
     return catalogue;
 }
