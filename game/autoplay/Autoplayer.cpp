@@ -107,18 +107,22 @@ void Autoplayer::checkProgress(engine::Scene& scene) {
             lastProgress_ = now;
         }
     }
+    if (now - lastProgress_ > settings_.idleSeconds) {
+        giveUp(engine::format("autoplay: no progress for {:.0f} s {}", settings_.idleSeconds,
+                              situation()));
+    } else if (now - lastWin_ > settings_.actSeconds) {
+        giveUp(engine::format("autoplay: no act won for {:.0f} s, {}", settings_.actSeconds,
+                              situation()));
+    }
+}
+
+// Where the bot is and what it was doing, for the report of a bot that gave up.
+std::string Autoplayer::situation() const {
     const std::string where = engine::format(
         "in scene \"{}\" with {}", engine_.scenes().activeSceneName(),
         current_ ? "strategy \"" + std::string(current_->name()) + "\"" : "nothing to do");
     const std::string trouble = current_ ? current_->trouble() : std::string();
-    const std::string detail = trouble.empty() ? where : where + " (" + trouble + ")";
-    if (now - lastProgress_ > settings_.idleSeconds) {
-        giveUp(
-            engine::format("autoplay: no progress for {:.0f} s {}", settings_.idleSeconds, detail));
-    } else if (now - lastWin_ > settings_.actSeconds) {
-        giveUp(
-            engine::format("autoplay: no act won for {:.0f} s, {}", settings_.actSeconds, detail));
-    }
+    return trouble.empty() ? where : where + " (" + trouble + ")";
 }
 
 void Autoplayer::giveUp(const std::string& why) {

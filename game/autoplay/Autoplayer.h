@@ -70,6 +70,7 @@ class Autoplayer : public engine::EngineSystem {
     void handOver(AutoplayStrategy* next, engine::Scene& scene);
     void watchForWins();
     void checkProgress(engine::Scene& scene);
+    std::string situation() const;
     void giveUp(const std::string& why);
 
     engine::Engine& engine_;
