@@ -17,6 +17,7 @@
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/SceneChanges.h"
+#include "game/stable/StableExit.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 
@@ -369,9 +370,16 @@ void buildActivityCompleted(SceneObject& root) {
 
 void buildStableHud(SceneObject& root) {
     screenCanvas(root, order::hud, ScreenKind::Overlay);
-    leavesFor(button(root, "HomeButton", {Vec2(0.f), Vec2(160.f, 70.f), Vec2(100.f, 130.f)}, "Home",
-                     palette::primary),
-              scenes::MainMenu);
+    auto& exit = root.addComponent<StableExit>();
+    ui::Button& leave =
+        button(root, "HomeButton", {Vec2(0.f), Vec2(160.f, 70.f), Vec2(100.f, 130.f)}, "",
+               palette::primary);
+    exit.button = handle(leave);
+    const Place face{Vec2(0.5f), Vec2(150.f, 60.f), Vec2(0.f)};
+    exit.homeFace =
+        label(leave.object(), "home", face, tr(root.engine(), "Home", "Home")).object().handle();
+    exit.nextFace =
+        label(leave.object(), "Next", face, tr(root.engine(), "Next", "Next")).object().handle();
     button(root, "WaterButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-130.f, -80.f)}, "Water",
            palette::secondary)
         .object()

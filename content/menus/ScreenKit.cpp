@@ -62,12 +62,6 @@ void closesDialog(engine::ui::Button& button, SceneObject& root, UnicornMenus di
     closer.dialog = dialog;
 }
 
-void leavesFor(engine::ui::Button& button, std::string_view scene) {
-    auto& leave = button.object().addComponent<SceneButton>();
-    leave.button = handle(button);
-    leave.scene = std::string(scene);
-}
-
 SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind) {
     root.addComponent<ui::RectTransform>().stretch();
     root.addComponent<ui::Canvas>().sortOrder = sortOrder;

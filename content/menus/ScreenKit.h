@@ -60,8 +60,6 @@ std::string actPicture(const engine::Engine& engine, int episode, int act);
 
 // A dialog's close button that gives the screen record back.
 void closesDialog(engine::ui::Button& button, SceneObject& root, UnicornMenus dialog);
-// A button that leaves for `scene` behind the loading screen.
-void leavesFor(engine::ui::Button& button, std::string_view scene);
 
 // The term's text in the current language; `english` when no localization is loaded or the
 // term is unknown. Screens are built anew on each entry, and a language change reloads the

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/haptics/Haptics.h"
-#include "game/menus/SceneChanges.h"
 #include "game/state/SoundManager.h"
 
 namespace starmane {
@@ -27,15 +26,6 @@ void DialogCloser::created() {
     button->onClick.subscribe(handleTo(*this), [this] {
         if (auto* menus = MenuManagerScript::instance.get()) menus->recordDialogClosed(dialog);
         object().scene().destroy(object());
-    });
-}
-
-void SceneButton::created() {
-    if (!button) return;
-    button->onClick.subscribe(handleTo(*this), [this] {
-        if (leaving_) return;
-        leaving_ = true;
-        loadBehindLoadingScreen(engine(), scene);
     });
 }
 

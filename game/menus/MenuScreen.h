@@ -52,17 +52,4 @@ class DialogCloser : public engine::Component {
     void created() override;
 };
 
-// A button that leaves for a scene behind the loading screen: the stable HUD's and the pause
-// menu's home buttons, the summary's home.
-class SceneButton : public engine::Component {
-  public:
-    engine::Handle<engine::ui::Button> button;
-    std::string scene;
-
-    void created() override;
-
-  private:
-    bool leaving_ = false;
-};
-
 }  // namespace starmane

@@ -1,0 +1,37 @@
+#include "game/stable/StableExit.h"
+
+#include "game/menus/MenuManagerScript.h"
+#include "game/menus/SceneChanges.h"
+#include "game/state/SoundManager.h"
+
+namespace starmane {
+
+void StableExit::created() {
+    if (button) button->onClick.subscribe(handleTo(*this), [this] { Leave(); });
+}
+
+void StableExit::started() {
+    const bool detour = onDetour();
+    if (homeFace) homeFace->setActive(!detour);
+    if (nextFace) nextFace->setActive(detour);
+}
+
+bool StableExit::onDetour() {
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    return menus && menus->BoostSceneToGamePlay;
+}
+
+void StableExit::Leave() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    if (MenuManagerScript* menus = MenuManagerScript::instance.get();
+        menus && menus->BoostSceneToGamePlay) {
+        menus->BoostSceneToGamePlay = false;
+        loadBehindLoadingScreen(engine(), scenes::GamePlay);
+    } else {
+        loadBehindLoadingScreen(engine(), scenes::MainMenu);
+    }
+}
+
+}  // namespace starmane
