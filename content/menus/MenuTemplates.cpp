@@ -193,9 +193,10 @@ void buildNoVideoAlert(SceneObject& root) {
 void buildObjectivePanel(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, "Objective", {880.f, 560.f});
+    const int episode = GameConstants::read(keys::Episode);
     picture(panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
-            actPicture(root.engine(), GameConstants::read(keys::Episode),
-                       GameConstants::getCurrentAct()));
+            actPicture(root.engine(), episode, GameConstants::getCurrentAct()),
+            episodeColor(episode));
     label(panel, "Story", {Vec2(0.5f, 0.68f), Vec2(780.f, 80.f), Vec2(0.f)}, "", 28.f);
     label(panel, "GiftStatment", {Vec2(0.5f, 0.8f), Vec2(780.f, 36.f), Vec2(0.f)},
           "This act holds a gift!", 24.f)

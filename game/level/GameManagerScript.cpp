@@ -20,6 +20,7 @@
 #include "game/level/CutScenesManager.h"
 #include "game/level/ObjectiveScript.h"
 #include "game/level/PauseScreen.h"
+#include "game/menus/Header.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
@@ -240,7 +241,9 @@ void GameManagerScript::ActStart2() {
     StartPlayerControls();
     if (const MenuManagerScript* menus = MenuManagerScript::instance.get();
         menus && menus->TopBar) {
-        MyHeader = object().scene().instantiate(menus->TopBar).handle();
+        engine::SceneObject& header = object().scene().instantiate(menus->TopBar);
+        MyHeader = header.handle();
+        if (auto* strip = header.getComponent<Header>()) strip->SetupHeaderForLevel();
     }
     startSequence(engine::after(0.2, [this] {
         activityChanges();

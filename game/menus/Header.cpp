@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PluginCallBackManager.h"
@@ -112,6 +113,22 @@ void Header::ChangeAva() {
 
 void Header::SetupHeaderForCurscene() {
     if (auto* strip = panel.get()) strip->setActive(false);
+}
+
+void Header::SetupHeaderForLevel() {
+    engine::SceneObject* strip = panel.get();
+    engine::SceneObject* base = HeaderBase.get();
+    if (!strip || !base) return;
+    if (auto* backdrop = strip->getComponent<engine::ui::Image>()) {
+        backdrop->color.a = 0.f;
+        backdrop->raycastTarget = false;
+    }
+    for (engine::SceneObject* child : strip->transform().children()) {
+        if (child != base) child->setActive(false);
+    }
+    if (auto* rect = base->getComponent<engine::ui::RectTransform>()) {
+        rect->anchorAt(engine::Vec2(0.f), rect->sizeDelta, engine::Vec2(300.f, 162.f));
+    }
 }
 
 void Header::ResetHeader() {

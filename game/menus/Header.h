@@ -71,6 +71,10 @@ class Header : public engine::Component {
     void ChangeAva();
     // Cut scenes hide the strip and give it back.
     void SetupHeaderForCurscene();
+    // In an act the HUD has its own top row (health, act progress, pause): the strip steps
+    // aside, keeping only the face and counters, under the HUD's row on the left, where the
+    // flying currency still lands.
+    void SetupHeaderForLevel();
     void ResetHeader();
 
     void SettingButtonClickListener();
