@@ -61,6 +61,7 @@ void AppTrackingTransparencyExample::appTracking(std::string_view condition) {
 }
 
 void GameAppTrackingDialogManager::created() {
+    restoreConsent();
     if (yesButton) yesButton->onClick.subscribe(handleTo(*this), [this] { yesButtonCLicked(); });
     if (noButton) noButton->onClick.subscribe(handleTo(*this), [this] { noButtonCLicked(); });
     if (showPrePrompt && shouldDisplayAppTrackingMenu()) {
@@ -96,6 +97,21 @@ engine::Sequence GameAppTrackingDialogManager::shiftSceneAfter(double seconds) {
     shiftScene();
 }
 
+void GameAppTrackingDialogManager::restoreConsent() {
+    auto* ads = adsService(engine());
+    if (!ads || ads->consent() != Consent::Unknown) return;
+    switch (GameConstants::read(keys::TrackingConsent)) {
+        case 1:
+            ads->setConsent(Consent::Granted);
+            break;
+        case 2:
+            ads->setConsent(Consent::Denied);
+            break;
+        default:
+            break;  // never answered: nothing is assumed
+    }
+}
+
 bool GameAppTrackingDialogManager::takeAnswer(Consent consent, std::string_view version) {
     if (answered_) return false;
     answered_ = true;
@@ -105,6 +121,8 @@ bool GameAppTrackingDialogManager::takeAnswer(Consent consent, std::string_view 
         stopPulse(*button);
     }
     if (auto* ads = adsService(engine())) ads->setConsent(consent);
+    GameConstants::updateExtraConstant(keys::TrackingConsent.name,
+                                       consent == Consent::Granted ? 1 : 2);
     engine::log::info("tracking pre-prompt answered: {}", consentName(consent));
     reportTracking(engine(), "CustomAppTracking", version);
     return true;

@@ -53,6 +53,8 @@ class GameAppTrackingDialogManager : public engine::Component {
   private:
     // The first answer counts; both buttons stop pulsing and taking taps.
     bool takeAnswer(engine::ads::Consent consent, std::string_view version);
+    // A launch that does not ask tells the ads service the answer an earlier launch stored.
+    void restoreConsent();
     void showPanel();
     engine::Sequence handOver();
     engine::Sequence shiftSceneAfter(double seconds);

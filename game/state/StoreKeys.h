@@ -82,6 +82,9 @@ inline constexpr IntKey RateKey{"RATE_KEY", 1};
 inline constexpr IntKey CrossPromotionMenu{"CP_Menu", 1};
 inline constexpr IntKey RateCount{"RateCount", 0};
 inline constexpr IntKey AppTrackDialog{"APP_TRACK_DIALOG", 1};
+// The answer to the tracking pre-prompt (0 never asked, 1 yes, 2 no), so later launches, which
+// do not ask again, tell the ads service the same.
+inline constexpr IntKey TrackingConsent{"TRACKING_CONSENT", 0};
 inline constexpr IntKey FirstTimeFlowAnalysis{"FTF_Analysis", 0};
 
 // Composed keys: integers in plain decimal, no separator.

@@ -130,6 +130,7 @@ TEST_F(GameAppTrackingDialogTest, EachAnswerIsRecordedAsGivenAndHandsOverOnce) {
         SCOPED_TRACE(c.button);
         GameAppTrackingDialogManager::appTrackingDialogReset();
         ads->setConsent(Consent::Unknown);
+        store().setInt("TRACKING_CONSENT", 0);
         analytics->clear();
         nextLoads = 0;
         launch();
@@ -167,6 +168,32 @@ TEST_F(GameAppTrackingDialogTest, PressingYesTwiceOrThenNoIsImpossible) {
     stepSeconds(3.2);
     step(4);
     EXPECT_EQ(nextLoads, 1);
+}
+
+TEST_F(GameAppTrackingDialogTest, LaterLaunchesThatDoNotAskTellTheAdsServiceTheStoredAnswer) {
+    struct Case {
+        const char* button;
+        Consent later;
+    };
+    showPrePrompt = true;
+    for (const Case& c : {Case{"yesButton", Consent::Granted}, Case{"noButton", Consent::Denied},
+                          Case{nullptr, Consent::Unknown}}) {
+        SCOPED_TRACE(c.button ? c.button : "never asked");
+        store().setInt("TRACKING_CONSENT", 0);
+        GameAppTrackingDialogManager::appTrackingDialogReset();
+        if (c.button) {
+            launch();
+            ASSERT_TRUE(tap(c.button));
+            stepSeconds(3.5);
+        } else {
+            GameAppTrackingDialogManager::appTrackingDialogShown();
+        }
+        // A new process: the service starts knowing nothing, and the prompt is not shown.
+        ads->setConsent(Consent::Unknown);
+        launch();
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(ads->consent(), c.later);
+    }
 }
 
 TEST_F(GameAppTrackingDialogTest, AResetIsSavedAtOnceAndShowsThePanelOnTheNextLaunch) {
