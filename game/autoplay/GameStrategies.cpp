@@ -11,6 +11,7 @@
     X(cutSceneAutoplay)                 \
     X(objectiveAutoplay)                \
     X(menuAutoplay)                     \
+    X(stableAutoplay)                   \
     X(gaugeAutoplay)                    \
     X(walkToGaugeAutoplay)              \
     X(walkAutoplay)
