@@ -1,6 +1,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/menus/Header.h"
 #include "game/menus/MainMenu.h"
@@ -102,6 +104,22 @@ TEST_F(HeaderTest, CutScenesHideTheStripAndGiveItBack) {
     EXPECT_FALSE(header().panel->activeSelf());
     header().ResetHeader();
     EXPECT_TRUE(header().panel->activeSelf());
+}
+
+// The act's HUD draws under the header: its top row (the pause button at the top right) must
+// take taps once the header has stepped aside for the act, and the counters stay.
+TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
+    namespace widgets = engine::ui::widgets;
+    enterMenu();
+    engine::SceneObject& hud = widgets::canvas(scene(), "Hud", 5);
+    widgets::button(hud, "RightPause", {{1.f, 0.f}, {80.f, 80.f}, {-62.f, 50.f}}, "II");
+    step();
+    EXPECT_FALSE(engine::ui::tapPath(scene(), "Hud/RightPause")) << "the menu's strip covers it";
+    header().SetupHeaderForLevel();
+    step();
+    EXPECT_TRUE(engine::ui::tapPath(scene(), "Hud/RightPause"));
+    EXPECT_TRUE(header().HeaderBase->activeInHierarchy());
+    EXPECT_TRUE(header().gemsTxt1->object().activeInHierarchy());
 }
 
 // Settings asked for from the header, from the menu, or twice in a row give one dialog,
