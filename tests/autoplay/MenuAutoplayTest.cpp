@@ -1,5 +1,6 @@
 // The menus strategy on the game's own screens: from the main menu to the unicorn screen's start
-// of the next act to play, scrolling the act row when that act is out of view.
+// of the next act to play, scrolling the act row when that act is out of view; and the stable's
+// way out after the detour before the fifth act.
 #include "game/autoplay/Autoplayer.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
@@ -26,6 +27,18 @@ TEST_F(MenuAutoplayTest, ChoosesTheNextActOfTheStoredEpisodeEvenOutOfView) {
         EXPECT_EQ(store().getInt("CurrentActivity", -1), act);
         EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
     }
+}
+
+TEST_F(MenuAutoplayTest, LeavesTheStableDetourForTheAct) {
+    MenuManagerScript& menus = enterMenu();
+    menus.BoostSceneToGamePlay = true;
+    engine().scenes().loadScene("HorseStable");
+    step();
+    Autoplayer bot(engine(), Autoplayer::gameStrategies(), {});
+    const double start = time().realTime();
+    while (activeScene() != "GamePlay" && time().realTime() - start < 10.0) step();
+    EXPECT_EQ(activeScene(), "GamePlay");
+    EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
 }
 
 }  // namespace
