@@ -233,7 +233,11 @@ int run(int argc, char** argv) {
     platform::installHaptics(engine, options.headless);
 
     // Ads: the simulated mediation service, review, store page and the connectivity probe.
-    platform::installAds(engine, {options.adsFill, options.headless, options.seed.value_or(1)});
+    // Headless runs repeat exactly: their probe meets the simulated network too.
+    const bool simulatedNetwork = options.headless || options.offlineAds;
+    platform::installAds(
+        engine, {options.adsFill, options.headless, options.seed.value_or(1)},
+        simulatedNetwork ? platform::ProbeNetwork::Simulated : platform::ProbeNetwork::Http);
 
     std::unique_ptr<ScriptPlayer> script;
     if (!options.script.empty()) {

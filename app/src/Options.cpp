@@ -27,6 +27,9 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--ads-fill", options.adsFill,
                    "Fill rate of the simulated ads service, 0 to 1 (0: no ad is ever available)")
         ->check(CLI::Range(0.0, 1.0));
+    cli.add_flag("--offline-ads", options.offlineAds,
+                 "Windowed: the ads' connectivity check meets a simulated network, so test ads "
+                 "show on a machine without one");
     auto* autoplay =
         cli.add_flag("--autoplay", options.autoplay,
                      "A bot plays as a player would, through the same taps, joystick and keys");
@@ -48,7 +51,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot, "Windowed: save a PNG of the frame");
     cli.add_option("--screenshot-at", options.screenshotAt,
-                   "Windowed: take the screenshot at S seconds of game time")
+                   "Windowed: take the screenshot at S seconds of real time, then exit "
+                   "(unless --frames or --seconds set the end)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
 

@@ -28,6 +28,7 @@ struct Options {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::optional<float> adsFill;  // the simulated ads service's fill rate
+    bool offlineAds = false;       // the connectivity probe meets a simulated network
     // The bot plays; with autoplayActs it quits once it has won that many acts.
     bool autoplay = false;
     std::optional<int> autoplayActs;

@@ -121,8 +121,8 @@ void Engine::runFrame() {
 void Engine::endFrame() {
     timeSystems([](EngineSystem& system) { system.endFrame(); });
     scene_->flushDestroys();
-    if (scenes_->loadPending()) {
-        scenes_->applyPendingLoad();
+    // Systems hear of a scene once it is built, not on the frames a background load waits.
+    if (scenes_->loadPending() && scenes_->applyPendingLoad()) {
         for (auto* system : std::vector(systems_)) system->sceneLoaded();
     }
 }

@@ -95,14 +95,15 @@ void SceneManager::advanceBackgroundLoads() {
     }
 }
 
-void SceneManager::applyPendingLoad() {
-    if (!pending_) return;
-    if (pending_->progress_ < 0.9f || !pending_->allowActivation_) return;
+bool SceneManager::applyPendingLoad() {
+    if (!pending_) return false;
+    if (pending_->progress_ < 0.9f || !pending_->allowActivation_) return false;
     auto operation = std::exchange(pending_, nullptr);
     const Entry* entry = byName(operation->sceneName_);
     if (entry) build(*entry);
     operation->progress_ = 1.f;
     operation->done_ = true;
+    return entry != nullptr;
 }
 
 void SceneManager::build(const Entry& entry) {

@@ -64,7 +64,8 @@ class SceneManager {
 
     // Engine-driven.
     void advanceBackgroundLoads();
-    void applyPendingLoad();
+    // Builds the pending scene once it may be activated; true when it was built.
+    bool applyPendingLoad();
     bool loadPending() const { return pending_ != nullptr; }
 
   private:

@@ -1,4 +1,6 @@
 // Runs the real executable, as a player's shell or CI would.
+#include "tests/support/TempPath.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -37,9 +39,7 @@ Outcome runStarmane(const std::string& arguments, const std::string& environment
 class RunnerTest : public ::testing::Test {
   protected:
     RunnerTest() {
-        dir_ = fs::temp_directory_path() /
-               ("starmane-runner-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = starmane::testing::testTempPath("runner");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

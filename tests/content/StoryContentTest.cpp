@@ -1,5 +1,6 @@
 #include "content/ContentPaths.h"
 #include "content/story/StoryContent.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,7 +78,7 @@ TEST(StoryContent, BrokenFilesAreClearErrors) {
          },
          "\"LevelNumber\" has the wrong type"},
     };
-    const fs::path file = fs::temp_directory_path() / "starmane-episodes-test.json";
+    const fs::path file = starmane::testing::testTempPath("episodes", ".json");
     for (const Case& c : cases) {
         std::ofstream(file) << c.text();
         auto loaded = loadGameData(file);

@@ -4,6 +4,7 @@
 #include "engine/ui/Tap.h"
 #include "game/ads/CrossPromoManager.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 class CardsFileTest : public SceneTest {
   protected:
     CardsFileTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("starmane-cards-" + std::string(test->name()));
+        dir_ = starmane::testing::testTempPath("cards");
         fs::create_directories(dir_ / "ads");
     }
     ~CardsFileTest() override {

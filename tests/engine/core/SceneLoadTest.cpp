@@ -23,6 +23,18 @@ class Marker : public Component {
     std::vector<std::string>* journal_;
 };
 
+// An engine system that counts the scenes it hears were built.
+class LoadListener : public EngineSystem {
+  public:
+    explicit LoadListener(Engine& engine) : engine_(engine) { engine.addSystem(*this); }
+    ~LoadListener() override { engine_.removeSystem(*this); }
+    void sceneLoaded() override { ++loads; }
+    int loads = 0;
+
+  private:
+    Engine& engine_;
+};
+
 class SceneLoadTest : public starmane::testing::SceneTest {
   protected:
     SceneLoadTest() {
@@ -112,7 +124,9 @@ TEST_F(SceneLoadTest, BackgroundLoadWaitsForActivation) {
     auto load = engine().scenes().loadSceneAsync("Play");
     ASSERT_NE(load, nullptr);
     load->setAllowActivation(false);
+    LoadListener listener(engine());
     step(10);
+    EXPECT_EQ(listener.loads, 0) << "systems hear of a scene once it is built";
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(engine().scenes().activeSceneName(), "Menu");
@@ -121,6 +135,7 @@ TEST_F(SceneLoadTest, BackgroundLoadWaitsForActivation) {
     EXPECT_TRUE(load->isDone());
     EXPECT_FLOAT_EQ(load->progress(), 1.f);
     EXPECT_EQ(engine().scenes().activeSceneName(), "Play");
+    EXPECT_EQ(listener.loads, 1);
 }
 
 // ---- singletons -------------------------------------------------------------------------------

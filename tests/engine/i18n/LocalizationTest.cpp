@@ -5,6 +5,7 @@
 #include "engine/store/MemoryStoreBackend.h"
 #include "engine/ui/Text.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TempPath.h"
 
 #include <gmock/gmock.h>
 
@@ -45,9 +46,7 @@ class LocalizationTest : public SceneTest {
     // A folder of term files, removed after the test.
     std::filesystem::path folderWith(
         const std::vector<std::pair<std::string, std::string>>& files) {
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("starmane-i18n-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const auto folder = testTempPath("i18n");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         for (const auto& [name, text] : files) std::ofstream(folder / name) << text;

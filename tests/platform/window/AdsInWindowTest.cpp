@@ -27,6 +27,7 @@
 #include "platform/ui_draw/FontMetrics.h"
 #include "platform/window/GameWindow.h"
 #include "tests/support/StoreTest.h"
+#include "tests/support/TempPath.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ class AdsInWindowTest : public StoreTest {
     platform::Image capture() { return window_->captureFrame(engine()); }
 
     void keep(const std::string& name) {
-        const auto path = std::filesystem::temp_directory_path() / (name + ".png");
+        const auto path = starmane::testing::testTempPath(name, ".png");
         std::string error;
         window_->saveScreenshot(engine(), path.string(), error);
     }

@@ -10,6 +10,7 @@
 #include "platform/ui_draw/FontMetrics.h"
 #include "platform/window/GameWindow.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtx/string_cast.hpp>
@@ -105,7 +106,7 @@ class WindowScreenshotTest : public starmane::testing::SceneTest {
 
 // A failed frame is kept so the reason can be seen.
 void keepForInspection(const platform::Image& frame) {
-    const auto path = std::filesystem::temp_directory_path() / "starmane-window-test-failed.png";
+    const auto path = starmane::testing::testTempPath("window-failed", ".png");
     std::string error;
     if (platform::writePng(frame, path.string(), error)) {
         ADD_FAILURE() << "the frame is in " << path;
@@ -223,7 +224,7 @@ TEST_F(WindowScreenshotTest, SecondCamerasDrawIntoTheirViewportOrTheirWidget) {
 TEST_F(WindowScreenshotTest, SavesThePngFile) {
     addCamera();
     step();
-    const auto path = std::filesystem::temp_directory_path() / "starmane-window-test.png";
+    const auto path = starmane::testing::testTempPath("window", ".png");
     std::filesystem::remove(path);
     std::string error;
     ASSERT_TRUE(window_->saveScreenshot(engine(), path.string(), error)) << error;
