@@ -15,22 +15,12 @@ namespace starmane {
 
 namespace {
 
+using selection::at;
+using selection::showAt;
+
 // The automatic scroll counts as arrived this close to its stop, so a stop at the row's very
 // end (where the position can go no further) is reached too.
 constexpr float kArrived = 0.001f;
-
-template <class T>
-T* at(const std::vector<engine::Handle<T>>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-}
-
-template <class T>
-void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
-    if (index >= 0 && index < static_cast<int>(list.size())) {
-        selection::show(list[static_cast<std::size_t>(index)], shown);
-    }
-}
 
 void reportSkipLevel() {
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) {

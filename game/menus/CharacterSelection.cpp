@@ -19,18 +19,8 @@
 namespace starmane {
 namespace {
 
-template <class T>
-T* at(const std::vector<engine::Handle<T>>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-}
-
-template <class T>
-void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
-    if (index >= 0 && index < static_cast<int>(list.size())) {
-        selection::show(list[static_cast<std::size_t>(index)], shown);
-    }
-}
+using selection::at;
+using selection::showAt;
 
 std::string videoCounterKey(std::string_view kind, int a) {
     return std::string(kind) + std::to_string(a);

@@ -6,7 +6,9 @@
 #include "game/analytics/UnicornMenus.h"
 #include "game/menus/MenuType.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -15,8 +17,8 @@ class Text;
 }
 }  // namespace engine
 
-// What the episode and act selections share: how they announce themselves, the checks before
-// an offer, the gem payment and the pulse of their unlock buttons.
+// What the episode, act and character selections share: how they announce themselves, the checks
+// before an offer, the gem payment and the pulse of their unlock buttons.
 namespace starmane::selection {
 
 // As a selection screen becomes active: the menu kind and the screen for analytics, the
@@ -43,6 +45,19 @@ void show(const engine::Handle<Widget>& widget, bool shown) {
     if (widget) widget->object().setActive(shown);
 }
 void setText(const engine::Handle<engine::ui::Text>& text, std::string value);
+
+// The entry of a per-item list (one per act, one per unicorn), null past its ends.
+template <class T>
+T* at(const std::vector<engine::Handle<T>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+template <class T>
+void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
+    if (index >= 0 && index < static_cast<int>(list.size())) {
+        show(list[static_cast<std::size_t>(index)], shown);
+    }
+}
 
 // Lays the screens out at once, so a row made this frame knows how far it can scroll.
 void layoutNow(engine::Engine& engine);

@@ -14,6 +14,7 @@
 #include "platform/navigation/InstallNavigation.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/WalledField.h"
 
 #include <memory>
 #include <vector>
@@ -27,16 +28,7 @@ using engine::Vec3;
 
 // 40 × 40 m of flat ground with a 16 m wall across the straight way from start to destination.
 void buildField(engine::Scene& scene) {
-    auto& ground = scene.createObject("Ground");
-    ground.transform().setPosition({-20.f, 0.f, -20.f});
-    auto& terrain = ground.addComponent<engine::Terrain>();
-    terrain.data = std::make_shared<engine::TerrainData>(33, Vec3{40.f, 10.f, 40.f});
-    ground.addComponent<engine::TerrainCollider>();
-
-    auto& wall = scene.createObject("Wall");
-    wall.transform().setPosition({0.f, 1.5f, 0.f});
-    wall.addComponent<engine::BoxCollider>().size = {16.f, 3.f, 1.f};
-    wall.addComponent<engine::NavMeshSource>().walkable = false;
+    buildWalledField(scene);
 
     // Low enough to jump, too high to step over.
     auto& log = scene.createObject("Log");

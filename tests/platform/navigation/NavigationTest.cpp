@@ -8,6 +8,7 @@
 #include "platform/navigation/InstallNavigation.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/WalledField.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@ using engine::Vec3;
 // A 40 × 40 m flat field centred on the origin with a wall across it at z = 0 (x from -8 to 8)
 // and a raised platform nobody can climb onto.
 void buildField(engine::Scene& scene) {
-    auto& ground = scene.createObject("Ground");
-    ground.transform().setPosition({-20.f, 0.f, -20.f});
-    auto& terrain = ground.addComponent<engine::Terrain>();
-    terrain.data = std::make_shared<engine::TerrainData>(33, Vec3{40.f, 10.f, 40.f});
-    ground.addComponent<engine::TerrainCollider>();
-
-    auto& wall = scene.createObject("Wall");
-    wall.transform().setPosition({0.f, 1.5f, 0.f});
-    wall.addComponent<engine::BoxCollider>().size = {16.f, 3.f, 1.f};
-    wall.addComponent<engine::NavMeshSource>().walkable = false;
+    starmane::testing::buildWalledField(scene);
 
     auto& platform = scene.createObject("Platform");
     platform.transform().setPosition({14.f, 1.5f, 14.f});
