@@ -80,22 +80,11 @@ void meadow(Scene& scene) {
     render::buildRock(scene, 11, 1.2f).transform().setPosition({3.f, 0.f, 5.f});
 }
 
-// The launch look: the game's name on a plain background.
-void titleCard(Scene& scene, std::string caption) {
-    SceneObject& root = scene.createObject("Canvas");
-    screenCanvas(root, 0, ScreenKind::Overlay);
-    backdrop(root, engine::Color(0.24f, 0.16f, 0.42f, 1.f));
-    picture(root, "logo", {Vec2(0.5f, 0.4f), Vec2(180.f), Vec2(0.f)}, "star", palette::gold);
-    label(root, "Title", {Vec2(0.5f, 0.62f), Vec2(900.f, 110.f), Vec2(0.f)}, "Starmane", 80.f);
-    label(root, "description", {Vec2(0.5f, 0.75f), Vec2(900.f, 50.f), Vec2(0.f)},
-          std::move(caption), 28.f);
-}
-
 // Where the ad controller runs its first connectivity check; its router then loads the next
 // scene. A build without the ad controller goes on at once.
 void buildAdBoot(Scene& scene) {
     runWideManagers(scene);
-    titleCard(scene, "");
+    buildLaunchCard(scene);
     constexpr std::string_view adController = "AdController";
     if (scene.engine().templates().has(adController)) {
         scene.instantiate(adController);

@@ -104,11 +104,16 @@ SplashConfig shippedSplashConfig() {
     return SplashConfig{};
 }
 
-void buildTrackingSplash(engine::Scene& scene, const SplashConfig& config) {
+SceneObject& buildLaunchCard(engine::Scene& scene) {
     SceneObject& canvas = scene.createObject("Canvas");
     screenCanvas(canvas, 0, ScreenKind::Overlay);
     backdrop(canvas, engine::Color(0.24f, 0.16f, 0.42f, 1.f));
     gameLogo(canvas);
+    return canvas;
+}
+
+void buildTrackingSplash(engine::Scene& scene, const SplashConfig& config) {
+    SceneObject& canvas = buildLaunchCard(scene);
     auto& manager = canvas.addComponent<GameAppTrackingDialogManager>();
     manager.loadingTime = config.loadingTime;
     manager.showPrePrompt = config.showTrackingPrompt;

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace starmane::content {
 
@@ -21,6 +22,10 @@ using SplashConfigOrError = std::variant<SplashConfig, std::string>;
 SplashConfigOrError loadSplashConfig(const std::filesystem::path& file);
 // The shipped file's settings; a broken file is logged and the defaults (no panel) are used.
 SplashConfig shippedSplashConfig();
+
+// The launch look, shared by the launch scenes: the game's logo on its background, on a canvas
+// of its own (returned).
+engine::SceneObject& buildLaunchCard(engine::Scene& scene);
 
 // The splash's screen: the logo, the pre-prompt panel (hidden until the manager shows it) and
 // the manager that hands over to the next launch scene.
