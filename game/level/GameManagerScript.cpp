@@ -243,7 +243,10 @@ void GameManagerScript::ActStart2() {
         menus && menus->TopBar) {
         engine::SceneObject& header = object().scene().instantiate(menus->TopBar);
         MyHeader = header.handle();
-        if (auto* strip = header.getComponent<Header>()) strip->SetupHeaderForLevel();
+        if (auto* strip = header.getComponent<Header>()) {
+            strip->SetupHeaderForLevel();
+            if (HUDScript* hud = HUD.get()) hud->showGemsCounter(false);
+        }
     }
     startSequence(engine::after(0.2, [this] {
         activityChanges();

@@ -107,6 +107,13 @@ void HUDScript::followTheActTarget() {
     }
 }
 
+void HUDScript::showGemsCounter(bool shown) {
+    if (!Gems) return;
+    if (engine::Transform* panel = Gems->object().transform().parent()) {
+        panel->object().setActive(shown);
+    }
+}
+
 void HUDScript::refreshGems() {
     const int gems = GameConstants::getGems();
     if (gems == shownGems_) return;
