@@ -233,11 +233,8 @@ int run(int argc, char** argv) {
     platform::installHaptics(engine, options.headless);
 
     // Ads: the simulated mediation service, review, store page and the connectivity probe.
-    // Headless runs repeat exactly: their probe meets the simulated network too.
-    const bool simulatedNetwork = options.headless || options.offlineAds;
     platform::installAds(
-        engine, {options.adsFill, options.headless, options.seed.value_or(1)},
-        simulatedNetwork ? platform::ProbeNetwork::Simulated : platform::ProbeNetwork::Http);
+        engine, {options.adsFill, options.headless, options.seed.value_or(1), options.offlineAds});
 
     std::unique_ptr<ScriptPlayer> script;
     if (!options.script.empty()) {

@@ -25,13 +25,10 @@ void StableExit::Leave() {
     if (leaving_) return;
     leaving_ = true;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
-    if (MenuManagerScript* menus = MenuManagerScript::instance.get();
-        menus && menus->BoostSceneToGamePlay) {
-        menus->BoostSceneToGamePlay = false;
-        loadBehindLoadingScreen(engine(), scenes::GamePlay);
-    } else {
-        loadBehindLoadingScreen(engine(), scenes::MainMenu);
-    }
+    const bool detour = onDetour();
+    // The detour ends here, so a later visit to the stable goes home.
+    if (detour) MenuManagerScript::instance.get()->BoostSceneToGamePlay = false;
+    loadBehindLoadingScreen(engine(), detour ? scenes::GamePlay : scenes::MainMenu);
 }
 
 }  // namespace starmane

@@ -10,8 +10,9 @@
 namespace platform {
 
 SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options) {
-    return installAds(engine, options,
-                      options.headless ? ProbeNetwork::Simulated : ProbeNetwork::Http);
+    return installAds(
+        engine, options,
+        options.headless || options.offline ? ProbeNetwork::Simulated : ProbeNetwork::Http);
 }
 
 SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options, ProbeNetwork network) {

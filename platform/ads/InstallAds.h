@@ -18,6 +18,8 @@ struct AdsOptions {
     // connectivity probe meets a simulated network on the virtual clock (real runs use HTTP).
     bool headless = false;
     std::uint64_t seed = 1;
+    // A window whose probe meets the simulated network too, for a machine without a network.
+    bool offline = false;
 };
 
 // What the connectivity probe meets: real HTTP, or the simulated network on the engine's clock
