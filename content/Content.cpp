@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/ContentCheck.h"
 #include "content/ContentPaths.h"
+#include "content/activities/ActTable.h"
 #include "content/ads/AdsContent.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/demo/RenderDemo.h"
@@ -13,6 +15,7 @@
 #include "content/story/StoryContent.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 
 #include <memory>
 
@@ -21,11 +24,13 @@ namespace starmane::content {
 std::optional<std::string> registerContent(engine::Engine& engine) {
     auto story = loadGameData(contentFile("story/episodes.json"));
     if (auto* error = std::get_if<std::string>(&story)) return *error;
-    engine.services().provide<GameData>(
-        std::make_shared<GameData>(std::move(std::get<GameData>(story))));
-
+    if (!ActTable::shippedError().empty()) return ActTable::shippedError();
     // A broken language file is reported and the game plays in English.
     loadTerms(engine);
+    GameData& data = engine.services().provide<GameData>(
+        std::make_shared<GameData>(std::move(std::get<GameData>(story))));
+    tellTheStory(data, ActTable::shipped(), engine::i18n::Localization::of(engine));
+
     if (auto error = registerAds(engine)) return error;
     registerGameSounds(engine);
     if (auto error = registerEnergyAndReminders(engine)) return error;
@@ -35,6 +40,14 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     registerSimulationDemo(engine);
     registerUiDemo(engine);
     registerRenderDemo(engine);
+#ifndef NDEBUG
+    // A name that links code to content and leads nowhere stops a debug build at start.
+    if (auto errors = checkShippedContent(engine); !errors.empty()) {
+        std::string all = "the content is missing what the game names:";
+        for (const std::string& error : errors) all += "\n  " + error;
+        return all;
+    }
+#endif
     return std::nullopt;
 }
 

@@ -243,13 +243,13 @@ int run(int argc, char** argv) {
         engine.addSystem(*script);
     }
 
+    if (auto error = content::registerContent(engine)) return fail(*error);
+    // After the content: the activity kinds bring their strategies.
     std::unique_ptr<autoplay::Autoplayer> bot;
     if (options.autoplay) {
         bot = std::make_unique<autoplay::Autoplayer>(
             engine, autoplay::Autoplayer::Settings{.acts = options.autoplayActs});
     }
-
-    if (auto error = content::registerContent(engine)) return fail(*error);
     content::registerStressScene(engine, {options.stressComponents, options.stressBodies});
     const std::string scene = startScene(engine.scenes(), options);
     if (scene.empty()) {

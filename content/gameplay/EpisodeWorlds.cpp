@@ -1,5 +1,6 @@
 #include "content/gameplay/EpisodeWorlds.h"
 
+#include "content/activities/ActTable.h"
 #include "content/story/StoryContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -302,6 +303,12 @@ void buildLight(SceneObject& root, int episode) {
     air.fogEnd = 220.f;
 }
 
+// Where on the trail an act starts and ends, as the act table gives it.
+std::array<float, 2> actTrail(int episode, int act) {
+    const ActRow* row = ActTable::shipped().row(episode, std::clamp(act, 0, kActsPerEpisode - 1));
+    return row ? row->trail : std::array<float, 2>{0.f, 0.f};
+}
+
 }  // namespace
 
 float groundHeight(int episode, float x, float z) {
@@ -313,14 +320,11 @@ float groundHeight(int episode, float x, float z) {
 }
 
 Vec3 actStart(int episode, int act) {
-    const float t = 0.05f + 0.09f * static_cast<float>(std::clamp(act, 0, kActsPerEpisode - 1));
-    return onGround(episode, trailPoint(t));
+    return onGround(episode, trailPoint(actTrail(episode, act)[0]));
 }
 
 Vec3 actDestination(int episode, int act) {
-    const float t =
-        0.05f + 0.09f * static_cast<float>(std::clamp(act, 0, kActsPerEpisode - 1)) + 0.06f;
-    return onGround(episode, trailPoint(t));
+    return onGround(episode, trailPoint(actTrail(episode, act)[1]));
 }
 
 void buildEpisodeWorld(SceneObject& root, int episode) {

@@ -1,6 +1,7 @@
 #include "content/gameplay/GamePlayScene.h"
 
-#include "content/activities/ActivityTable.h"
+#include "content/activities/ActTable.h"
+#include "content/activities/ActivityKindList.h"
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/cutscenes/CutSceneContent.h"
 #include "content/gameplay/EpisodeWorlds.h"
@@ -10,14 +11,13 @@
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Unicorn.h"
-#include "game/level/ActTriggers.h"
+#include "game/activities/kit/ActivityContext.h"
+#include "game/activities/kit/ActivityKinds.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
-#include "game/level/OnReachComplete.h"
 
 namespace starmane::content {
 namespace {
@@ -38,31 +38,6 @@ void buildPlayer(SceneObject& root) {
     buildStoryUnicorn(root, kPlayerLayer);
 }
 
-// Halfway along the very first walk, where the movement hints give way to the jump hint.
-void buildTutorialTrigger(SceneObject& root, int episode, int act) {
-    if (episode != 0 || act != 0) return;
-    const Vec3 halfway = (actStart(episode, act) - actDestination(episode, act)) * 0.5f;
-    SceneObject& spot = child(root, "TutorialTrigger", halfway);
-    auto& volume = spot.addComponent<engine::BoxCollider>();
-    volume.size = {8.f, 4.f, 8.f};
-    volume.center = {0.f, 2.f, 0.f};
-    volume.setTrigger(true);
-    spot.addComponent<TriggerFunction>();
-}
-
-void buildDestination(SceneObject& root, int episode, int act) {
-    SceneObject& marker = child(root, "Destination", {0.f, 0.f, 0.f});
-    marker.setTag("EndingPoint");
-    auto& volume = marker.addComponent<engine::BoxCollider>();
-    volume.size = {4.f, 4.f, 4.f};
-    volume.center = {0.f, 2.f, 0.f};
-    volume.setTrigger(true);
-    SceneObject& beacon = child(marker, "Marker", {0.f, 0.f, 0.f});
-    buildDestinationBeacon(beacon, episode);
-    marker.addComponent<OnReachComplete>().vfx = beacon.handle();
-    buildTutorialTrigger(root, episode, act);
-}
-
 void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
     SceneObject& camera = child(root, "Main Camera", {0.f, 10.f, -10.f});
     camera.setTag("MainCamera");
@@ -74,19 +49,19 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
         buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer));
 }
 
-// What an act plays: its activity, standing at the act's start, or the walk to its destination.
-engine::Template actContent(int episode, int act) {
+// What an act plays: the activity kind the act table gives it, built on the act's context.
+engine::Template actContent(const ActivityKinds& kinds, int episode, int act) {
+    const ActRow* row = ActTable::shipped().row(episode, act);
+    std::shared_ptr<const ActivityKind> kind = kinds.share(row ? row->kind : kWalkKind);
+    if (!kind) kind = kinds.share(kWalkKind);
+    ActSetup setup{episode, act, row ? row->parameters : ActParameters()};
     const std::string name = "Act" + std::to_string(episode) + std::to_string(act);
-    if (const ActivityBuilder* activity = activityFor(episode, act)) {
-        return engine::Template(name, [activity, episode, act](SceneObject& content) {
-            content.transform().setPosition(actStart(episode, act));
-            (*activity)(content, episode, act);
-        });
-    }
-    const Vec3 destination = actDestination(episode, act);
-    return engine::Template(name, [destination, episode, act](SceneObject& content) {
-        content.transform().setPosition(destination);
-        buildDestination(content, episode, act);
+    return engine::Template(name, [kind, setup](SceneObject& content) {
+        content.transform().setPosition(actStart(setup.episode, setup.act));
+        auto& context = content.addComponent<ActivityContext>();
+        context.kind = kind;
+        context.act = setup;
+        if (kind) kind->build(content, context);
     });
 }
 
@@ -120,8 +95,9 @@ engine::Template crowd(int episode) {
 }
 
 // One episode's content: its world, the hub and the ten acts' records.
-engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
-    return [episode, unicorn](SceneObject& root) {
+engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
+                                       const ActivityKinds& kinds) {
+    return [episode, unicorn, &kinds](SceneObject& root) {
         buildEpisodeWorld(root, episode);
         SceneObject& hubObject = child(root, "GameManager", {0.f, 0.f, 0.f});
         auto& hub = hubObject.addComponent<GameManagerScript>();
@@ -135,7 +111,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
                 child(root, "ActPosition " + std::to_string(act), actStart(episode, act));
             start.transform().lookAt(actDestination(episode, act));
             level.ActPosition = start.handle();
-            level.ActObject = actContent(episode, act);
+            level.ActObject = actContent(kinds, episode, act);
             configureActCutScenes(level, episode, act);
             hub.levels.push_back(engine::handleTo(level));
         }
@@ -147,11 +123,13 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn) {
 }  // namespace
 
 void registerGamePlayScene(engine::Engine& engine) {
+    registerActivityKinds(engine);
+    const ActivityKinds& kinds = *ActivityKinds::of(engine);
     const engine::Template unicorn = engine.templates().add("Unicorn", buildPlayer);
     std::vector<engine::Template> episodes;
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
         episodes.push_back(engine.templates().add("Episode" + std::to_string(episode),
-                                                  episodeContent(episode, unicorn)));
+                                                  episodeContent(episode, unicorn, kinds)));
     }
     engine.scenes().registerScene(
         "GamePlay", buildIndexOf("GamePlay"), [episodes](engine::Scene& scene) {

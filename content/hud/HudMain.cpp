@@ -1,6 +1,6 @@
 #include "content/hud/HudMain.h"
 
-#include "content/activities/GaugeActs.h"
+#include "content/activities/gauge/GaugeDial.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"

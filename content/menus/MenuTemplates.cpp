@@ -544,75 +544,62 @@ engine::TemplateBuilder burst(engine::Color color, int count, float reach, float
     };
 }
 
-struct Entry {
+// Every screen, dialog and effect the menu manager holds: its name, its builder and the menu
+// manager's field that holds it. One row per screen; nothing else lists them.
+struct Screen {
     std::string_view name;
     engine::TemplateBuilder build;
+    engine::Template MenuManagerScript::*slot;
 };
 
-std::vector<Entry> entries() {
-    return {
-        {"MainMenu", buildMainMenu},
-        {"ActivitySelection", buildActivitySelection},
-        {"TopBar", buildTopBar},
-        {"LoadingScreen", buildLoadingScreen},
-        {"PauseScreen", buildPauseScreen},
-        {"Settings", buildSettings},
-        {"CharacterSelection", buildCharacterSelection},
-        {"EpisodeSelection", buildEpisodeSelection},
-        {"SpinWheel", buildSpinWheel},
-        {"Health Shop", buildHealthShop},
-        {"FreeStuff", buildFreeStuff},
-        {"StableHud", buildStableHud},
-        {kHudMain, buildHudMain},
-        {"ObjectivePanel", buildObjectivePanel},
-        {"ActivityCompleted", buildActivityCompleted},
-        {"StableCompleted", buildStableCompleted},
-        {"DailyRewardMenu", buildDailyRewardMenu},
-        {"BonusLevelMenu", buildBonusLevelMenu},
-        {"UnicornEatMenu", buildUnicornEatMenu},
-        {"ChestBoxMenu", buildChestBoxMenu},
-        {"LevelCompletedVFX", burst(palette::gold, 40, 10.f, 0.25f)},
-        {"PopVFX", burst(palette::primary, 12, 4.f, 0.15f)},
-        {"ConfettiVFX", burst(palette::secondary, 60, 14.f, 0.18f)},
-        {"NoVideoAlert", buildNoVideoAlert},
-        {"TreasureBox", buildTreasureBox},
+const std::vector<Screen>& screens() {
+    using M = MenuManagerScript;
+    static const std::vector<Screen> table{
+        {"MainMenu", buildMainMenu, &M::MainMenu},
+        {"ActivitySelection", buildActivitySelection, &M::ActivitySelection},
+        {"TopBar", buildTopBar, &M::TopBar},
+        {"LoadingScreen", buildLoadingScreen, &M::LoadingScreen},
+        {"PauseScreen", buildPauseScreen, &M::PauseScreen},
+        {"Settings", buildSettings, &M::Settings},
+        {"CharacterSelection", buildCharacterSelection, &M::ChracterSelection},
+        {"EpisodeSelection", buildEpisodeSelection, &M::EpisodeSelection},
+        {"SpinWheel", buildSpinWheel, &M::SpiningWheel},
+        {"Health Shop", buildHealthShop, &M::HealthShop},
+        {"FreeStuff", buildFreeStuff, &M::FreeStuff},
+        {"StableHud", buildStableHud, &M::UniornStableHud},
+        {kHudMain, buildHudMain, &M::HUD_Main},
+        {"ObjectivePanel", buildObjectivePanel, &M::ObjectivePanel},
+        {"ActivityCompleted", buildActivityCompleted, &M::ActivityCompleted},
+        {"StableCompleted", buildStableCompleted, &M::StableCompleted},
+        {"DailyRewardMenu", buildDailyRewardMenu, &M::DailyRewardMenu},
+        {"BonusLevelMenu", buildBonusLevelMenu, &M::BonuslevelMenu},
+        {"UnicornEatMenu", buildUnicornEatMenu, &M::UnicornEatMenu},
+        {"ChestBoxMenu", buildChestBoxMenu, &M::ChestBoxMenu},
+        {"LevelCompletedVFX", burst(palette::gold, 40, 10.f, 0.25f), &M::LevelCompletedVFX},
+        {"PopVFX", burst(palette::primary, 12, 4.f, 0.15f), &M::PopVFX},
+        {"ConfettiVFX", burst(palette::secondary, 60, 14.f, 0.18f), &M::ConfettiVFX},
+        {"NoVideoAlert", buildNoVideoAlert, &M::NoVideoAlert},
+        {"TreasureBox", buildTreasureBox, &M::TressureBox},
     };
+    return table;
 }
 
 }  // namespace
 
 void registerMenuTemplates(engine::Engine& engine) {
-    for (Entry& entry : entries()) {
-        engine.templates().add(std::string(entry.name), std::move(entry.build));
+    for (const Screen& screen : screens()) {
+        engine.templates().add(std::string(screen.name), screen.build);
     }
 }
 
 void configureMenuManager(MenuManagerScript& menus, const engine::TemplateLibrary& templates) {
-    menus.MainMenu = templates.find("MainMenu");
-    menus.ActivitySelection = templates.find("ActivitySelection");
-    menus.TopBar = templates.find("TopBar");
-    menus.LoadingScreen = templates.find("LoadingScreen");
-    menus.PauseScreen = templates.find("PauseScreen");
-    menus.Settings = templates.find("Settings");
-    menus.ChracterSelection = templates.find("CharacterSelection");
-    menus.EpisodeSelection = templates.find("EpisodeSelection");
-    menus.SpiningWheel = templates.find("SpinWheel");
-    menus.HealthShop = templates.find("Health Shop");
-    menus.FreeStuff = templates.find("FreeStuff");
-    menus.UniornStableHud = templates.find("StableHud");
-    menus.HUD_Main = templates.find(kHudMain);
-    menus.ObjectivePanel = templates.find("ObjectivePanel");
-    menus.ActivityCompleted = templates.find("ActivityCompleted");
-    menus.StableCompleted = templates.find("StableCompleted");
-    menus.DailyRewardMenu = templates.find("DailyRewardMenu");
-    menus.BonuslevelMenu = templates.find("BonusLevelMenu");
-    menus.UnicornEatMenu = templates.find("UnicornEatMenu");
-    menus.ChestBoxMenu = templates.find("ChestBoxMenu");
-    menus.LevelCompletedVFX = templates.find("LevelCompletedVFX");
-    menus.PopVFX = templates.find("PopVFX");
-    menus.ConfettiVFX = templates.find("ConfettiVFX");
-    menus.NoVideoAlert = templates.find("NoVideoAlert");
-    menus.TressureBox = templates.find("TreasureBox");
+    for (const Screen& screen : screens()) menus.*screen.slot = templates.find(screen.name);
+}
+
+engine::ContentNames menuTemplateNames() {
+    engine::ContentNames names{"the menu manager", {}};
+    for (const Screen& screen : screens()) names.add(engine::TemplateName(screen.name));
+    return names;
 }
 
 }  // namespace starmane::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ContentNames.h"
+
 namespace engine {
 class Engine;
 class TemplateLibrary;
@@ -17,5 +19,8 @@ void registerMenuTemplates(engine::Engine& engine);
 
 // Sets each template field of a menu manager from the registered templates.
 void configureMenuManager(MenuManagerScript& menus, const engine::TemplateLibrary& templates);
+
+// The names of every template the menu manager holds, for the content check.
+engine::ContentNames menuTemplateNames();
 
 }  // namespace starmane::content

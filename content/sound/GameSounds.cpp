@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "game/state/SoundManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace starmane::content {
 namespace {
 
@@ -64,6 +67,12 @@ std::vector<Sound> soundsOf(const SoundLine (&lines)[N]) {
 }
 
 }  // namespace
+
+bool isGameSound(std::string_view name) {
+    const auto named = [name](const SoundLine& line) { return line.name == name; };
+    return std::any_of(std::begin(effects), std::end(effects), named) ||
+           std::any_of(std::begin(tracks), std::end(tracks), named);
+}
 
 void registerGameSounds(engine::Engine& engine) {
     if (auto* audio = engine::Audio::of(engine)) registerSounds(*audio);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class Engine;
 }
@@ -10,5 +12,8 @@ namespace starmane::content {
 // name the game plays it, each on a synthesized clip with its own volume and pitch. Also puts
 // the clips into the audio service when there is one.
 void registerGameSounds(engine::Engine& engine);
+
+// A sound the game can play by this name.
+bool isGameSound(std::string_view name);
 
 }  // namespace starmane::content

@@ -1,7 +1,9 @@
 #include "content/story/StoryContent.h"
 
 #include "content/JsonFile.h"
+#include "content/activities/ActTable.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 
 namespace starmane::content {
 namespace {
@@ -33,9 +35,6 @@ LevelData readLevel(const json& level, const std::string& where) {
     data.LevelName = nonEmpty(level, "LevelName", where);
     data.LevelNumber = field<int>(level, "LevelNumber", where);
     data.LevelRenderer = field<std::string>(level, "LevelRenderer", where);
-    data.LevelObjective = field<std::string>(level, "LevelObjective", where);
-    data.LevelStory_Line1 = field<std::string>(level, "LevelStory_Line1", where);
-    data.LevelStory_Line2 = field<std::string>(level, "LevelStory_Line2", where);
     return data;
 }
 
@@ -76,6 +75,21 @@ EpisodesData readEpisode(const json& episode, const std::string& where, int inde
 }
 
 }  // namespace
+
+void tellTheStory(GameData& data, const ActTable& acts, const engine::i18n::Localization* terms) {
+    const auto text = [terms](const std::string& term) {
+        return terms ? terms->translate(term) : engine::i18n::Localization::missingMarker(term);
+    };
+    for (const ActRow& row : acts.rows()) {
+        if (row.episode >= static_cast<int>(data.EpisodeData.size())) continue;
+        auto& levels = data.EpisodeData[static_cast<std::size_t>(row.episode)].Levels;
+        if (row.act >= static_cast<int>(levels.size())) continue;
+        LevelData& level = levels[static_cast<std::size_t>(row.act)];
+        level.LevelObjective = text(row.objective);
+        level.LevelStory_Line1 = row.story.empty() ? std::string() : text(row.story.front());
+        level.LevelStory_Line2 = row.story.size() < 2 ? std::string() : text(row.story[1]);
+    }
+}
 
 GameDataOrError loadGameData(const std::filesystem::path& file) {
     JsonOrError parsed = readJsonFile(file);

@@ -301,6 +301,51 @@ Pose rearAndStrike(float p) {
     return pose;
 }
 
+// Weight on the front hooves, a buck of the back legs toward the tree, and down again.
+Pose kick(float p) {
+    Pose pose;
+    const float load = ease(p, 0.f, 0.25f) * (1.f - ease(p, 0.35f, 0.5f));
+    const float buck = ease(p, 0.25f, 0.4f) * (1.f - ease(p, 0.55f, 0.9f));
+    pose.pivot = kFrontHooves;
+    pose.turn.x = 4.f * load + 22.f * buck;
+    pose.frontLegs(8.f * load);
+    pose.backLegs(-20.f * load - 75.f * buck);
+    pose.neck.x = 31.f + 18.f * buck;
+    pose.head.x = -30.f - 10.f * buck;
+    pose.tail.x = -140.f + 70.f * buck;
+    return pose;
+}
+
+// Braced on all four hooves, the head lowered and then flung up: the horn sends its blast.
+Pose hornBlast(float p) {
+    Pose pose;
+    const float brace = ease(p, 0.f, 0.35f) * (1.f - ease(p, 0.7f, 1.f));
+    const float fling = ease(p, 0.35f, 0.5f) * (1.f - ease(p, 0.6f, 1.f));
+    pose.body.y -= 0.06f * brace;
+    pose.frontLegs(-12.f * brace);
+    pose.backLegs(14.f * brace);
+    pose.neck.x = 31.f + 35.f * brace - 40.f * fling;
+    pose.head.x = -30.f + 20.f * brace - 25.f * fling;
+    pose.tail.x = -140.f + 30.f * fling;
+    pose.wingLift = 28.f + 40.f * fling;
+    return pose;
+}
+
+// A bounce off the mat: a deep give, legs tucked in the air, wings spread at the top.
+Pose bounce(float p) {
+    Pose pose;
+    const float give = ease(p, 0.f, 0.15f) * (1.f - ease(p, 0.15f, 0.3f));
+    const float tuck = std::sin(3.14159265f * ease(p, 0.25f, 0.85f));
+    pose.body.y -= 0.16f * give;
+    pose.frontLegs(15.f * give - 70.f * tuck);
+    pose.backLegs(-15.f * give + 60.f * tuck);
+    pose.wingLift = 28.f + 60.f * tuck;
+    pose.neck.x = 31.f - 10.f * tuck;
+    pose.head.x = -30.f + 8.f * tuck;
+    pose.tail.x = -140.f + 45.f * tuck;
+    return pose;
+}
+
 AnimatorTransition when(std::string_view to, std::vector<engine::AnimatorCondition> conditions,
                         float fade = 0.2f) {
     return {std::string(to), std::move(conditions), false, 1.f, fade};
@@ -413,6 +458,19 @@ void addFights(engine::AnimatorController& moves, const std::string& model) {
         .transition(after(state::Idle, 1.f, {}));
 }
 
+// The gauge acts' moves: the tree's kick, the blast at the walls, the trampoline's bounce.
+void addActivityMoves(engine::AnimatorController& moves, const std::string& model) {
+    namespace state = unicorn_state;
+    moves.addState(std::string(state::Kick), sampled("Kick", 0.7f, false, 14, model, kick))
+        .transition(after(state::Idle, 1.f, {}));
+    moves
+        .addState(std::string(state::HornBlast),
+                  sampled("HornBlast", 1.f, false, 20, model, hornBlast))
+        .transition(after(state::Idle, 1.f, {}));
+    moves.addState(std::string(state::Bounce), sampled("Bounce", 0.9f, false, 18, model, bounce))
+        .transition(after(state::Idle, 1.f, {is(unicorn_parameter::Grounded)}, 0.15f));
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath) {
@@ -421,6 +479,7 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string
     addGaits(*moves, modelPath);
     addMoves(*moves, modelPath);
     addFights(*moves, modelPath);
+    addActivityMoves(*moves, modelPath);
     return moves;
 }
 

@@ -28,6 +28,10 @@ inline constexpr std::string_view Lose = "Lose";
 inline constexpr std::string_view Win = "Win";
 inline constexpr std::string_view SmallAttack = "SmallAttack";
 inline constexpr std::string_view HeavyAttack = "HeavyAttack";
+// The gauge acts' moves.
+inline constexpr std::string_view Kick = "Kick";
+inline constexpr std::string_view HornBlast = "HornBlast";
+inline constexpr std::string_view Bounce = "Bounce";
 }  // namespace unicorn_state
 
 // The parameters: "speed" (metres per second) and "IsGrounded" and the "jump" trigger come

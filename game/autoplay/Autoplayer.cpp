@@ -27,7 +27,7 @@ Autoplayer::Autoplayer(engine::Engine& engine, std::vector<StrategyPointer> stra
 }
 
 Autoplayer::Autoplayer(engine::Engine& engine, Settings settings)
-    : Autoplayer(engine, gameStrategies(), settings) {}
+    : Autoplayer(engine, gameStrategies(engine), settings) {}
 
 Autoplayer::~Autoplayer() {
     engine_.removeSystem(*this);

@@ -53,7 +53,7 @@ class Autoplayer : public engine::EngineSystem {
     Autoplayer& operator=(const Autoplayer&) = delete;
 
     // Every strategy the game's activities, screens and acts contribute, in the bot's order.
-    static std::vector<StrategyPointer> gameStrategies();
+    static std::vector<StrategyPointer> gameStrategies(const engine::Engine& engine);
 
     void beginFrame() override;
     const char* profilePhase() const override { return "autoplay"; }

@@ -1,30 +1,56 @@
+#include "game/activities/kit/ActivityKinds.h"
 #include "game/autoplay/Autoplayer.h"
 
-// Every strategy of the game, in the order the bot asks them: screens over the act first (a
-// dialog covers what is under it), then the act's activities, then the plain walk. A strategy is
-// one file next to what it plays, defining `StrategyPointer <factory>()` in
-// starmane::autoplay, and one line here.
-#define STARMANE_AUTOPLAY_STRATEGIES(X) \
-    X(dialogAutoplay)                   \
-    X(crossPromotionAutoplay)           \
-    X(summaryAutoplay)                  \
-    X(cutSceneAutoplay)                 \
-    X(objectiveAutoplay)                \
-    X(menuAutoplay)                     \
-    X(stableAutoplay)                   \
-    X(gaugeAutoplay)                    \
-    X(walkToGaugeAutoplay)              \
+#include <algorithm>
+
+// The strategies of the game, in the order the bot asks them: screens over the act first (a
+// dialog covers what is under it), then each activity kind's own, then the walks. A screen's
+// strategy is one file next to what it plays, defining `StrategyPointer <factory>()` in
+// starmane::autoplay, and one line here; an activity kind brings its strategy with it.
+#define STARMANE_SCREEN_STRATEGIES(X) \
+    X(dialogAutoplay)                 \
+    X(crossPromotionAutoplay)         \
+    X(summaryAutoplay)                \
+    X(cutSceneAutoplay)               \
+    X(objectiveAutoplay)              \
+    X(menuAutoplay)                   \
+    X(stableAutoplay)
+
+#define STARMANE_WALK_STRATEGIES(X) \
+    X(walkUpAutoplay)               \
     X(walkAutoplay)
 
 namespace starmane::autoplay {
 
 #define STARMANE_DECLARE_STRATEGY(factory) StrategyPointer factory();
-STARMANE_AUTOPLAY_STRATEGIES(STARMANE_DECLARE_STRATEGY)
+STARMANE_SCREEN_STRATEGIES(STARMANE_DECLARE_STRATEGY)
+STARMANE_WALK_STRATEGIES(STARMANE_DECLARE_STRATEGY)
 
-std::vector<StrategyPointer> Autoplayer::gameStrategies() {
+namespace {
+
+// Kinds of one family may share a strategy (every gauge act plays the same gauge): the bot asks
+// it once.
+void addActivityStrategies(const engine::Engine& engine, std::vector<StrategyPointer>& strategies) {
+    const ActivityKinds* kinds = ActivityKinds::of(engine);
+    if (!kinds) return;
+    for (const auto& kind : kinds->all()) {
+        if (!kind->strategy) continue;
+        StrategyPointer made = kind->strategy();
+        const bool known = std::any_of(strategies.begin(), strategies.end(), [&](const auto& had) {
+            return had->name() == made->name();
+        });
+        if (!known) strategies.push_back(std::move(made));
+    }
+}
+
+}  // namespace
+
+std::vector<StrategyPointer> Autoplayer::gameStrategies(const engine::Engine& engine) {
     std::vector<StrategyPointer> strategies;
 #define STARMANE_ADD_STRATEGY(factory) strategies.push_back(factory());
-    STARMANE_AUTOPLAY_STRATEGIES(STARMANE_ADD_STRATEGY)
+    STARMANE_SCREEN_STRATEGIES(STARMANE_ADD_STRATEGY)
+    addActivityStrategies(engine, strategies);
+    STARMANE_WALK_STRATEGIES(STARMANE_ADD_STRATEGY)
     return strategies;
 }
 

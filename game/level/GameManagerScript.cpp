@@ -18,6 +18,7 @@
 #include "game/level/ActProgress.h"
 #include "game/level/ActScene.h"
 #include "game/level/CutScenesManager.h"
+#include "game/level/HubNames.h"
 #include "game/level/ObjectiveScript.h"
 #include "game/level/PauseScreen.h"
 #include "game/menus/Header.h"
@@ -120,7 +121,8 @@ void GameManagerScript::GameStart() {
         return;
     }
     // A scene started on its own takes the panel registered under the menus' name.
-    openObjectivePanel(menus ? menus->ObjectivePanel : engine().templates().find("ObjectivePanel"));
+    openObjectivePanel(menus ? menus->ObjectivePanel
+                             : engine().templates().find(hub_names::ObjectivePanel));
     if (!activitydisplayer) {
         // No objective panel to hand over to: the act starts at once, with no cut scene in
         // front of it (its activity would already run behind one).
@@ -331,17 +333,18 @@ void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
     mediumImpact(engine());
     StopPlayerControls();
     CelebrationStart();
-    playSound("happyhorsevoice ");
-    PlayPlayerAnimation("For_the_buck");
+    playSound(hub_names::Neigh);
+    PlayPlayerAnimation(hub_names::Celebrate);
 }
 
 void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*display*/) {
     if (HUDScript* hud = HUD.get()) show(hud->Header, false);
     mediumImpact(engine());
     StopPlayerControls();
-    if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
+    if (currentPlayer && currentPlayer->activeInHierarchy())
+        PlayPlayerAnimation(hub_names::Celebrate);
     CelebrationStart();
-    playSound("happyhorsevoice ");
+    playSound(hub_names::Neigh);
 }
 
 void GameManagerScript::CelebrationStart() {
@@ -351,7 +354,7 @@ void GameManagerScript::CelebrationStart() {
 }
 
 engine::Sequence GameManagerScript::celebration() {
-    playSound("pop");
+    playSound(hub_names::Pop);
     co_await engine::wait(4.0);
     if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
     co_await engine::wait(1.0);
@@ -392,7 +395,7 @@ engine::Sequence GameManagerScript::nextActAfterReward() {
 void GameManagerScript::startnextactivity() {
     mediumImpact(engine());
     engine().time().setTimeScale(1.f);
-    engine().scenes().loadSceneAsync("GamePlay");
+    engine().scenes().loadSceneAsync(hub_names::GamePlay.name);
 }
 
 void GameManagerScript::StopPlayerControls() {
@@ -428,7 +431,7 @@ void GameManagerScript::playerjump() {
             unicorn->JumpOnTrampoline();
         }
     }
-    playSound("happyhorsevoice ");
+    playSound(hub_names::Neigh);
     JumpTutCall();
 }
 
@@ -556,7 +559,7 @@ int GameManagerScript::GetEpisodeNumberForAnalysis() const {
 }
 
 void GameManagerScript::StartBreakingWalls() {
-    object().scene().instantiate("BreakWallsEnding", CurrentAct.get());
+    object().scene().instantiate(hub_names::BreakWallsEnding, CurrentAct.get());
 }
 
 }  // namespace starmane

@@ -5,8 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
-#include "game/activities/Act3.h"
-#include "game/activities/Speedometer.h"
+#include "game/activities/charge_magic/Act3.h"
+#include "game/activities/gauge/Speedometer.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -202,7 +202,7 @@ TEST_F(ChargeMagicTest, TheBotWinsTheActByTappingTheKickButton) {
     autoplay::Autoplayer::Settings settings;
     settings.acts = 1;
     const auto bot = std::make_unique<autoplay::Autoplayer>(
-        engine(), autoplay::Autoplayer::gameStrategies(), settings);
+        engine(), autoplay::Autoplayer::gameStrategies(engine()), settings);
     for (int i = 0; i < 60 && !hub->actWon() && !bot->stuck(); ++i) stepSeconds(0.5);
     EXPECT_TRUE(hub->actWon()) << bot->record().stuck;
     EXPECT_EQ(GameConstants::getCurrentAct(), 3);

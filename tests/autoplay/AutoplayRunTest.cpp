@@ -37,7 +37,7 @@ TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
     EXPECT_EQ(won.episode, 0);
     EXPECT_EQ(won.act, 0);
     for (const char* strategy :
-         {"menus", "cut scenes", "objective", "walk to the gauge", "gauge"}) {
+         {"menus", "cut scenes", "objective", "walk up to the activity", "gauge"}) {
         EXPECT_NE(std::find(won.strategies.begin(), won.strategies.end(), strategy),
                   won.strategies.end())
             << strategy;

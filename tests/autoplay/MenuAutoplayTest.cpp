@@ -20,7 +20,7 @@ TEST_F(MenuAutoplayTest, ChoosesTheNextActOfTheStoredEpisodeEvenOutOfView) {
         store().setInt("ACTLOCKS0", act);
         store().setInt("EPISODE", 0);
         enterMenu();
-        Autoplayer bot(engine(), Autoplayer::gameStrategies(), {});
+        Autoplayer bot(engine(), Autoplayer::gameStrategies(engine()), {});
         const double start = time().realTime();
         while (store().getInt("CurrentActivity", -1) != act && time().realTime() - start < 20.0)
             step();
@@ -34,7 +34,7 @@ TEST_F(MenuAutoplayTest, LeavesTheStableDetourForTheAct) {
     menus.BoostSceneToGamePlay = true;
     engine().scenes().loadScene("HorseStable");
     step();
-    Autoplayer bot(engine(), Autoplayer::gameStrategies(), {});
+    Autoplayer bot(engine(), Autoplayer::gameStrategies(engine()), {});
     const double start = time().realTime();
     while (activeScene() != "GamePlay" && time().realTime() - start < 10.0) step();
     EXPECT_EQ(activeScene(), "GamePlay");

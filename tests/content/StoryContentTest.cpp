@@ -20,10 +20,7 @@ TEST(StoryContent, TheShippedStoryHasFourEpisodesOfTenActs) {
         << std::get<std::string>(loaded);
     const auto& data = std::get<starmane::GameData>(loaded);
     ASSERT_EQ(data.EpisodeData.size(), 4u);
-    for (const auto& episode : data.EpisodeData) {
-        EXPECT_EQ(episode.Levels.size(), 10u);
-        for (const auto& level : episode.Levels) EXPECT_FALSE(level.LevelObjective.empty());
-    }
+    for (const auto& episode : data.EpisodeData) EXPECT_EQ(episode.Levels.size(), 10u);
     EXPECT_EQ(data.level(3, 9)->LevelName, "The Spider Queen");
     EXPECT_EQ(data.level(4, 0), nullptr);
     EXPECT_EQ(data.level(0, 10), nullptr);

@@ -1,9 +1,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/activities/ActivityManager.h"
-#include "game/activities/Speedometer.h"
-#include "game/activities/WallBreakingManager.h"
+#include "game/activities/gauge/ActivityManager.h"
+#include "game/activities/gauge/Speedometer.h"
+#include "game/activities/kick_tree/WallBreakingManager.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "tests/support/StoreTest.h"
@@ -106,7 +107,10 @@ class WallBreakingTest : public starmane::testing::StoreTest {
   protected:
     starmane::WallBreakingManager& ending(int walls) {
         const engine::Scene::Construction building(scene());
-        engine::SceneObject& root = scene().createObject("BreakWallsEnding");
+        // The ending stands under the act it ends, which carries the act's context.
+        engine::SceneObject& act = scene().createObject("Act");
+        act.addComponent<starmane::ActivityContext>();
+        engine::SceneObject& root = scene().createObject("BreakWallsEnding", &act);
         auto& manager = root.addComponent<starmane::WallBreakingManager>();
         for (int i = 0; i < walls; ++i) {
             engine::SceneObject& wall = scene().createObject("Wall", &root);

@@ -1,0 +1,105 @@
+#include "content/ContentCheck.h"
+
+#include "content/activities/ActTable.h"
+#include "content/menus/MenuTemplates.h"
+#include "content/sound/GameSounds.h"
+#include "content/unicorn/UnicornMoves.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/i18n/Localization.h"
+#include "game/activities/kit/ActivityKinds.h"
+#include "game/level/HubNames.h"
+
+#include <algorithm>
+
+namespace starmane::content {
+namespace {
+
+const engine::AnimatorController& unicornController() {
+    static const auto controller = unicornMoves("");
+    return *controller;
+}
+
+bool hasParameter(std::string_view name) {
+    const auto& parameters = unicornController().parameters();
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [name](const auto& parameter) { return parameter.name == name; });
+}
+
+bool exists(engine::Engine& engine, const engine::ContentName& name) {
+    using engine::ContentKind;
+    switch (name.kind) {
+        case ContentKind::AnimatorState:
+            return unicornController().stateIndex(name.name) >= 0;
+        case ContentKind::AnimatorParameter:
+            return hasParameter(name.name);
+        case ContentKind::Template:
+            return engine.templates().has(name.name);
+        case ContentKind::Sound:
+            return isGameSound(name.name);
+        case ContentKind::Term: {
+            const auto* terms = engine::i18n::Localization::of(engine);
+            return terms && terms->has(name.name);
+        }
+        case ContentKind::Scene:
+            return engine.scenes().hasScene(name.name);
+    }
+    return false;
+}
+
+void append(std::vector<std::string>& to, std::vector<std::string> more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+}  // namespace
+
+std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names) {
+    std::vector<std::string> errors;
+    for (const engine::ContentName& name : names.names) {
+        if (exists(engine, name)) continue;
+        errors.push_back(engine::format("{}: no {} named \"{}\"", names.user,
+                                        engine::contentKindName(name.kind), name.name));
+    }
+    return errors;
+}
+
+std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& table) {
+    std::vector<std::string> errors;
+    const ActivityKinds* kinds = ActivityKinds::of(engine);
+    for (const ActRow& row : table.rows()) {
+        const std::string act = engine::format("act ({}, {})", row.episode, row.act);
+        const ActivityKind* kind = kinds ? kinds->find(row.kind) : nullptr;
+        if (!kind) {
+            errors.push_back(engine::format("{}: no activity kind named \"{}\"", act, row.kind));
+        }
+        for (const auto& [key, value] : row.parameters.values()) {
+            if (kind && std::find(kind->parameters.begin(), kind->parameters.end(), key) ==
+                            kind->parameters.end()) {
+                errors.push_back(engine::format("{}: kind \"{}\" takes no parameter \"{}\"", act,
+                                                row.kind, key));
+            }
+        }
+        engine::ContentNames texts{act, {}};
+        texts.add(engine::TermName(row.objective));
+        for (const std::string& line : row.story) texts.add(engine::TermName(line));
+        append(errors, checkNames(engine, texts));
+    }
+    return errors;
+}
+
+std::vector<std::string> checkShippedContent(engine::Engine& engine) {
+    std::vector<std::string> errors;
+    if (!ActTable::shippedError().empty()) errors.push_back(ActTable::shippedError());
+    if (const ActivityKinds* kinds = ActivityKinds::of(engine)) {
+        for (const auto& kind : kinds->all()) append(errors, checkNames(engine, kind->names));
+    } else {
+        errors.push_back("no activity kinds are registered");
+    }
+    append(errors, checkActTable(engine, ActTable::shipped()));
+    append(errors, checkNames(engine, hub_names::declare()));
+    append(errors, checkNames(engine, menuTemplateNames()));
+    return errors;
+}
+
+}  // namespace starmane::content

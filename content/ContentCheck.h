@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/ContentNames.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace starmane::content {
+
+class ActTable;
+
+// Each name `names` declares, checked against what the engine has registered: animator states
+// and parameters of the unicorn, templates, sounds, terms and scenes. One error per missing
+// name, naming its user, its kind and the name.
+std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names);
+
+// Every act names a registered kind, only the parameters that kind takes, and terms that exist.
+std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& table);
+
+// The whole shipped game: every activity kind, the act table, the hub and the screens.
+std::vector<std::string> checkShippedContent(engine::Engine& engine);
+
+}  // namespace starmane::content

@@ -1,0 +1,163 @@
+#include "content/activities/ActTable.h"
+
+#include "content/ContentPaths.h"
+#include "content/JsonFile.h"
+#include "content/story/StoryContent.h"
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace starmane::content {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw std::runtime_error(engine::format("{}: {}", where, what));
+}
+
+const json& member(const json& object, const char* name, const std::string& where) {
+    if (!object.contains(name)) fail(where, engine::format("missing \"{}\"", name));
+    return object[name];
+}
+
+int index(const json& object, const char* name, int count, const std::string& where) {
+    const json& value = member(object, name, where);
+    if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() >= count) {
+        fail(where, engine::format("\"{}\" must be a whole number from 0 to {}", name, count - 1));
+    }
+    return value.get<int>();
+}
+
+std::string text(const json& object, const char* name, const std::string& where) {
+    const json& value = member(object, name, where);
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        fail(where, engine::format("\"{}\" must be a non-empty text", name));
+    }
+    return value.get<std::string>();
+}
+
+// Parameters are numbers, words or yes/no; each is kept as its text.
+ActParameters parameters(const json& row, const std::string& where) {
+    ActParameters read;
+    if (!row.contains("parameters")) return read;
+    const json& given = row["parameters"];
+    if (!given.is_object()) fail(where, "\"parameters\" must be an object");
+    for (const auto& [key, value] : given.items()) {
+        if (value.is_string()) {
+            read.set(key, value.get<std::string>());
+        } else if (value.is_number() || value.is_boolean()) {
+            read.set(key, value.dump());
+        } else {
+            fail(where,
+                 engine::format("parameter \"{}\" must be a number, a text or a yes/no", key));
+        }
+    }
+    return read;
+}
+
+std::vector<std::string> terms(const json& row, const std::string& where) {
+    const json& story = member(row, "story", where);
+    if (!story.is_array() || story.size() != 2) fail(where, "\"story\" must list two terms");
+    std::vector<std::string> read;
+    for (const json& line : story) {
+        if (!line.is_string() || line.get<std::string>().empty()) {
+            fail(where, "\"story\" must list two non-empty terms");
+        }
+        read.push_back(line.get<std::string>());
+    }
+    return read;
+}
+
+std::array<float, 2> trail(const json& row, const std::string& where) {
+    const json& given = member(row, "trail", where);
+    if (!given.is_array() || given.size() != 2 || !given[0].is_number() || !given[1].is_number()) {
+        fail(where, "\"trail\" must be two numbers");
+    }
+    const std::array<float, 2> read{given[0].get<float>(), given[1].get<float>()};
+    if (!(read[0] >= 0.f && read[0] < read[1] && read[1] <= 1.f)) {
+        fail(where, "\"trail\" must go forward within 0 to 1");
+    }
+    return read;
+}
+
+ActRow readRow(const json& row, const std::string& where) {
+    if (!row.is_object()) fail(where, "an act must be an object");
+    ActRow read;
+    read.episode = index(row, "episode", kEpisodeCount, where);
+    read.act = index(row, "act", kActsPerEpisode, where);
+    read.kind = text(row, "kind", where);
+    if (row.contains("plan") && row["plan"].is_string()) read.plan = row["plan"].get<std::string>();
+    read.parameters = parameters(row, where);
+    read.objective = text(row, "objective", where);
+    read.story = terms(row, where);
+    read.trail = trail(row, where);
+    return read;
+}
+
+}  // namespace
+
+const ActRow* ActTable::row(int episode, int act) const {
+    for (const ActRow& row : rows_) {
+        if (row.episode == episode && row.act == act) return &row;
+    }
+    return nullptr;
+}
+
+std::variant<ActTable, std::string> ActTable::load(const std::filesystem::path& file) {
+    JsonOrError parsed = readJsonFile(file);
+    if (auto* error = std::get_if<std::string>(&parsed)) return *error;
+    const json& root = std::get<json>(parsed);
+    try {
+        if (!root.is_object() || !root.contains("acts") || !root["acts"].is_array()) {
+            fail(file.string(), "\"acts\" must be a list");
+        }
+        ActTable table;
+        for (std::size_t i = 0; i < root["acts"].size(); ++i) {
+            const std::string where = engine::format("{} acts[{}]", file.string(), i);
+            ActRow row = readRow(root["acts"][i], where);
+            if (table.row(row.episode, row.act)) {
+                fail(where, engine::format("act ({}, {}) is listed twice", row.episode, row.act));
+            }
+            table.rows_.push_back(std::move(row));
+        }
+        for (int episode = 0; episode < kEpisodeCount; ++episode) {
+            for (int act = 0; act < kActsPerEpisode; ++act) {
+                if (!table.row(episode, act)) {
+                    fail(file.string(), engine::format("act ({}, {}) is missing", episode, act));
+                }
+            }
+        }
+        return table;
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what());
+    }
+}
+
+namespace {
+
+struct Shipped {
+    ActTable table;
+    std::string error;
+};
+
+const Shipped& shippedTable() {
+    static const Shipped shipped = [] {
+        auto loaded = ActTable::load(contentFile("story/acts.json"));
+        if (auto* error = std::get_if<std::string>(&loaded)) return Shipped{{}, *error};
+        return Shipped{std::move(std::get<ActTable>(loaded)), {}};
+    }();
+    return shipped;
+}
+
+}  // namespace
+
+const ActTable& ActTable::shipped() {
+    return shippedTable().table;
+}
+
+const std::string& ActTable::shippedError() {
+    return shippedTable().error;
+}
+
+}  // namespace starmane::content
