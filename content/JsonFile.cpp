@@ -1,8 +1,8 @@
 #include "content/JsonFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -12,14 +12,12 @@ JsonOrError readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return engine::format("{}: cannot be read", file.string());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const auto upTo = std::min(e.byte, text.size());
-        const auto line =
-            1 + std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n');
-        return engine::format("{}:{}: not valid JSON ({})", file.string(), line, e.what());
+    auto parsed = engine::parseJsonText(text);
+    if (auto* error = std::get_if<engine::JsonTextError>(&parsed)) {
+        return engine::format("{}:{}: not valid JSON ({})", file.string(), error->line,
+                              error->reason);
     }
+    return std::get<nlohmann::json>(std::move(parsed));
 }
 
 }  // namespace starmane::content

@@ -35,6 +35,9 @@ constexpr bool kDebugBuild = true;
 constexpr int kBannerSortOrder = 900;
 constexpr int kOverlaySortOrder = 1000;
 
+// A delay longer than a day would mean an ad that never comes.
+constexpr double kLongestDelay = 86'400.0;
+
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -63,10 +66,13 @@ void read(const json& parent, const char* name, bool& into) {
 
 void read(const json& parent, const char* name, float& into) {
     if (!parent.contains(name)) return;
-    if (!parent[name].is_number() || parent[name].get<double>() < 0.0) {
-        throw BadConfig(engine::format("{} must be a number of seconds, not negative", name));
+    // Bounded before it is narrowed to a float, which a number past float's range cannot be.
+    const double seconds = parent[name].is_number() ? parent[name].get<double>() : -1.0;
+    if (seconds < 0.0 || seconds > kLongestDelay) {
+        throw BadConfig(
+            engine::format("{} must be a number of seconds from 0 to {}", name, kLongestDelay));
     }
-    into = parent[name].get<float>();
+    into = static_cast<float>(seconds);
 }
 
 template <class Enum>

@@ -3,10 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -56,17 +55,15 @@ Localization* Localization::of(const Engine& engine) {
 }
 
 std::string Localization::loadTable(std::string_view json, std::string_view source) {
-    Json document;
-    try {
-        document = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& error) {
-        const std::size_t line = lineAt(json, error.byte > 0 ? error.byte - 1 : 0);
-        std::string what = error.what();
+    auto parsed = parseJsonText(json);
+    if (auto* error = std::get_if<JsonTextError>(&parsed)) {
+        std::string what = error->reason;
         // Keep the parser's own explanation, without its prefix and position.
         if (const auto colon = what.find(": "); colon != std::string::npos)
             what = what.substr(colon + 2);
-        return problem(source, line, "not valid JSON: " + what);
+        return problem(source, error->line, "not valid JSON: " + what);
     }
+    const Json& document = std::get<Json>(parsed);
     if (!document.is_object())
         return problem(source, 1, "expected an object with \"language\" and \"terms\"");
     const auto code = document.find("language");

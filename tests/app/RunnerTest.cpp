@@ -1,4 +1,5 @@
 // Runs the real executable, as a player's shell or CI would.
+#include "content/ContentPaths.h"
 #include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,26 @@ TEST_F(RunnerTest, UnusableDataDirAndUnreadableScriptsExitOne) {
 }
 
 TEST_F(RunnerTest, BrokenContentStopsTheStartWithTheFileNamed) {
-    fs::create_directories(dir_ / "content" / "story");
-    file("content/story/episodes.json", "{ \"EpisodeData\": [] }");
-    const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir(),
-                                    "STARMANE_CONTENT_DIR=" + (dir_ / "content").string());
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("episodes.json: \"EpisodeData\" must list exactly 4"),
-              std::string::npos)
-        << run.output;
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{"story/episodes.json", "{ \"EpisodeData\": [] }",
+                  "episodes.json: \"EpisodeData\" must list exactly 4"},
+             // A number no double holds is a parse error, not an abort.
+             Case{"ui/EnergyWidget.json", "{\n  \"MaxHealthBitsAllowedPerCount\": 1e999\n}",
+                  "EnergyWidget.json:2: not valid JSON (number overflow parsing '1e999')"},
+         }) {
+        fs::remove_all(dir_ / "content");
+        fs::copy(starmane::content::contentDir(), dir_ / "content", fs::copy_options::recursive);
+        file("content/" + c.file, c.text);
+        const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir(),
+                                        "STARMANE_CONTENT_DIR=" + (dir_ / "content").string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(RunnerTest, ScriptedKeysReachTheGameAndTheStoreAndTheReport) {
