@@ -11,6 +11,7 @@
 #include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/SaturatingAdd.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,10 +35,6 @@ void dropDeadScreens() {
     std::erase_if(registrations(), [](const Registration& entry) {
         return !entry.receiver.screen && !entry.receiver.grantInStore;
     });
-}
-
-void addGems(int gems) {
-    GameConstants::updateGems(GameConstants::getGems() + gems);
 }
 
 }  // namespace
@@ -152,7 +149,7 @@ void PluginCallBackManager::activated() {
     subscribeLogLine(AdController::nativeBannerShowMethod, "native banner loaded");
     subscribeLogLine(AdController::nativeBannerLoadingFailedMethod, "native banner failed to load");
 
-    rateCount = GameConstants::read(keys::RateCount) + 1;
+    rateCount = saturatingAdd(GameConstants::read(keys::RateCount), 1);
     if (auto* store = GameConstants::store()) {
         store->setInt(keys::RateCount.name, rateCount);
         store->save();
@@ -187,11 +184,11 @@ void PluginCallBackManager::GaveReward() {
 bool PluginCallBackManager::grantByRouter(RewardTypes type) {
     switch (type) {
         case RewardTypes::FromShop:
-            addGems(100);
+            GameConstants::addGems(100);
             return true;
         case RewardTypes::FreeGems:
         case RewardTypes::FreeGemsCutScene:
-            addGems(10);
+            GameConstants::addGems(10);
             return true;
         case RewardTypes::FreeBoost:
             GameConstants::SetBoost(GameConstants::GetBoost() + 1);

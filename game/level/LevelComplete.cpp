@@ -48,10 +48,6 @@ void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-void addGems(int gems) {
-    GameConstants::updateGems(GameConstants::getGems() + gems);
-}
-
 void report(UnicornMenus screen) {
     if (auto* menus = MenuManagerScript::instance.get()) menus->recordScreen(screen);
     if (auto* analytics = OrvoAnalysisManager::Instance()) analytics->Activated_Menu = screen;
@@ -157,7 +153,7 @@ void LevelComplete::SkipButton() {
     enable(GemsSkipButton, false);
     enable(DoubleCoinsButton, false);
     if (!FromLC) {
-        addGems(RewardAmount);
+        GameConstants::addGems(RewardAmount);
         flyGems(GemSpawnPosition);
     }
     if (auto* menus = MenuManagerScript::instance.get()) menus->ShowSideactivityMenu = false;
@@ -170,7 +166,7 @@ void LevelComplete::WatchAdFor_Gems() {
         // Paid once, and never on top of a collect.
         if (collected_) return;
         reportReward(Rewards_Analysis::Claim_Double_Gems);
-        addGems(RewardMultiplayer * RewardAmount);
+        GameConstants::addGems(RewardMultiplayer * RewardAmount);
         flyGems(GemSpawnPosition_OnReward);
         DoubleSkip();
     });

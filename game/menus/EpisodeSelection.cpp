@@ -265,8 +265,7 @@ void EpisodeSelection::ClaimVideoAdReward(RewardTypes reward) {
     const VideoOffer* offer = offerPaidBy(reward);
     if (!offer) return;
     const std::string_view counter = rewardTypeName(reward);
-    const int watched = GameConstants::getConstant(counter) + 1;
-    GameConstants::updateConstant(counter, watched);
+    const int watched = GameConstants::addConstant(counter, 1);
     if (watched >= videosRequired(offer->episode)) {
         GameConstants::updateConstant(counter, 0);
         GameConstants::updateConstant(lockKey(offer->episode), 1);

@@ -168,7 +168,7 @@ void Header::testingbuttonListener() {
 
 void Header::Gems100() {
     if (!testControlsAllowed()) return;
-    GameConstants::updateGems(GameConstants::getGems() + 100);
+    GameConstants::addGems(100);
     UpdateHeader();
 }
 

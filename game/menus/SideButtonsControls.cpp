@@ -83,7 +83,7 @@ void SideButtonsControls::openDailyReward() {
 // The gems fly from the offer's badge, set just before they start: the effect's origin is
 // shared by every caller.
 void SideButtonsControls::RewardedWatchForDimonds() {
-    const auto addGems = [] { GameConstants::updateGems(GameConstants::getGems() + kVideoGems); };
+    const auto addGems = [] { GameConstants::addGems(kVideoGems); };
     auto reward = [this, addGems] {
         addGems();
         if (auto* fx = CoinsCollectFxHeader::Instance.get()) {

@@ -4,6 +4,7 @@
 #include "engine/store/CloudStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/state/CloudPrefs.h"
+#include "game/state/SaturatingAdd.h"
 
 #include <memory>
 
@@ -104,6 +105,9 @@ int GameConstants::getGems() {
 void GameConstants::updateGems(int gems) {
     writeInt(keys::Gems.name, gems, Flush::Now, Mirror::Yes);
 }
+void GameConstants::addGems(int gems) {
+    updateGems(saturatingAdd(getGems(), gems));
+}
 int GameConstants::getActLocks() {
     return read(keys::ActLocksCounter);
 }
@@ -127,6 +131,11 @@ int GameConstants::getConstant(std::string_view key) {
 }
 void GameConstants::updateConstant(std::string_view key, int num) {
     writeInt(key, num, Flush::Now, Mirror::Yes);
+}
+int GameConstants::addConstant(std::string_view key, int delta) {
+    const int count = saturatingAdd(getConstant(key), delta);
+    updateConstant(key, count);
+    return count;
 }
 float GameConstants::getFloatConstant(std::string_view key) {
     return readFloat(key);

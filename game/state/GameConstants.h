@@ -50,6 +50,9 @@ class GameConstants {
     static void updateCoins(int coins);
     static int getGems();
     static void updateGems(int gems);
+    // Adds (or, given a negative number, takes) gems; the balance stays within 0 and the
+    // largest int.
+    static void addGems(int gems);
     static int getActLocks();
     static void updateActLocks(int acts);
     static int getLevelLocks();
@@ -59,6 +62,9 @@ class GameConstants {
     static void updateDailyReward();
     static int getConstant(std::string_view key);
     static void updateConstant(std::string_view key, int num);
+    // updateConstant(key, getConstant(key) + delta), kept within 0 and the largest int; gives
+    // the new count.
+    static int addConstant(std::string_view key, int delta);
     static float getFloatConstant(std::string_view key);
     static void updateFloatConstant(std::string_view key, float num);
     static int getSoundEffect();

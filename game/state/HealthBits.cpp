@@ -1,6 +1,7 @@
 #include "game/state/HealthBits.h"
 
 #include "engine/core/Log.h"
+#include "game/state/SaturatingAdd.h"
 
 namespace starmane {
 
@@ -12,7 +13,7 @@ std::optional<std::string> HealthBitSettings::check(long long bitsPerUnit) {
 
 EnergyStep normalizeEnergy(int bits, int count, int bitsPerUnit) {
     if (bits == 0 && count > 0) return {bitsPerUnit, count - 1};  // open the next unit
-    if (bits > bitsPerUnit) return {1, count + 1};                // a full unit spills over
+    if (bits > bitsPerUnit) return {1, saturatingAdd(count, 1)};  // a full unit spills over
     if (bits >= 1 && count >= 0) return {bits, count};
     if (bits < 0 && count < 1) return {0, 0, true};
     if (bits == 0 && count <= 0) return {0, 0};

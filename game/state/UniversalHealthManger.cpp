@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/GameConstants.h"
 #include "game/state/HealthBits.h"
+#include "game/state/SaturatingAdd.h"
 
 #include <string>
 
@@ -30,7 +31,9 @@ void grantFirstTime() {
 }
 
 void addBits(int delta) {
-    write(keys::UnicornHealthBits, GameConstants::read(keys::UnicornHealthBits) + delta);
+    // Energy may be overdrawn by one step, never further.
+    write(keys::UnicornHealthBits,
+          saturatingAdd(GameConstants::read(keys::UnicornHealthBits), delta, -1));
 }
 
 // Outside an act, or when the act is being restarted from pause, an overdraft opens the shop.
@@ -129,7 +132,7 @@ void UniversalHealthManger::AddBit() {
 
 void UniversalHealthManger::AddCount() {
     grantFirstTime();
-    write(keys::UnicornHealth, GameConstants::read(keys::UnicornHealth) + 1);
+    write(keys::UnicornHealth, saturatingAdd(GameConstants::read(keys::UnicornHealth), 1));
     UpDateHealth();
 }
 

@@ -49,7 +49,7 @@ void JumpCounter::triggerEnter(engine::SceneObject& other) {
             scene.instantiate(SparkalEffect, transform().position(), engine::identityRotation());
         scene.destroy(sparkle, 3.0);
     }
-    if (!DontGiveGems) GameConstants::updateGems(GameConstants::getGems() + 1);
+    if (!DontGiveGems) GameConstants::addGems(1);
 }
 
 // Its own mesh and collider go, and its first child (the marker standing on it).

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,13 @@ TEST_F(LevelCompleteTest, CollectPaysTheActRewardOnceAndNothingAfterAnEggVideo) 
         EXPECT_EQ(GameConstants::getGems() - before, c.paid) << c.fromEggVideo;
         closeSummary(summary);
     }
+}
+
+TEST_F(LevelCompleteTest, AWinAtTheTopOfTheGemCountLeavesItThere) {
+    store().setInt("GEMS_KEY", 2147483600);
+    LevelComplete& summary = openSummary(0, 1);
+    summary.SkipButton();
+    EXPECT_EQ(GameConstants::getGems(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelCompleteTest, TheDoubleRewardVideoPaysExactlyDoubleOnce) {
