@@ -2,22 +2,81 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 namespace starmane::app {
 
 namespace {
+
 constexpr int kBadFlags = 2;
+
+// What a number flag accepts. Messages stay short ("must be ≥ 1") rather than quoting the
+// range of a double, and a value that is not finite is refused.
+struct Bounds {
+    double low;
+    double high;
+    bool whole = true;
+    bool aboveLow = false;  // low itself is not accepted
+};
+
+std::string shown(double value, bool whole) {
+    return whole ? fmt::format("{}", static_cast<long long>(value)) : fmt::format("{}", value);
 }
+
+std::string boundsError(const std::string& text, const Bounds& bounds) {
+    const char* kind = bounds.whole ? "a whole number" : "a number";
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value) ||
+        (bounds.whole && value != std::floor(value))) {
+        return fmt::format("must be {}", kind);
+    }
+    if (bounds.aboveLow ? value <= bounds.low : value < bounds.low) {
+        return fmt::format("must be {} {}", bounds.aboveLow ? ">" : "\u2265",
+                           shown(bounds.low, bounds.whole));
+    }
+    if (value > bounds.high)
+        return fmt::format("must be \u2264 {}", shown(bounds.high, bounds.whole));
+    return {};
+}
+
+CLI::Validator within(Bounds bounds) {
+    return CLI::Validator([bounds](std::string& text) { return boundsError(text, bounds); }, "",
+                          "");
+}
+
+// CLI11 hands an option the next word even when that word is another flag, so
+// "--seconds --frames 3" would read "--frames" as the seconds. Such a word is a missing value.
+std::optional<std::string> missingValue(const CLI::App& cli, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("--", 0) != 0 || word.find('=') != std::string::npos) continue;
+        const CLI::Option* option = cli.get_option_no_throw(word);
+        if (!option || option->get_items_expected_min() == 0) continue;
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) {
+            return word + " needs a value";
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 ParsedOptions parseOptions(int argc, char** argv) {
     Options options;
     CLI::App cli{"Starmane: a young unicorn's story", "starmane"};
     cli.set_version_flag("--version", std::string("starmane ") + STARMANE_VERSION);
     cli.add_flag("--headless", options.headless, "No window, no audio device, virtual clock");
-    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(within({1, 1e12}));
     cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(within({0, 1e9, false, true}));
     cli.add_option("--data-dir", options.dataDir,
                    "Where the store, logs and records live (default: the XDG data dir)");
     cli.add_option("--scene", options.scene, "Start scene, by name or build index");
@@ -26,7 +85,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--report", options.report, "Write a JSON report here at exit");
     cli.add_option("--ads-fill", options.adsFill,
                    "Fill rate of the simulated ads service, 0 to 1 (0: no ad is ever available)")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(within({0, 1, false}));
     cli.add_flag("--offline-ads", options.offlineAds,
                  "Windowed: the ads' connectivity check meets a simulated network, so test ads "
                  "show on a machine without one");
@@ -35,28 +94,29 @@ ParsedOptions parseOptions(int argc, char** argv) {
                      "A bot plays as a player would, through the same taps, joystick and keys");
     cli.add_option("--autoplay-acts", options.autoplayActs,
                    "With --autoplay: quit once the bot has won N acts (exit code 0)")
-        ->check(CLI::PositiveNumber)
+        ->check(within({1, 1'000'000}))
         ->needs(autoplay);
     cli.add_flag("--dump-store", options.dumpStore, "Print the key-value store as JSON and exit");
     cli.add_option("--episode", options.episode, "Store this episode (0-3) as the one to play")
-        ->check(CLI::Range(0, 3));
+        ->check(within({0, 3}));
     cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
-        ->check(CLI::Range(0, 9));
+        ->check(within({0, 9}));
     cli.add_option("--stress-components", options.stressComponents,
                    "Stress scene: objects with a per-frame update")
-        ->check(CLI::Range(0, 1'000'000));
+        ->check(within({0, 1'000'000}));
     cli.add_option("--stress-bodies", options.stressBodies,
                    "Stress scene: rigid spheres dropped on the ground")
-        ->check(CLI::Range(0, 100'000));
+        ->check(within({0, 100'000}));
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot, "Windowed: save a PNG of the frame");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Windowed: take the screenshot at S seconds of real time, then exit "
                    "(unless --frames or --seconds set the end)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(within({0, 1e9, false}))
         ->needs(screenshot);
 
     try {
+        if (auto error = missingValue(cli, argc, argv)) throw CLI::ArgumentMismatch(*error);
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();

@@ -78,6 +78,8 @@ std::optional<std::string> RunReport::write(const std::string& path) const {
     std::ofstream out(path);
     // Logged texts may carry bytes that are not UTF-8; they are replaced rather than thrown on.
     out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    // Closed here, so a write that fails at the last flush (a full disk) is seen.
+    out.close();
     if (!out) return engine::format("cannot write the report {}", path);
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace starmane::app {
@@ -34,6 +35,27 @@ std::optional<std::string> needsNumbers(const json& event,
             return engine::format("\"{}\" must be a number", name);
     }
     return std::nullopt;
+}
+
+// Screen offsets and stick axes, in reference units: far past any screen, yet a float.
+constexpr double kFarthest = 10'000.0;
+// Pointer moves of one drag, all made in one frame.
+constexpr int kMostDragSteps = 1'000;
+
+std::optional<std::string> withinReach(const json& event,
+                                       std::initializer_list<const char*> fields) {
+    for (const char* name : fields) {
+        if (event.contains(name) && std::abs(event[name].get<double>()) > kFarthest)
+            return engine::format("\"{}\" must be from {} to {}", name, -kFarthest, kFarthest);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dragStepsInBounds(const json& event) {
+    if (!event.contains("steps")) return std::nullopt;
+    const double steps = event["steps"].get<double>();
+    if (steps >= 1 && steps <= kMostDragSteps && steps == std::floor(steps)) return std::nullopt;
+    return engine::format("\"steps\" must be a whole number from 1 to {}", kMostDragSteps);
 }
 
 engine::Vec2 vectorOf(const json& event, const char* x, const char* y) {
@@ -73,6 +95,10 @@ void addUiKinds(ScriptPlayer& player, engine::Engine& engine) {
             if (auto error = needsText(event, "drag")) return error;
             return needsNumbers(event, {"dx", "dy", "steps"});
         },
+        [](const json& event) {
+            if (auto error = withinReach(event, {"dx", "dy"})) return error;
+            return dragStepsInBounds(event);
+        },
         [&engine](const json& event) {
             const auto path = event["drag"].get<std::string>();
             return failureOf(engine::ui::dragPath(engine.scene(), path, vectorOf(event, "dx", "dy"),
@@ -84,6 +110,9 @@ void addUiKinds(ScriptPlayer& player, engine::Engine& engine) {
         [](const json& event) {
             if (auto error = needsText(event, "joystick")) return error;
             return needsNumbers(event, {"x", "y"});
+        },
+        [](const json& event) {
+            return withinReach(event, {"x", "y"});
         },
         [&engine](const json& event) {
             const auto path = event["joystick"].get<std::string>();
@@ -104,7 +133,12 @@ ScriptPlayer::ScriptPlayer(engine::Engine& engine) : engine_(engine) {
 ScriptPlayer::~ScriptPlayer() = default;
 
 void ScriptPlayer::addKind(std::string field, Validator validate, Handler handle) {
-    kinds_.push_back({std::move(field), std::move(validate), std::move(handle)});
+    addKind(std::move(field), std::move(validate), nullptr, std::move(handle));
+}
+
+void ScriptPlayer::addKind(std::string field, Validator validate, Validator bounds,
+                           Handler handle) {
+    kinds_.push_back({std::move(field), std::move(validate), std::move(bounds), std::move(handle)});
 }
 
 const ScriptPlayer::Kind* ScriptPlayer::kindOf(const json& event) const {
@@ -167,12 +201,17 @@ std::optional<std::string> ScriptPlayer::load(const std::string& path) {
         };
         json body = json::parse(text, nullptr, false);
         if (body.is_discarded() || !body.is_object()) return where("not a JSON object");
-        if (!body.contains("t") || !body["t"].is_number() || body["t"].get<double>() < 0) {
+        if (!body.contains("t") || !body["t"].is_number()) {
             return where("\"t\" must be a number of seconds, 0 or more");
         }
         const Kind* kind = kindOf(body);
         if (!kind) return where("unknown event (no known field such as \"key\")");
         if (auto error = kind->validate(body)) return where(*error);
+        // A value out of bounds costs its line, not the run.
+        if (auto error = outOfBounds(*kind, body)) {
+            engine::log::error("{}; the line is skipped", where(*error));
+            continue;
+        }
         events.push_back({body["t"].get<double>(), lineNumber, std::move(body)});
     }
     if (in.bad()) return engine::format("cannot read the script {}", path);
@@ -181,6 +220,11 @@ std::optional<std::string> ScriptPlayer::load(const std::string& path) {
     events_ = std::move(events);
     next_ = 0;
     return std::nullopt;
+}
+
+std::optional<std::string> ScriptPlayer::outOfBounds(const Kind& kind, const json& event) {
+    if (event["t"].get<double>() < 0) return "\"t\" must be a number of seconds, 0 or more";
+    return kind.bounds ? kind.bounds(event) : std::nullopt;
 }
 
 bool ScriptPlayer::finished() const {

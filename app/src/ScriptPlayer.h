@@ -30,6 +30,9 @@ class ScriptPlayer : public engine::EngineSystem {
     ~ScriptPlayer() override;
 
     void addKind(std::string field, Validator validate, Handler handle);
+    // With a check of its values' bounds: a line out of bounds is an error in the report and
+    // is skipped, and the rest of the script plays.
+    void addKind(std::string field, Validator validate, Validator bounds, Handler handle);
 
     // Reads and checks the whole file; an error names the file and line.
     std::optional<std::string> load(const std::string& path);
@@ -41,6 +44,7 @@ class ScriptPlayer : public engine::EngineSystem {
     struct Kind {
         std::string field;
         Validator validate;
+        Validator bounds;  // may be empty
         Handler handle;
     };
     struct Event {
@@ -49,6 +53,7 @@ class ScriptPlayer : public engine::EngineSystem {
         nlohmann::json body;
     };
     const Kind* kindOf(const nlohmann::json& event) const;
+    static std::optional<std::string> outOfBounds(const Kind& kind, const nlohmann::json& event);
     void addBuiltInKinds();
 
     engine::Engine& engine_;

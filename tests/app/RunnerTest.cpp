@@ -65,6 +65,65 @@ TEST_F(RunnerTest, BadFlagsPrintUsageAndExitTwo) {
     }
 }
 
+TEST_F(RunnerTest, BadNumbersAndMissingValuesAreNamedShortly) {
+    struct Case {
+        std::string flags;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{"--seconds nan", "--seconds: must be a number"},
+             Case{"--seconds inf", "--seconds: must be a number"},
+             Case{"--frames 1e400", "--frames: must be a whole number"},
+             Case{"--frames 0", "--frames: must be \u2265 1"},
+             Case{"--ads-fill nan", "--ads-fill: must be a number"},
+             Case{"--ads-fill 1.5", "--ads-fill: must be \u2264 1"},
+             Case{"--autoplay --autoplay-acts 0", "--autoplay-acts: must be \u2265 1"},
+             // The value left out is not taken from the flag after it.
+             Case{"--seconds --frames 3", "--seconds needs a value"},
+             Case{"--frames", "--frames needs a value"},
+         }) {
+        const Outcome outcome = runStarmane("--headless " + c.flags + " --data-dir " + dataDir());
+        EXPECT_EQ(outcome.exitCode, 2) << c.flags << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find("starmane: " + c.says + "\n"), std::string::npos)
+            << c.flags << "\n"
+            << outcome.output;
+        EXPECT_EQ(outcome.output.find("179769"), std::string::npos) << c.flags;
+    }
+}
+
+TEST_F(RunnerTest, AReportThatCannotBeWrittenFailsTheRun) {
+    const Outcome outcome =
+        runStarmane("--headless --frames 3 --report /dev/full --data-dir " + dataDir());
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("cannot write the report /dev/full"), std::string::npos);
+}
+
+// Values out of bounds cost their own line, reported; the rest of the script plays.
+TEST_F(RunnerTest, ScriptLinesOutOfBoundsAreReportedAndSkipped) {
+    const std::string script = file("bounds.jsonl",
+                                    "{\"t\": 0.1, \"drag\": \"Canvas\", \"steps\": 2147483647}\n"
+                                    "{\"t\": 0.1, \"drag\": \"Canvas\", \"dx\": 1e300}\n"
+                                    "{\"t\": 0.1, \"joystick\": \"Canvas\", \"x\": -1e39}\n"
+                                    "{\"t\": -1, \"key\": \"space\"}\n"
+                                    "{\"t\": 0.5, \"key\": \"space\"}\n"
+                                    "{\"t\": 1.0, \"key\": \"space\"}\n");
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run = runStarmane("--headless --scene Demo --seconds 2 --script " + script +
+                                    " --report " + report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto errors = nlohmann::json::parse(std::ifstream(report))["errors"];
+    ASSERT_EQ(errors.size(), 4u) << errors.dump();
+    const char* const says[] = {"bounds.jsonl:1: \"steps\" must be a whole number from 1 to 1000",
+                                "bounds.jsonl:2: \"dx\" must be from -10000 to 10000",
+                                "bounds.jsonl:3: \"x\" must be from -10000 to 10000",
+                                "bounds.jsonl:4: \"t\" must be a number of seconds, 0 or more"};
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_NE(errors[i].get<std::string>().find(says[i]), std::string::npos) << errors[i];
+    }
+    const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
+    EXPECT_EQ(nlohmann::json::parse(dump.output)["DemoJumps"], 2);
+}
+
 TEST_F(RunnerTest, UnknownSceneListsTheKnownOnes) {
     const Outcome outcome =
         runStarmane("--headless --frames 2 --scene Nowhere --data-dir " + dataDir());
