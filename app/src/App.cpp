@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -43,12 +45,13 @@ int fail(const std::string& message, int code = kFailure) {
     return code;
 }
 
-// Prints the store as one JSON object, each key with its stored value.
+// Prints the store as one JSON object, each key with its stored value. Reads only: the data
+// dir is left as it was, even beside a running game.
 int dumpStore(const fs::path& dataDir) {
-    auto opened = platform::openFileStore(dataDir / "progress.db");
-    if (!opened.store) return fail(opened.error);
+    auto read = platform::readFileStore(dataDir / "progress.db");
+    if (auto* error = std::get_if<std::string>(&read)) return fail(*error);
     nlohmann::json dump = nlohmann::json::object();
-    for (const auto& [key, value] : opened.store->entries()) {
+    for (const auto& [key, value] : std::get<std::vector<engine::StoreEntry>>(read)) {
         std::visit([&dump, &key](const auto& v) { dump[key] = v; }, value);
     }
     std::cout << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
@@ -198,8 +201,12 @@ int run(int argc, char** argv) {
     const Options& options = std::get<Options>(parsed);
 
     const fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : fs::path(options.dataDir);
-    if (auto error = prepareDataDir(dataDir)) return fail(*error);
     if (options.dumpStore) return dumpStore(dataDir);
+    // What the game writes is its player's alone, whatever umask it was started with.
+    ::umask(S_IRWXG | S_IRWXO);
+    if (auto error = prepareDataDir(dataDir)) return fail(*error);
+    auto lock = DataDirLock::acquire(dataDir);
+    if (auto* error = std::get_if<std::string>(&lock)) return fail(*error);
 
     RunReport report;
     engine::log::addFile((dataDir / "starmane.log").string());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace starmane::app {
 
@@ -10,8 +11,28 @@ namespace starmane::app {
 // $XDG_DATA_HOME/starmane, else ~/.local/share/starmane.
 std::filesystem::path defaultDataDir();
 
-// Creates the folder if needed and checks that files can be written in it. An error text
-// when it cannot be used.
+// Creates the folder if needed (readable by its user only) and checks that files can be
+// written in it. An error text when it cannot be used.
 std::optional<std::string> prepareDataDir(const std::filesystem::path& folder);
+
+// The data dir held by this process: an exclusive lock on its "lock" file, so a second game
+// on the same folder cannot overwrite the first one's progress. The system drops the lock
+// when the process ends, however it ends, so a killed game never leaves it held.
+class DataDirLock {
+  public:
+    // The lock, or an error text: the folder is in use by another game, or the lock file
+    // cannot be made.
+    static std::variant<DataDirLock, std::string> acquire(const std::filesystem::path& folder);
+
+    DataDirLock(DataDirLock&& other) noexcept;
+    DataDirLock& operator=(DataDirLock&& other) noexcept;
+    DataDirLock(const DataDirLock&) = delete;
+    DataDirLock& operator=(const DataDirLock&) = delete;
+    ~DataDirLock();
+
+  private:
+    explicit DataDirLock(int descriptor) : descriptor_(descriptor) {}
+    int descriptor_ = -1;
+};
 
 }  // namespace starmane::app

@@ -85,4 +85,18 @@ OpenedStore openFileStore(const fs::path& file) {
     return openedFrom(result, file, aside);
 }
 
+std::variant<std::vector<engine::StoreEntry>, std::string> readFileStore(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error) && !error) return std::vector<engine::StoreEntry>{};
+    auto result = SqliteStoreBackend::readOnly(file);
+    if (auto* failure = std::get_if<StoreOpenFailure>(&result)) {
+        if (failure->replaceable) {
+            return fmt::format("the store {} is damaged: {}; nothing was changed", file,
+                               failure->reason);
+        }
+        return fmt::format("cannot read the store {}: {}", file, failure->reason);
+    }
+    return std::get<std::vector<engine::StoreEntry>>(std::move(result));
+}
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -21,5 +23,10 @@ struct OpenedStore {
 // is moved aside to "<file>.corrupt-<UTC time>" with its -wal and -shm files, and the store
 // starts empty. A file that cannot be used and must not be replaced gives an error instead.
 OpenedStore openFileStore(const std::filesystem::path& file);
+
+// The entries of the store kept in `file`, read without changing anything on disk: no file is
+// made, moved or written. A missing file is an empty store; a damaged one is an error.
+std::variant<std::vector<engine::StoreEntry>, std::string> readFileStore(
+    const std::filesystem::path& file);
 
 }  // namespace platform

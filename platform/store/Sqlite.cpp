@@ -3,10 +3,37 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace platform::sqlite {
 
 Failure::Failure(int code, const std::string& message)
     : std::runtime_error(message), code_(code & 0xff) {}
+
+namespace {
+
+// SQLite names a full disk "disk I/O error" when the system call behind it failed; the
+// player is told what it is.
+Failure failureOn(sqlite3* db, int result) {
+    const bool full = (result & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+    return Failure(result, full ? fmt::format("the disk is full ({})", message) : message);
+}
+
+// "file:" form of a path, with the characters that URI reading would take for syntax escaped.
+std::string fileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+}  // namespace
 
 bool Failure::damagedFile() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
@@ -21,9 +48,25 @@ Database Database::open(const std::filesystem::path& file) {
     const int result =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
-    if (result != SQLITE_OK) {
-        throw Failure(result, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(result));
-    }
+    if (result != SQLITE_OK) throw failureOn(raw, result);
+    sqlite3_extended_result_codes(raw, 1);
+    return db;
+}
+
+Database Database::openReadOnly(const std::filesystem::path& file) {
+    // Without a log to read, the file is all there is: opened as immutable, SQLite makes no
+    // -wal and -shm files beside it.
+    std::error_code error;
+    auto log = file;
+    log += "-wal";
+    const auto logSize = std::filesystem::file_size(log, error);
+    const bool hasLog = !error && logSize > 0;
+    const std::string uri = fileUri(file) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    sqlite3* raw = nullptr;
+    const int result =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database db(raw);
+    if (result != SQLITE_OK) throw failureOn(raw, result);
     sqlite3_extended_result_codes(raw, 1);
     return db;
 }
@@ -33,7 +76,7 @@ void Database::execute(const char* sql) {
 }
 
 void Database::check(int result, int expected) const {
-    if (result != expected) throw Failure(result, sqlite3_errmsg(get()));
+    if (result != expected) throw failureOn(get(), result);
 }
 
 bool Database::inTransaction() const {
@@ -80,7 +123,7 @@ bool Statement::step() {
     const int result = sqlite3_step(statement_.get());
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    const Failure failure(result, sqlite3_errmsg(db_->get()));
+    const Failure failure = failureOn(db_->get(), result);
     reset();
     throw failure;
 }

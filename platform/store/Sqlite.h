@@ -29,6 +29,9 @@ class Database {
   public:
     // Opens or creates the file for reading and writing.
     static Database open(const std::filesystem::path& file);
+    // Opens an existing file for reading only: nothing is written, not even the companion
+    // files of its write-ahead log when it has no log.
+    static Database openReadOnly(const std::filesystem::path& file);
 
     sqlite3* get() const { return handle_.get(); }
     // Runs fixed SQL text that takes no parameters.

@@ -150,6 +150,18 @@ std::variant<std::unique_ptr<SqliteStoreBackend>, StoreOpenFailure> SqliteStoreB
     }
 }
 
+std::variant<std::vector<engine::StoreEntry>, StoreOpenFailure> SqliteStoreBackend::readOnly(
+    const std::filesystem::path& file) {
+    try {
+        auto db = Database::openReadOnly(file);
+        if (auto failure = checkContents(db)) return *std::move(failure);
+        if (tableNames(db).empty()) return std::vector<engine::StoreEntry>{};
+        return SqliteStoreBackend(file, std::move(db)).loadAll();
+    } catch (const sqlite::Failure& failure) {
+        return StoreOpenFailure{failure.damagedFile(), failure.what()};
+    }
+}
+
 SqliteStoreBackend::SqliteStoreBackend(std::filesystem::path file, Database db)
     : file_(std::move(file)),
       db_(std::move(db)),

@@ -32,6 +32,10 @@ class SqliteStoreBackend final : public engine::StoreBackend {
     // Opens the store in `file`, setting up a missing or empty file as a new store.
     static std::variant<std::unique_ptr<SqliteStoreBackend>, StoreOpenFailure> open(
         const std::filesystem::path& file);
+    // The entries of an existing store, read without writing anything. Any file that open()
+    // would not take as it is, a damaged one included, is a failure.
+    static std::variant<std::vector<engine::StoreEntry>, StoreOpenFailure> readOnly(
+        const std::filesystem::path& file);
 
     std::vector<engine::StoreEntry> loadAll() override;
     std::optional<engine::StoreError> commit(const engine::StoreChanges& changes) override;

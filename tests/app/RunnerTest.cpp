@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -22,9 +28,7 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome runStarmane(const std::string& arguments, const std::string& environment = "") {
-    const std::string command =
-        environment + " " + std::string(STARMANE_BINARY) + " " + arguments + " 2>&1";
+Outcome runCommand(const std::string& command) {
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -35,6 +39,32 @@ Outcome runStarmane(const std::string& arguments, const std::string& environment
     const int status = pclose(pipe);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+Outcome runStarmane(const std::string& arguments, const std::string& environment = "") {
+    return runCommand(environment + " " + std::string(STARMANE_BINARY) + " " + arguments + " 2>&1");
+}
+
+// A game left running in the background, its output dropped.
+pid_t startStarmane(const std::string& arguments) {
+    const std::string command = std::string(STARMANE_BINARY) + " " + arguments + " >/dev/null 2>&1";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Each file's name, size and bytes.
+std::map<std::string, std::string> folderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                      std::istreambuf_iterator<char>()};
+    }
+    return contents;
 }
 
 class RunnerTest : public ::testing::Test {
@@ -282,6 +312,79 @@ TEST_F(RunnerTest, ACorruptStoreIsSetAsideAndTheGameStarts) {
         setAside |= entry.path().filename().string().rfind("progress.db.corrupt-", 0) == 0;
     }
     EXPECT_TRUE(setAside);
+}
+
+// The second game on a data dir would overwrite the first one's progress when it saves.
+TEST_F(RunnerTest, ASecondGameOnADataDirIsRefusedAndAKilledOneFreesIt) {
+    const pid_t first = startStarmane("--headless --seconds 100000 --data-dir " + dataDir());
+    ASSERT_GT(first, 0);
+    // The log is opened once the data dir is held.
+    for (int i = 0; i < 500 && !fs::exists(fs::path(dataDir()) / "starmane.log"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const Outcome second = runStarmane("--headless --frames 3 --data-dir " + dataDir());
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_NE(
+        second.output.find("the data dir " + dataDir() + " is in use by another running game"),
+        std::string::npos)
+        << second.output;
+    // Reading the store needs no lock.
+    EXPECT_EQ(runStarmane("--dump-store --data-dir " + dataDir()).exitCode, 0);
+
+    kill(first, SIGKILL);
+    int status = 0;
+    waitpid(first, &status, 0);
+    const Outcome after = runStarmane("--headless --frames 3 --data-dir " + dataDir());
+    EXPECT_EQ(after.exitCode, 0) << after.output;
+}
+
+TEST_F(RunnerTest, DumpingTheStoreChangesNothingInTheDataDir) {
+    ASSERT_EQ(runStarmane("--headless --frames 3 --data-dir " + dataDir()).exitCode, 0);
+    const auto healthy = folderContents(dataDir());
+    const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_EQ(folderContents(dataDir()), healthy);
+
+    std::ofstream(fs::path(dataDir()) / "progress.db", std::ios::trunc) << "not a database at all";
+    const auto damaged = folderContents(dataDir());
+    const Outcome refused = runStarmane("--dump-store --data-dir " + dataDir());
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("progress.db\" is damaged"), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.output.find("{}"), std::string::npos) << refused.output;
+    EXPECT_EQ(folderContents(dataDir()), damaged);
+
+    // No data dir yet: nothing stored, and nothing made.
+    const std::string none = (dir_ / "none").string();
+    const Outcome empty = runStarmane("--dump-store --data-dir " + none);
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(empty.output), nlohmann::json::object());
+    EXPECT_FALSE(fs::exists(none));
+}
+
+TEST_F(RunnerTest, TheDataDirIsItsPlayersAloneWhateverTheUmask) {
+    const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir(), "umask 000;");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(fs::status(dataDir()).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(dataDir())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+    }
+}
+
+// A small disk of its own, in a mount namespace of the test's.
+TEST_F(RunnerTest, AFullDiskAtStartIsNamedWithTheDataDir) {
+    if (runCommand("unshare -rm true 2>&1").exitCode != 0) {
+        GTEST_SKIP() << "no mount namespace can be made here for a small disk";
+    }
+    const fs::path disk = dir_ / "disk";
+    fs::create_directories(disk);
+    const std::string data = (disk / "data").string();
+    const Outcome run =
+        runCommand("unshare -rm sh -c 'mount -t tmpfs -o size=16k tmpfs " + disk.string() + " && " +
+                   STARMANE_BINARY + " --headless --frames 3 --data-dir " + data + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(data), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the disk is full"), std::string::npos) << run.output;
 }
 
 }  // namespace
