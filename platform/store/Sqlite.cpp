@@ -61,7 +61,8 @@ Database Database::openReadOnly(const std::filesystem::path& file) {
     log += "-wal";
     const auto logSize = std::filesystem::file_size(log, error);
     const bool hasLog = !error && logSize > 0;
-    const std::string uri = fileUri(file) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    const std::string uri =
+        fileUri(file) + (hasLog ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
     sqlite3* raw = nullptr;
     const int result =
         sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

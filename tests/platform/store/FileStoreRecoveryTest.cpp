@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 namespace platform {
@@ -123,6 +124,26 @@ TEST_P(UnusableFileTest, IsMovedAsideWhole) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_THAT(log.errors[0], HasSubstr(file.string()));
     EXPECT_THAT(log.errors[0], HasSubstr(opened.setAside.string()));
+}
+
+// Each file in the folder with its bytes.
+std::map<std::string, std::string> folderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = readBytes(entry.path());
+    }
+    return contents;
+}
+
+TEST_P(UnusableFileTest, IsReportedAndLeftAsFoundWhenOnlyRead) {
+    GetParam().write(file);
+    const auto before = folderContents(dir.path());
+
+    const auto read = readFileStore(file);
+
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_THAT(std::get<std::string>(read), HasSubstr(file.string() + "\" is damaged"));
+    EXPECT_EQ(folderContents(dir.path()), before);
 }
 
 TEST_P(UnusableFileTest, IsReplacedByAWorkingEmptyStore) {

@@ -88,6 +88,42 @@ TEST_F(FileStoreTest, OddKeysAndValuesSurviveReopening) {
     EXPECT_EQ(store->getFloat("plain", -1.f), -1.f);
 }
 
+// What --dump-store reads: the saved entries, also while a game holds the store open, and no
+// file made beside the store.
+TEST_F(FileStoreTest, ReadingOnlySeesWhatWasSavedAndMakesNoFiles) {
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto readAll = [this] {
+        auto read = readFileStore(file);
+        EXPECT_TRUE(std::holds_alternative<std::vector<StoreEntry>>(read))
+            << std::get<std::string>(read);
+        auto entries = std::get<std::vector<StoreEntry>>(read);
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.key < b.key; });
+        return entries;
+    };
+    EXPECT_THAT(readAll(), IsEmpty());
+    EXPECT_THAT(listing(), IsEmpty());
+    {
+        auto store = reopen();
+        for (const auto& entry : oddEntries()) write(*store, entry);
+        ASSERT_TRUE(store->save());
+        store->setInt("unsaved", 1);
+        const auto whileOpen = listing();
+        EXPECT_EQ(readAll(), oddEntries());
+        EXPECT_EQ(listing(), whileOpen);
+    }
+    const auto closed = listing();
+    EXPECT_EQ(closed, std::vector<std::string>{"progress.db"});
+    EXPECT_EQ(readAll(), oddEntries());
+    EXPECT_EQ(listing(), closed);
+}
+
 TEST_F(FileStoreTest, DeletesReachTheFile) {
     {
         auto store = reopen();
