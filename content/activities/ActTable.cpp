@@ -74,11 +74,13 @@ std::array<float, 2> trail(const json& row, const std::string& where) {
     if (!given.is_array() || given.size() != 2 || !given[0].is_number() || !given[1].is_number()) {
         fail(where, "\"trail\" must be two numbers");
     }
-    const std::array<float, 2> read{given[0].get<float>(), given[1].get<float>()};
-    if (!(read[0] >= 0.f && read[0] < read[1] && read[1] <= 1.f)) {
+    // Checked before narrowing: a float cannot take a double beyond its range.
+    const double from = given[0].get<double>();
+    const double to = given[1].get<double>();
+    if (!(from >= 0.0 && from < to && to <= 1.0)) {
         fail(where, "\"trail\" must go forward within 0 to 1");
     }
-    return read;
+    return {static_cast<float>(from), static_cast<float>(to)};
 }
 
 ActRow readRow(const json& row, const std::string& where) {

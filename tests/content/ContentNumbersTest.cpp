@@ -1,6 +1,7 @@
 // Hostile values in every shipped data file: each gives the file's own error (or, for a language
 // file, the English fallback), never an abort.
 #include "content/ContentPaths.h"
+#include "content/activities/ActTable.h"
 #include "content/ads/AdsContent.h"
 #include "content/ads/CrossPromotions.h"
 #include "content/scenes/SplashScene.h"
@@ -86,6 +87,8 @@ TEST_F(ContentNumbersTest, EveryDataFileRefusesHostileNumbersWithItsOwnError) {
     const std::vector<DataFile> files = {
         {"story/episodes.json", "LevelNumber",
          [](const fs::path& f) { return errorOf(content::loadGameData(f)); }},
+        {"story/acts.json", "act",
+         [](const fs::path& f) { return errorOf(content::ActTable::load(f)); }},
         {"ui/EnergyWidget.json", "MaxHealthBitsAllowedPerCount",
          [](const fs::path& f) { return errorOf(content::loadHealthBitSettings(f)); }},
         {"ads/ads.json", "RewardedAdLoadTimeOut",
