@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -94,6 +96,8 @@ class Component {
     friend class SceneObject;
 
     SceneObject* object_ = nullptr;
+    detail::ComponentType* type_ = nullptr;  // set when attached
+    std::uint64_t order_ = 0;                // attach order across the scene
     std::shared_ptr<detail::Lifeline> lifeline_ = std::make_shared<detail::Lifeline>();
     bool enabled_ = true;
     bool created_ = false;

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -49,11 +50,13 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& object = *owned;
     object.slot_ = objects_.size();
+    object.order_ = nextObjectOrder_++;
     objects_.push_back(std::move(owned));
     if (parent) {
         object.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&object);
         object.activeInHierarchy_ = parent->activeInHierarchy_;
+        object.destroyPendingInHierarchy_ = parent->destroyPendingInHierarchy_;
     }
     if (constructionDepth_ > 0) {
         unborn_.push_back(object.handle());
@@ -92,9 +95,12 @@ SceneObject* Scene::instantiate(std::string_view templateName, SceneObject* pare
 void Scene::attach(SceneObject& object, std::unique_ptr<Component> owned) {
     Component& component = *owned;
     component.object_ = &object;
+    component.type_ = &detail::componentTypeOf(component);
+    component.order_ = nextComponentOrder_++;
     component.updateSlot_ = components_.size();
     components_.push_back(&component);
     object.components_.push_back(std::move(owned));
+    addToIndexes(component);
     if (object.born_ && object.activeInHierarchy_ && !object.destroyPending()) {
         wakeComponent(component);
     }
@@ -209,6 +215,7 @@ void Scene::setParent(SceneObject& object, SceneObject* parent, bool keepWorldPo
     } else {
         object.kept_ = wasKept;
     }
+    refreshDestroyPending(object);
 
     if (keepWorldPose) {
         object.transform_.setPositionAndRotation(position, rotation);
@@ -279,7 +286,22 @@ void Scene::broadcastQuit() {
 void Scene::destroy(SceneObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    markDestroyPending(object);
     destroyQueue_.push_back(object.handle());
+}
+
+void Scene::markDestroyPending(SceneObject& root) {
+    root.destroyPendingInHierarchy_ = true;
+    for (SceneObject* child : root.transform_.children_) {
+        if (!child->destroyPendingInHierarchy_) markDestroyPending(*child);
+    }
+}
+
+void Scene::refreshDestroyPending(SceneObject& root) {
+    const SceneObject* parent = root.parentObject();
+    root.destroyPendingInHierarchy_ =
+        root.destroyPending_ || (parent && parent->destroyPendingInHierarchy_);
+    for (SceneObject* child : root.transform_.children_) refreshDestroyPending(*child);
 }
 
 void Scene::destroy(SceneObject& object, double afterGameSeconds) {
@@ -336,6 +358,7 @@ void Scene::destroyNow(Component& component) {
     if (component.created_) component.destroyed();
     component.lifeline_->alive = false;
     components_[component.updateSlot_] = nullptr;
+    removeFromIndexes(component);
     needsCompaction_ = true;
     auto& owned = component.object_->components_;
     std::erase_if(owned, [&component](const auto& c) { return c.get() == &component; });
@@ -344,7 +367,7 @@ void Scene::destroyNow(Component& component) {
 void Scene::destroyNow(SceneObject& object) {
     std::vector<SceneObject*> subtree;
     collectSubtree(object, subtree);
-    for (SceneObject* o : subtree) o->destroyPending_ = true;
+    for (SceneObject* o : subtree) o->destroyPending_ = o->destroyPendingInHierarchy_ = true;
     for (SceneObject* o : subtree) {
         if (o->born_) sleep(*o);
         engine_.sequences().stopAllOn(o);
@@ -361,7 +384,10 @@ void Scene::destroyNow(SceneObject& object) {
         object.transform_.parent_ = nullptr;
     }
     for (SceneObject* o : subtree) {
-        for (const auto& component : o->components_) components_[component->updateSlot_] = nullptr;
+        for (const auto& component : o->components_) {
+            components_[component->updateSlot_] = nullptr;
+            removeFromIndexes(*component);
+        }
     }
     // Free children before parents' pointers to them could be read again.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) objects_[(*it)->slot_].reset();
@@ -375,6 +401,59 @@ void Scene::compact() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateSlot_ = i;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    for (const detail::LookupId id : std::exchange(indexesToCompact_, {})) {
+        std::erase_if(*indexes_[id], [](const IndexEntry& e) { return e.component == nullptr; });
+    }
+}
+
+// ---- the index of components by type ---------------------------------------------------------
+
+Scene::IndexEntry Scene::entryOf(Component& component) {
+    return {component.object_->order_, component.order_, &component};
+}
+
+const Scene::Index& Scene::indexOf(detail::LookupId id) const {
+    if (id < indexes_.size() && indexes_[id]) return *indexes_[id];
+    if (id >= indexes_.size()) indexes_.resize(id + 1);
+    auto index = std::make_unique<Index>();
+    for (const auto& object : objects_) {
+        if (!object) continue;
+        for (const auto& component : object->components_) {
+            if (component->type_->is(id, *component)) index->push_back(entryOf(*component));
+        }
+    }
+    indexes_[id] = std::move(index);
+    indexed_.push_back(id);
+    return *indexes_[id];
+}
+
+void Scene::addToIndexes(Component& component) {
+    const IndexEntry entry = entryOf(component);
+    for (const detail::LookupId id : indexed_) {
+        if (!component.type_->is(id, component)) continue;
+        Index& index = *indexes_[id];
+        // Usually the newest object's: at the end.
+        if (index.empty() || index.back() < entry) {
+            index.push_back(entry);
+        } else {
+            index.insert(std::upper_bound(index.begin(), index.end(), entry), entry);
+        }
+    }
+}
+
+void Scene::removeFromIndexes(Component& component) {
+    const IndexEntry entry = entryOf(component);
+    for (const detail::LookupId id : indexed_) {
+        if (!component.type_->is(id, component)) continue;
+        Index& index = *indexes_[id];
+        auto it = std::lower_bound(index.begin(), index.end(), entry);
+        if (it == index.end() || it->component != &component) continue;
+        it->component = nullptr;
+        if (std::find(indexesToCompact_.begin(), indexesToCompact_.end(), id) ==
+            indexesToCompact_.end())
+            indexesToCompact_.push_back(id);
+        needsCompaction_ = true;
+    }
 }
 
 void Scene::unloadAllExceptKept() {

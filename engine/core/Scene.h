@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,20 +65,22 @@ class Scene {
     // An object by a root-relative path ("Canvas/ObjectivePanel/PlayButton"), inactive included.
     SceneObject* findPath(std::string_view path) const;
 
+    // In object creation order, each object's components in the order they were added. A walk
+    // of the scene's index of components by type.
     template <class T>
     T* findComponent(bool includeInactive = false) const {
-        for (const auto& object : objects_) {
-            if (!object || !usable(*object, includeInactive)) continue;
-            if (T* match = object->getComponent<T>()) return match;
+        for (const IndexEntry& entry : indexOf(detail::lookupId<T>())) {
+            if (findable(entry.component, includeInactive))
+                return detail::componentAs<T>(entry.component);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (!object || !usable(*object, includeInactive)) continue;
-            for (T* match : object->getComponents<T>()) found.push_back(match);
+        for (const IndexEntry& entry : indexOf(detail::lookupId<T>())) {
+            if (findable(entry.component, includeInactive))
+                found.push_back(detail::componentAs<T>(entry.component));
         }
         return found;
     }
@@ -125,6 +128,29 @@ class Scene {
     template <class Call>
     void forEachRunnable(Call&& call);
 
+    // The components of one looked-up type, sorted by (object order, component order); removed
+    // ones are null until the frame's compaction.
+    struct IndexEntry {
+        std::uint64_t object = 0;
+        std::uint64_t order = 0;
+        Component* component = nullptr;
+        friend bool operator<(const IndexEntry& a, const IndexEntry& b) {
+            return a.object != b.object ? a.object < b.object : a.order < b.order;
+        }
+    };
+    using Index = std::vector<IndexEntry>;
+    // Built the first time the type is looked up, kept up to date from then on.
+    const Index& indexOf(detail::LookupId id) const;
+    void addToIndexes(Component& component);
+    void removeFromIndexes(Component& component);
+    static IndexEntry entryOf(Component& component);
+    static bool findable(const Component* component, bool includeInactive) {
+        return component && !component->destroyPending_ &&
+               usable(*component->object_, includeInactive);
+    }
+    void markDestroyPending(SceneObject& root);
+    void refreshDestroyPending(SceneObject& root);
+
     static bool usable(const SceneObject& object, bool includeInactive) {
         return !object.destroyPending_ && (includeInactive || object.activeInHierarchy_);
     }
@@ -145,6 +171,11 @@ class Scene {
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Handle<SceneObject>> unborn_;
+    mutable std::vector<std::unique_ptr<Index>> indexes_;  // by lookup id; null until used
+    mutable std::vector<detail::LookupId> indexed_;        // the ids with an index
+    std::vector<detail::LookupId> indexesToCompact_;
+    std::uint64_t nextObjectOrder_ = 0;
+    std::uint64_t nextComponentOrder_ = 0;
     int constructionDepth_ = 0;
     bool needsCompaction_ = false;
 };

@@ -32,11 +32,4 @@ SceneObject* SceneObject::child(std::string_view path) const {
     return found ? &found->object() : nullptr;
 }
 
-bool SceneObject::destroyPending() const {
-    for (const SceneObject* object = this; object != nullptr; object = object->parentObject()) {
-        if (object->destroyPending_) return true;
-    }
-    return false;
-}
-
 }  // namespace engine

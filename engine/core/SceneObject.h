@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,19 +60,21 @@ class SceneObject {
 
     template <class T>
     T* getComponent() const {
+        const detail::LookupId id = detail::lookupId<T>();
         for (const auto& component : components_) {
-            if (component->destroyPending_) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (!component->destroyPending_ && component->type_->is(id, *component))
+                return detail::componentAs<T>(component.get());
         }
         return nullptr;
     }
 
     template <class T>
     std::vector<T*> getComponents() const {
+        const detail::LookupId id = detail::lookupId<T>();
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (component->destroyPending_) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (!component->destroyPending_ && component->type_->is(id, *component))
+                found.push_back(detail::componentAs<T>(component.get()));
         }
         return found;
     }
@@ -113,7 +116,7 @@ class SceneObject {
     SceneObject* child(std::string_view path) const;
 
     // Waiting to be destroyed at the end of the frame (itself or an ancestor).
-    bool destroyPending() const;
+    bool destroyPending() const { return destroyPendingInHierarchy_; }
     bool keptAcrossLoads() const { return kept_; }
 
   private:
@@ -133,8 +136,10 @@ class SceneObject {
     bool activeInHierarchy_ = true;
     bool born_ = false;  // lifecycle calls have begun (construction finished)
     bool destroyPending_ = false;
+    bool destroyPendingInHierarchy_ = false;  // itself or an ancestor
     bool kept_ = false;
-    std::size_t slot_ = 0;  // index in the scene's object list
+    std::size_t slot_ = 0;     // index in the scene's object list
+    std::uint64_t order_ = 0;  // creation order across the scene
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<detail::Lifeline> lifeline_ = std::make_shared<detail::Lifeline>();

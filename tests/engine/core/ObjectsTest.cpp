@@ -10,6 +10,34 @@ namespace {
 
 class Tagged : public Component {};
 
+// For the index by type: a hierarchy of component classes and an interface beside them.
+class Marked {
+  public:
+    virtual ~Marked() = default;
+};
+class Base : public Component {};
+class Derived : public Base, public Marked {};
+class Other : public Component, public Marked {};
+
+// Adds a Base to `into` and destroys `victim` during its first frame.
+class Churner : public Component {
+  public:
+    SceneObject* into = nullptr;
+    Component* victim = nullptr;
+    void frame() override {
+        if (!into) return;
+        into->addComponent<Base>();
+        if (victim) object().scene().destroy(*victim);
+        into = nullptr;
+    }
+};
+
+std::vector<const SceneObject*> ownersOf(const std::vector<Marked*>& found) {
+    std::vector<const SceneObject*> owners;
+    for (Marked* marked : found) owners.push_back(&dynamic_cast<Component&>(*marked).object());
+    return owners;
+}
+
 class ObjectsTest : public starmane::testing::SceneTest {};
 
 bool near(const Vec3& a, const Vec3& b) {
@@ -74,6 +102,56 @@ TEST_F(ObjectsTest, FindingByNameTagTypeAndPath) {
         << "paths reach inactive objects";
 }
 
+TEST_F(ObjectsTest, FindingByTypeKeepsCreationOrderAcrossAddsRemovalsAndUnloads) {
+    SceneObject& a = scene().createObject("A");
+    SceneObject& b = scene().createObject("B");
+    EXPECT_TRUE(scene().findComponents<Base>().empty());
+
+    // Added to the later object first: still found in object order, then in adding order.
+    Derived& onB = b.addComponent<Derived>();
+    Base& first = a.addComponent<Base>();
+    Other& other = a.addComponent<Other>();
+    Base& second = a.addComponent<Base>();
+    EXPECT_EQ(scene().findComponents<Base>(), (std::vector<Base*>{&first, &second, &onB}));
+    EXPECT_EQ(scene().findComponent<Base>(), &first);
+    EXPECT_EQ(scene().findComponents<Derived>(), std::vector<Derived*>{&onB});
+    EXPECT_EQ(ownersOf(scene().findComponents<Marked>()),
+              (std::vector<const SceneObject*>{&a, &b}));
+    EXPECT_EQ(a.getComponents<Base>(), (std::vector<Base*>{&first, &second}));
+    EXPECT_EQ(b.getComponent<Marked>(), static_cast<Marked*>(&onB));
+    EXPECT_EQ(a.getComponent<Marked>(), static_cast<Marked*>(&other));
+
+    // Gone from the results as soon as destroyed, and after the frame's clean-up too.
+    scene().destroy(first);
+    scene().destroy(b);
+    EXPECT_EQ(scene().findComponents<Base>(), std::vector<Base*>{&second});
+    step();
+    EXPECT_EQ(scene().findComponents<Base>(), std::vector<Base*>{&second});
+    EXPECT_EQ(scene().findComponent<Derived>(), nullptr);
+
+    // Added and destroyed by a component during a frame.
+    SceneObject& c = scene().createObject("C");
+    auto& churner = c.addComponent<Churner>();
+    churner.into = &c;
+    churner.victim = &second;
+    step(2);
+    ASSERT_EQ(scene().findComponents<Base>().size(), 1u);
+    EXPECT_EQ(&scene().findComponent<Base>()->object(), &c);
+
+    // Inactive objects are found only when asked; an unload keeps only what was kept.
+    c.setActive(false);
+    EXPECT_EQ(scene().findComponent<Base>(), nullptr);
+    EXPECT_NE(scene().findComponent<Base>(true), nullptr);
+    SceneObject& kept = scene().createObject("Kept");
+    kept.addComponent<Other>();
+    scene().keepAcrossLoads(kept);
+    scene().unloadAllExceptKept();
+    EXPECT_TRUE(scene().findComponents<Base>(true).empty());
+    EXPECT_EQ(ownersOf(scene().findComponents<Marked>()), (std::vector<const SceneObject*>{&kept}));
+    Base& fresh = scene().createObject("D").addComponent<Base>();
+    EXPECT_EQ(scene().findComponents<Base>(), std::vector<Base*>{&fresh});
+}
+
 TEST_F(ObjectsTest, TemplatesInstantiateAsClonesAtTheGivenPose) {
     engine().templates().add("MainMenu", [](SceneObject& root) {
         root.transform().setLocalPosition({1, 2, 3});
@@ -101,11 +179,18 @@ TEST_F(ObjectsTest, HandlesReadNullOnlyAfterTheDeferredDestroy) {
     Handle<Component> component = handleTo(object.addComponent<Tagged>());
     Handle<Tagged> typed = handleCast<Tagged>(component);
     ASSERT_TRUE(typed);
+    SceneObject& child = scene().createObject("Child", &object);
+    SceneObject& leaving = scene().createObject("Leaving", &object);
     scene().destroy(object);
     EXPECT_TRUE(handle) << "still there until the frame ends";
     EXPECT_TRUE(object.destroyPending());
+    EXPECT_TRUE(child.destroyPending()) << "goes with its parent";
+    EXPECT_TRUE(scene().createObject("Late", &child).destroyPending());
+    leaving.transform().setParent(nullptr);
+    EXPECT_FALSE(leaving.destroyPending()) << "left in time";
     step();
     EXPECT_FALSE(handle);
+    EXPECT_TRUE(leaving.handle());
     EXPECT_FALSE(component);
     EXPECT_FALSE(typed);
     EXPECT_EQ(handle, nullptr);
