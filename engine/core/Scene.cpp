@@ -215,6 +215,7 @@ void Scene::setParent(SceneObject& object, SceneObject* parent, bool keepWorldPo
     } else {
         object.kept_ = wasKept;
     }
+    object.transform_.changed();
     refreshDestroyPending(object);
 
     if (keepWorldPose) {

@@ -12,32 +12,39 @@ Mat4 Transform::localMatrix() const {
            glm::scale(Mat4(1.f), localScale_);
 }
 
-Mat4 Transform::localToWorld() const {
+void Transform::refreshWorld() const {
     const Mat4 local = localMatrix();
-    return parent_ ? parent_->transform().localToWorld() * local : local;
+    if (parent_) {
+        const World& up = parent_->transform().world();
+        world_.matrix = up.matrix * local;
+        world_.position = Vec3(up.matrix * Vec4(localPosition_, 1.f));
+        world_.rotation = glm::normalize(up.rotation * localRotation_);
+        world_.scale = up.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    stale_ = false;
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transform().transformPoint(localPosition_) : localPosition_;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->transform().rotation() * localRotation_)
-                   : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->transform().lossyScale() * localScale_ : localScale_;
+void Transform::changed() {
+    if (stale_) return;
+    stale_ = true;
+    ++changeCount_;
+    for (SceneObject* child : children_) child->transform().changed();
 }
 
 void Transform::setPosition(const Vec3& position) {
-    localPosition_ = parent_ ? parent_->transform().inverseTransformPoint(position) : position;
+    setLocalPosition(parent_ ? parent_->transform().inverseTransformPoint(position) : position);
 }
 
 void Transform::setRotation(const Quat& rotation) {
     const Quat world = glm::normalize(rotation);
     localRotation_ =
         parent_ ? glm::normalize(glm::inverse(parent_->transform().rotation()) * world) : world;
+    changed();
 }
 
 void Transform::setPositionAndRotation(const Vec3& position, const Quat& rotation) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object, relative to its parent, and the hierarchy.
-// World values are derived from the parent chain when read.
+// World values are derived from the parent chain and kept until this transform or an ancestor
+// changes (a changed transform marks itself and its descendants stale).
 class Transform {
   public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -22,16 +24,28 @@ class Transform {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& position) { localPosition_ = position; }
-    void setLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
-    void setLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void setLocalPosition(const Vec3& position) {
+        localPosition_ = position;
+        changed();
+    }
+    void setLocalRotation(const Quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        changed();
+    }
+    void setLocalScale(const Vec3& scale) {
+        localScale_ = scale;
+        changed();
+    }
     Vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = fromEulerDegrees(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = fromEulerDegrees(degrees);
+        changed();
+    }
 
-    Vec3 position() const;
-    Quat rotation() const;
+    Vec3 position() const { return world().position; }
+    Quat rotation() const { return world().rotation; }
     // The world scale, ignoring the skew a rotated non-uniform parent would add.
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
     void setPosition(const Vec3& position);
     void setRotation(const Quat& rotation);
     void setPositionAndRotation(const Vec3& position, const Quat& rotation);
@@ -43,7 +57,7 @@ class Transform {
     Vec3 up() const { return rotation() * axis::up; }
 
     Mat4 localMatrix() const;
-    Mat4 localToWorld() const;
+    Mat4 localToWorld() const { return world().matrix; }
     Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
@@ -75,9 +89,28 @@ class Transform {
     void setAsLastSibling();
     void setAsFirstSibling() { setSiblingIndex(0); }
 
+    // Grows each time the world pose may have changed (this transform's or an ancestor's), so a
+    // copy of it (a physics body's) can tell that it is still current without reading it.
+    std::uint64_t changeCount() const { return changeCount_; }
+
   private:
     friend class Scene;
     friend class SceneObject;
+
+    struct World {
+        Mat4 matrix{1.f};
+        Vec3 position{0.f};
+        Quat rotation = identityRotation();
+        Vec3 scale{1.f};
+    };
+    const World& world() const {
+        if (stale_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
+    // This transform and its descendants are stale. A stale transform's descendants are all
+    // stale already (a fresh one has fresh ancestors), so marking stops at the first stale one.
+    void changed();
 
     SceneObject& owner_;
     SceneObject* parent_ = nullptr;
@@ -85,6 +118,9 @@ class Transform {
     Vec3 localPosition_{0.f};
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.f};
+    mutable World world_;
+    mutable bool stale_ = true;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

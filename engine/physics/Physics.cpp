@@ -127,6 +127,7 @@ void Physics::syncPose(BodyId id) {
     if (!object) return;
     it->second.position = object->transform().position();
     it->second.rotation = object->transform().rotation();
+    it->second.seenChange = object->transform().changeCount();
     backend_->setPose(id, it->second.position, it->second.rotation);
 }
 
@@ -190,16 +191,21 @@ void Physics::pushObjectChanges() {
             applyFilter(id, body, object->layer());
         }
         Transform& at = object->transform();
-        // Still as shown ahead of the last step: back to the pose the body really has.
-        if (std::exchange(body.showing, false) &&
-            samePose(at.position(), at.rotation(), body.shownPosition, body.shownRotation)) {
-            at.setPositionAndRotation(body.position, body.rotation);
-            body.position = at.position();
-            body.rotation = at.rotation();
-            continue;
+        if (std::exchange(body.showing, false)) {
+            // Still as shown ahead of the last step: back to the pose the body really has.
+            if (samePose(at.position(), at.rotation(), body.shownPosition, body.shownRotation)) {
+                at.setPositionAndRotation(body.position, body.rotation);
+                body.position = at.position();
+                body.rotation = at.rotation();
+                body.seenChange = at.changeCount();
+                continue;
+            }
+        } else if (at.changeCount() == body.seenChange) {
+            continue;  // neither it nor a parent moved since the body and it last agreed
         }
         const Vec3 position = at.position();
         const Quat rotation = at.rotation();
+        body.seenChange = at.changeCount();
         if (samePose(position, rotation, body.position, body.rotation)) continue;
         body.position = position;
         body.rotation = rotation;
@@ -217,6 +223,7 @@ void Physics::pullDynamicPoses() {
         // Read back what the hierarchy made of it, so rounding is not taken for a move.
         body.position = object->transform().position();
         body.rotation = object->transform().rotation();
+        body.seenChange = object->transform().changeCount();
         body.showing = false;
     }
 }

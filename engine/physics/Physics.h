@@ -106,6 +106,7 @@ class Physics : public EngineSystem {
         bool showing = false;  // the transform shows the projected pose below
         Vec3 shownPosition{0.f};
         Quat shownRotation = identityRotation();
+        std::uint64_t seenChange = ~0ull;  // the transform's change count at the last exchange
     };
 
     // Moved transforms go to their bodies, changed layers to their filters.

@@ -281,6 +281,8 @@ struct BulletBackend::World {
 
 BulletBackend::BulletBackend() : world_(std::make_unique<World>()) {
     world_->dynamics.setGravity(world_->gravity);
+    // Bodies at rest keep their bounds; every pose set from outside updates its own.
+    world_->dynamics.setForceUpdateAllAabbs(false);
 }
 
 BulletBackend::~BulletBackend() = default;

@@ -274,6 +274,38 @@ TEST_F(PhysicsTest, RestingBodiesFallAsleepAndWakeOnImpulse) {
     EXPECT_GT(crate.transform().position().y, 0.55f);
 }
 
+TEST_F(PhysicsTest, SleepingBodyWakesWhenHit) {
+    ground();
+    auto& crate = box("Crate", {0.f, 0.5f, 0.f});
+    auto& resting = crate.addComponent<engine::RigidBody>();
+    stepSeconds(4.0);
+    ASSERT_TRUE(resting.isSleeping());
+    auto& shot = ball("Shot", {-3.f, 0.5f, 0.f}, 0.3f);
+    shot.getComponent<engine::RigidBody>()->addForce({12.f, 0.f, 0.f},
+                                                     engine::ForceMode::VelocityChange);
+    stepSeconds(1.0);
+    EXPECT_GT(crate.transform().position().x, 0.2f) << "pushed by the shot";
+}
+
+TEST_F(PhysicsTest, StaticColliderMovedThroughAnAncestorIsHitWhereItNowIs) {
+    auto& base = scene().createObject("Base");
+    auto& arm = scene().createObject("Arm", &base);
+    auto& wall = box("Wall", {0.f, 0.f, 0.f});
+    wall.transform().setParent(&arm.transform());
+    step();
+    const auto down = [this](float x) {
+        return physics().raycast({x, 5.f, 0.f}, {0.f, -1.f, 0.f}, 10.f).has_value();
+    };
+    ASSERT_TRUE(down(0.f));
+    base.transform().setPosition({10.f, 0.f, 0.f});
+    step();
+    EXPECT_TRUE(down(10.f));
+    EXPECT_FALSE(down(0.f));
+    arm.transform().setLocalPosition({0.f, 0.f, 20.f});
+    step();
+    EXPECT_FALSE(down(10.f)) << "moved again through the nearer parent";
+}
+
 TEST_F(PhysicsTest, KinematicChildFollowsItsParentAndDetachesToFall) {
     ground();
     auto& carrier = scene().createObject("Carrier");
