@@ -235,7 +235,7 @@ int run(int argc, char** argv) {
     engine::ui::UiSystem::install(engine);
     engine::tween::Tweens::install(engine);
     platform::installPhysics(engine);
-    platform::installNavigation(engine);
+    platform::installNavigation(engine, dataDir / "navmesh");
     platform::installAudio(engine, options.headless);
     platform::installHaptics(engine, options.headless);
 

@@ -8,8 +8,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/terrain/Terrain.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <system_error>
 
 namespace engine {
 
@@ -24,14 +27,31 @@ struct Hasher {
     }
 };
 
-std::uint64_t keyOf(const NavGeometry& geometry, const NavMeshSettings& settings) {
+std::uint64_t keyOf(const NavGeometry& geometry, const NavMeshSettings& settings,
+                    std::uint32_t recipe) {
     Hasher hash;
     hash.add(geometry.vertices.data(), geometry.vertices.size() * sizeof(Vec3));
     hash.add(geometry.indices.data(), geometry.indices.size() * sizeof(int));
     for (bool walkable : geometry.walkable) hash.add(&walkable, sizeof walkable);
     hash.add(&settings, sizeof settings);
+    hash.add(&recipe, sizeof recipe);
     return hash.value;
 }
+
+std::uint64_t checksumOf(const std::vector<std::uint8_t>& data) {
+    Hasher hash;
+    hash.add(data.data(), data.size());
+    return hash.value;
+}
+
+// A cache file: this header, then the mesh data.
+struct CacheHeader {
+    std::array<char, 8> magic{'S', 'M', 'N', 'A', 'V', 'M', 'S', '1'};
+    std::uint64_t key = 0;
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+};
+constexpr std::uint64_t largestCacheFile = 256ull << 20;
 
 // The eight corners of a box of half extents `half` around `center`, in world space.
 std::vector<Vec3> boxCorners(const Transform& at, const Vec3& center, const Vec3& half) {
@@ -145,20 +165,101 @@ bool Navigation::bake() {
                   engine_.scenes().activeSceneName());
         return false;
     }
-    const std::uint64_t key = keyOf(geometry, settings);
-    Cached& cached = cache_[engine_.scenes().activeSceneName()];
-    bool ok = cached.key == key && !cached.data.empty() && backend_->load(cached.data, settings);
-    if (!ok) {
+    const std::uint64_t key = keyOf(geometry, settings, backend_->bakeRecipe());
+    if (!loadCached(key)) {
         ++bakes_;
-        ok = backend_->bake(geometry, settings);
-        cached = ok ? Cached{key, backend_->save()} : Cached{};
+        if (!backend_->bake(geometry, settings)) return false;
+        std::vector<std::uint8_t> data = backend_->save();
+        writeCacheFile(key, data);
+        remember(key, std::move(data));
     }
-    if (!ok) return false;
     for (const auto& agent : agents_) {
         if (agent)
             agent->placed(backend_->addAgent(agent->transform().position(), agent->params()));
     }
     return true;
+}
+
+bool Navigation::loadCached(std::uint64_t key) {
+    auto it = std::find_if(cache_.begin(), cache_.end(),
+                           [key](const Cached& cached) { return cached.key == key; });
+    if (it != cache_.end()) {
+        std::rotate(it, it + 1, cache_.end());
+        return backend_->load(cache_.back().data, settings);
+    }
+    auto data = readCacheFile(key);
+    if (!data) return false;
+    if (!backend_->load(*data, settings)) {
+        log::warn("The navmesh cache file {} does not open; baking again", cacheFile(key).string());
+        return false;
+    }
+    remember(key, std::move(*data));
+    return true;
+}
+
+void Navigation::remember(std::uint64_t key, std::vector<std::uint8_t> data) {
+    std::erase_if(cache_, [key](const Cached& cached) { return cached.key == key; });
+    cache_.push_back({key, std::move(data)});
+    if (cache_.size() > meshesKept) cache_.erase(cache_.begin());
+}
+
+std::filesystem::path Navigation::cacheFile(std::uint64_t key) const {
+    return *cacheFolder_ / format("navmesh-{:016x}.bin", key);
+}
+
+std::optional<std::vector<std::uint8_t>> Navigation::readCacheFile(std::uint64_t key) const {
+    if (!cacheFolder_) return std::nullopt;
+    const auto path = cacheFile(key);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    CacheHeader header;
+    const CacheHeader expected;
+    in.read(reinterpret_cast<char*>(&header), sizeof header);
+    std::vector<std::uint8_t> data;
+    if (in && header.magic == expected.magic && header.key == key && header.size > 0 &&
+        header.size <= largestCacheFile) {
+        data.resize(header.size);
+        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        // Nothing may follow the data: a longer file is not the one that was written.
+        if (in && in.peek() == std::ifstream::traits_type::eof() &&
+            checksumOf(data) == header.checksum) {
+            return data;
+        }
+    }
+    log::warn("The navmesh cache file {} is damaged; baking again", path.string());
+    return std::nullopt;
+}
+
+void Navigation::writeCacheFile(std::uint64_t key, const std::vector<std::uint8_t>& data) const {
+    if (!cacheFolder_ || data.empty()) return;
+    const auto path = cacheFile(key);
+    // Written aside and renamed over, so a run cut short never leaves half a file.
+    auto partial = path;
+    partial += ".part";
+    std::error_code error;
+    std::filesystem::create_directories(*cacheFolder_, error);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        CacheHeader header;
+        header.key = key;
+        header.size = data.size();
+        header.checksum = checksumOf(data);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            log::warn("The navmesh cache file {} could not be written", partial.string());
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        log::warn("The navmesh cache file {} could not be saved: {}", path.string(),
+                  error.message());
+        std::filesystem::remove(partial, error);
+    }
 }
 
 void Navigation::addAgent(NavMeshAgent& agent) {

@@ -4,9 +4,10 @@
 #include "engine/core/Handle.h"
 #include "engine/navigation/NavigationBackend.h"
 
-#include <map>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,11 @@ class NavMeshAgent;
 class Scene;
 
 // The navigation service: bakes the navmesh of a scene when it is built (from its terrains and
-// the colliders of objects marked with NavMeshSource), caches the baked mesh per scene so a
-// reload skips the bake, moves the agents once per frame and answers path queries.
+// the colliders of objects marked with NavMeshSource), moves the agents once per frame and
+// answers path queries. Baked meshes are kept by a hash of what went into the bake, so a scene
+// built again from the same geometry (the same world reloaded) skips the bake: in memory for
+// the process, and in files of a cache folder when one is set. A cache file is checked before
+// use; a damaged one is baked again and rewritten.
 class Navigation : public EngineSystem {
   public:
     Navigation(Engine& engine, std::unique_ptr<NavigationBackend> backend);
@@ -26,6 +30,9 @@ class Navigation : public EngineSystem {
 
     NavMeshSettings settings;
     bool bakeOnSceneLoad = true;
+    // Where baked meshes are saved for later runs; none: in memory only.
+    void setCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    static constexpr std::size_t meshesKept = 8;  // in memory, the most recently used
 
     // Bakes (or takes from the cache) the current scene's mesh now; agents are placed again.
     bool bake();
@@ -55,11 +62,18 @@ class Navigation : public EngineSystem {
         std::uint64_t key = 0;
         std::vector<std::uint8_t> data;
     };
+    // A mesh for the key from memory or the cache folder, loaded into the backend.
+    bool loadCached(std::uint64_t key);
+    void remember(std::uint64_t key, std::vector<std::uint8_t> data);
+    std::optional<std::vector<std::uint8_t>> readCacheFile(std::uint64_t key) const;
+    void writeCacheFile(std::uint64_t key, const std::vector<std::uint8_t>& data) const;
+    std::filesystem::path cacheFile(std::uint64_t key) const;
 
     Engine& engine_;
     std::unique_ptr<NavigationBackend> backend_;
     std::vector<Handle<NavMeshAgent>> agents_;
-    std::map<std::string, Cached> cache_;
+    std::vector<Cached> cache_;  // least recently used first
+    std::optional<std::filesystem::path> cacheFolder_;
     int bakes_ = 0;
 };
 

@@ -70,6 +70,8 @@ class NavigationBackend {
     virtual bool load(const std::vector<std::uint8_t>& data, const NavMeshSettings& settings) = 0;
     virtual bool ready() const = 0;
     virtual std::size_t polygonCount() const = 0;
+    // Names how bake() turns geometry into a mesh: saved meshes of another recipe are not used.
+    virtual std::uint32_t bakeRecipe() const { return 0; }
 
     virtual NavPath findPath(const Vec3& from, const Vec3& to) const = 0;
     // The closest point on the mesh within `reach` metres (sideways and up or down).

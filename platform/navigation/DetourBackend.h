@@ -19,6 +19,9 @@ class DetourBackend final : public engine::NavigationBackend {
               const engine::NavMeshSettings& settings) override;
     bool ready() const override;
     std::size_t polygonCount() const override;
+    // Raise when buildTile's configuration changes, so meshes saved by earlier builds are baked
+    // again.
+    std::uint32_t bakeRecipe() const override { return 1; }
 
     engine::NavPath findPath(const engine::Vec3& from, const engine::Vec3& to) const override;
     std::optional<engine::Vec3> nearestPoint(const engine::Vec3& point, float reach) const override;

@@ -8,9 +8,14 @@
 #include "platform/navigation/InstallNavigation.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TempPath.h"
 #include "tests/support/WalledField.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace starmane::testing {
 namespace {
@@ -154,13 +159,79 @@ TEST_F(NavigationTest, StopResumeAndWarp) {
     EXPECT_TRUE(walker.hasPath());
 }
 
-TEST_F(NavigationTest, ReloadingASceneUsesTheCachedMesh) {
+std::vector<Vec3> aroundTheWall(const engine::Navigation& navigation) {
+    return navigation.findPath({0.f, 0.f, -10.f}, {0.f, 0.f, 10.f}).corners;
+}
+
+TEST_F(NavigationTest, ReloadingASceneUsesTheCachedMeshWithTheSamePaths) {
+    const auto baked = aroundTheWall(navigation_);
     engine().scenes().loadScene("Field");
     step();
     EXPECT_TRUE(navigation_.ready());
     EXPECT_EQ(navigation_.bakeCount(), 1);
+    EXPECT_EQ(aroundTheWall(navigation_), baked);
     auto& walker = agent({0.f, 0.f, -10.f});
     EXPECT_TRUE(walker.setDestination({0.f, 0.f, 10.f}));
+}
+
+// A run of its own (a later launch of the game) that loads the field with a cache folder.
+struct Launch {
+    int bakes = 0;
+    std::vector<Vec3> path;
+};
+Launch launchWithCache(const std::filesystem::path& folder) {
+    engine::Engine engine;
+    auto& navigation = platform::installNavigation(engine, folder);
+    engine.scenes().registerScene("Field", 0, buildField);
+    engine.scenes().loadScene("Field");
+    engine.tick();
+    return {navigation.bakeCount(), aroundTheWall(navigation)};
+}
+
+TEST(NavigationCacheTest, LaterRunsLoadTheSavedMeshAndBakeAgainOverADamagedOne) {
+    const auto folder = testTempPath("navmesh-cache");
+    std::filesystem::remove_all(folder);
+    const Launch first = launchWithCache(folder);
+    ASSERT_EQ(first.bakes, 1);
+    ASSERT_FALSE(first.path.empty());
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) file = entry.path();
+    ASSERT_EQ(file.extension(), ".bin");
+    const Launch second = launchWithCache(folder);
+    EXPECT_EQ(second.bakes, 0);
+    EXPECT_EQ(second.path, first.path);
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    struct Damage {
+        const char* what;
+        std::function<std::string(std::string)> apply;
+    };
+    const Damage damages[] = {
+        {"empty", [](std::string) { return std::string(); }},
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"longer", [](std::string bytes) { return bytes + "tail"; }},
+        {"a byte of the mesh changed",
+         [](std::string bytes) {
+             bytes[bytes.size() - 7] = static_cast<char>(bytes[bytes.size() - 7] ^ 0x5a);
+             return bytes;
+         }},
+        {"another file's header", [](std::string bytes) { return "NOTAMESH" + bytes.substr(8); }},
+        {"a huge size",
+         [](std::string bytes) {
+             bytes.replace(16, 8, std::string(8, '\xff'));
+             return bytes;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage.apply(saved);
+        const Launch damaged = launchWithCache(folder);
+        EXPECT_EQ(damaged.bakes, 1) << damage.what;
+        EXPECT_EQ(damaged.path, first.path) << damage.what;
+        EXPECT_EQ(launchWithCache(folder).bakes, 0) << damage.what << ": saved again";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
