@@ -6,7 +6,12 @@
 
 namespace engine {
 
-Audio::Audio(Engine& engine, int sampleRate) : engine_(engine), mixer_(sampleRate) {
+Audio::Audio(Engine& engine, int sampleRate)
+    : engine_(engine),
+      mixer_(sampleRate),
+      recipeClips_(sampleRate, [this](const std::string& name, auto clip) {
+          mixer_.addClip(name, std::move(clip));
+      }) {
     // A minimized game goes quiet and picks up where it was.
     pauseSubscription_ =
         engine.onPausedChanged.subscribe([this](bool paused) { mixer_.setPaused(paused); });
@@ -15,11 +20,12 @@ Audio::Audio(Engine& engine, int sampleRate) : engine_(engine), mixer_(sampleRat
 Audio::~Audio() = default;
 
 void Audio::addClip(std::string name, AudioClip clip) {
+    recipeClips_.forget(name);
     mixer_.addClip(std::move(name), std::make_shared<const AudioClip>(std::move(clip)));
 }
 
 void Audio::addRecipe(std::string name, const SoundRecipe& recipe) {
-    addClip(std::move(name), synthesize(recipe, mixer_.sampleRate()));
+    recipeClips_.add(std::move(name), recipe);
 }
 
 void Audio::record(PlayRecord entry) {
@@ -32,12 +38,14 @@ void Audio::record(PlayRecord entry) {
 }
 
 VoiceId Audio::play(std::string_view clip, const SoundParams& params) {
+    recipeClips_.ensure(clip);
     const VoiceId voice = mixer_.play(clip, params);
     record({std::string(clip), params.volume, params.pitch, params.loop, false, hasClip(clip)});
     return voice;
 }
 
 void Audio::playMusic(std::string_view clip, float fadeSeconds, float volume) {
+    recipeClips_.ensure(clip);
     const bool known = mixer_.playMusic(clip, fadeSeconds, volume);
     record({std::string(clip), volume, 1.f, true, true, known});
 }

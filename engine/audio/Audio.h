@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/RecipeClips.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
 
@@ -22,7 +23,8 @@ struct PlayRecord {
     double gameTime = 0.0;
 };
 
-// The game's sound service: named clips (synthesized from recipes at start), sounds with
+// The game's sound service: named clips (synthesized from recipes off the main thread, or at
+// their first play if that comes sooner), sounds with
 // volume, pitch and loop, one-shots, and music with cross-fades. A device backend pulls the
 // mixer's output; without one (headless, or no sound card) voices still advance with real
 // frame time, so "is it still playing" reads the same in tests.
@@ -39,7 +41,11 @@ class Audio : public EngineSystem {
 
     void addClip(std::string name, AudioClip clip);
     void addRecipe(std::string name, const SoundRecipe& recipe);
-    bool hasClip(std::string_view name) const { return mixer_.hasClip(name); }
+    bool hasClip(std::string_view name) const {
+        return mixer_.hasClip(name) || recipeClips_.has(name);
+    }
+    // Makes every clip of a recipe now (benchmarks, and reading the mixer's clips).
+    void finishClips() { recipeClips_.finishAll(); }
 
     // noVoice (and a warning, once per name) for an unknown clip.
     VoiceId play(std::string_view clip, const SoundParams& params = {});
@@ -71,6 +77,7 @@ class Audio : public EngineSystem {
 
     Engine& engine_;
     Mixer mixer_;
+    RecipeClips recipeClips_;  // after the mixer it fills
     std::deque<PlayRecord> played_;
     std::set<std::string, std::less<>> warnedMissing_;
     Subscription pauseSubscription_;

@@ -34,6 +34,12 @@ bool Mixer::hasClip(std::string_view name) const {
     return clips_.find(name) != clips_.end();
 }
 
+std::shared_ptr<const AudioClip> Mixer::clip(std::string_view name) const {
+    const std::lock_guard lock(mutex_);
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
 std::vector<std::string> Mixer::clipNames() const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> names;

@@ -32,6 +32,8 @@ class Mixer {
     int sampleRate() const { return sampleRate_; }
     void addClip(std::string name, std::shared_ptr<const AudioClip> clip);
     bool hasClip(std::string_view name) const;
+    // Null for an unknown name.
+    std::shared_ptr<const AudioClip> clip(std::string_view name) const;
     std::vector<std::string> clipNames() const;
 
     // noVoice for an unknown clip. With every voice busy, the oldest sound (never the

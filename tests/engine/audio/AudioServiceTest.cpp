@@ -36,6 +36,53 @@ TEST_F(AudioServiceTest, RecordsEveryRequestWithItsParameters) {
     EXPECT_FALSE(audio_.played()[2].known);
 }
 
+TEST_F(AudioServiceTest, RecipesAreMadeAheadOrAtFirstPlayIntoTheSameSamples) {
+    const auto recipe = [](float frequency, float seconds) {
+        engine::SoundRecipe made;
+        engine::Tone tone;
+        tone.wave = engine::Wave::Triangle;
+        tone.frequency = frequency;
+        tone.endFrequency = frequency * 0.5f;
+        tone.duration = seconds;
+        tone.volume = 0.6f;
+        made.tones = {tone};
+        made.brightness = 0.7f;
+        return made;
+    };
+    const std::vector<std::pair<std::string, engine::SoundRecipe>> recipes{
+        {"low", recipe(110.f, 3.f)},
+        {"mid", recipe(220.f, 2.f)},
+        {"high", recipe(440.f, 1.f)},
+        {"top", recipe(880.f, 0.5f)},
+        {"last", recipe(300.f, 0.3f)}};
+    for (const auto& [name, made] : recipes) audio_.addRecipe(name, made);
+    for (const auto& [name, made] : recipes) EXPECT_TRUE(audio_.hasClip(name)) << name;
+
+    // Played at once: most likely before the worker got to it.
+    const auto voice = audio_.play("last");
+    EXPECT_TRUE(audio_.playing(voice));
+    ASSERT_NE(audio_.mixer().clip("last"), nullptr);
+    EXPECT_EQ(audio_.mixer().clip("last")->samples,
+              engine::synthesize(recipes.back().second, 1000).samples);
+
+    audio_.finishClips();
+    for (const auto& [name, made] : recipes) {
+        ASSERT_NE(audio_.mixer().clip(name), nullptr) << name;
+        EXPECT_EQ(audio_.mixer().clip(name)->samples, engine::synthesize(made, 1000).samples)
+            << name;
+    }
+
+    // A later recipe or clip under the same name takes the place of the earlier one.
+    audio_.addRecipe("low", recipe(660.f, 0.2f));
+    audio_.play("low");
+    EXPECT_EQ(audio_.mixer().clip("low")->samples,
+              engine::synthesize(recipe(660.f, 0.2f), 1000).samples);
+    audio_.addRecipe("mid", recipe(550.f, 0.2f));
+    audio_.addClip("mid", clip(0.1));
+    audio_.finishClips();
+    EXPECT_EQ(audio_.mixer().clip("mid")->samples, clip(0.1).samples);
+}
+
 TEST_F(AudioServiceTest, WithoutADeviceVoicesEndWithFrameTime) {
     audio_.addClip("coin", clip(0.2));
     const auto voice = audio_.play("coin");

@@ -1,0 +1,105 @@
+#include "engine/audio/RecipeClips.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RecipeClips::RecipeClips(int sampleRate, Made made)
+    : sampleRate_(sampleRate), made_(std::move(made)) {}
+
+RecipeClips::~RecipeClips() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (worker_.joinable()) worker_.join();
+}
+
+RecipeClips::Entry* RecipeClips::find(std::string_view name) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [name](const auto& entry) { return entry->name == name; });
+    return it == entries_.end() ? nullptr : it->get();
+}
+
+void RecipeClips::add(std::string name, SoundRecipe recipe) {
+    std::unique_lock lock(mutex_);
+    Entry* entry = find(name);
+    if (entry) {
+        changed_.wait(lock, [entry] { return entry->state != State::Making; });
+        entry->recipe = std::move(recipe);
+        entry->state = State::Queued;
+    } else {
+        entries_.push_back(std::make_unique<Entry>(Entry{std::move(name), std::move(recipe)}));
+    }
+    if (working_) return;
+    working_ = true;
+    lock.unlock();
+    // The last worker found nothing left to do and has ended (or is ending).
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::thread([this] { work(); });
+}
+
+void RecipeClips::forget(std::string_view name) {
+    std::unique_lock lock(mutex_);
+    Entry* entry = find(name);
+    if (!entry) return;
+    changed_.wait(lock, [entry] { return entry->state != State::Making; });
+    std::erase_if(entries_, [entry](const auto& e) { return e.get() == entry; });
+}
+
+bool RecipeClips::has(std::string_view name) const {
+    const std::lock_guard lock(mutex_);
+    return find(name) != nullptr;
+}
+
+bool RecipeClips::ensure(std::string_view name) {
+    std::unique_lock lock(mutex_);
+    Entry* entry = find(name);
+    if (!entry) return false;
+    if (entry->state == State::Queued) {
+        entry->state = State::Making;
+        make(*entry, lock);
+    }
+    changed_.wait(lock, [entry] { return entry->state == State::Made; });
+    return true;
+}
+
+void RecipeClips::finishAll() {
+    std::unique_lock lock(mutex_);
+    for (const auto& entry : entries_) {
+        if (entry->state == State::Queued) {
+            entry->state = State::Making;
+            make(*entry, lock);
+        }
+    }
+    changed_.wait(lock, [this] {
+        return std::all_of(entries_.begin(), entries_.end(),
+                           [](const auto& entry) { return entry->state == State::Made; });
+    });
+}
+
+void RecipeClips::make(Entry& entry, std::unique_lock<std::mutex>& lock) {
+    const SoundRecipe recipe = entry.recipe;
+    const std::string name = entry.name;
+    lock.unlock();
+    auto clip = std::make_shared<const AudioClip>(synthesize(recipe, sampleRate_));
+    made_(name, std::move(clip));
+    lock.lock();
+    // Entries live apart from the list, and one being made is never dropped nor replaced.
+    entry.state = State::Made;
+    changed_.notify_all();
+}
+
+void RecipeClips::work() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        auto next = std::find_if(entries_.begin(), entries_.end(),
+                                 [](const auto& entry) { return entry->state == State::Queued; });
+        if (next == entries_.end()) break;
+        (*next)->state = State::Making;
+        make(**next, lock);
+    }
+    working_ = false;
+}
+
+}  // namespace engine
