@@ -471,6 +471,24 @@ void addActivityMoves(engine::AnimatorController& moves, const std::string& mode
         .transition(after(state::Idle, 1.f, {is(unicorn_parameter::Grounded)}, 0.15f));
 }
 
+// A backward roll away from the hit, then up onto the hooves.
+Pose rollBack(float p) {
+    Pose pose = roll(1.f - p);
+    pose.turn.x = -360.f * ease(p, 0.1f, 0.8f);
+    return pose;
+}
+
+// The duel's moves: each settles back into a rest of its own.
+void addDuelMoves(engine::AnimatorController& moves, const std::string& model) {
+    namespace state = unicorn_state;
+    moves.addState(std::string(state::IdleWalk), sampled("IdleWalk", 1.3f, true, 16, model, walk));
+    moves.addState(std::string(state::Idle2), sampled("Idle2", 2.4f, true, 20, model, idle));
+    moves
+        .addState(std::string(state::KnockedBack),
+                  sampled("RollBack", 0.9f, false, 24, model, rollBack))
+        .transition(after(state::IdleWalk, 1.f, {}));
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath) {
@@ -480,6 +498,7 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string
     addMoves(*moves, modelPath);
     addFights(*moves, modelPath);
     addActivityMoves(*moves, modelPath);
+    addDuelMoves(*moves, modelPath);
     return moves;
 }
 

@@ -28,6 +28,10 @@ inline constexpr std::string_view Lose = "Lose";
 inline constexpr std::string_view Win = "Win";
 inline constexpr std::string_view SmallAttack = "SmallAttack";
 inline constexpr std::string_view HeavyAttack = "HeavyAttack";
+// The duel's moves: the walk back into place, the rest between turns, the knock-back.
+inline constexpr std::string_view IdleWalk = "Idle_Walk";
+inline constexpr std::string_view Idle2 = "Idle2";
+inline constexpr std::string_view KnockedBack = "Roll_Over_Reverse(PivotPoint)";
 // The gauge acts' moves.
 inline constexpr std::string_view Kick = "Kick";
 inline constexpr std::string_view HornBlast = "HornBlast";

@@ -254,7 +254,7 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
              "{\"t\": 14.5, \"key\": \"w\", \"down\": false}\n");
     const std::string report = (dir_ / "report.json").string();
     const Outcome run =
-        runStarmane("--headless --scene GamePlay --episode 0 --act 1 --seconds 18 --script " +
+        runStarmane("--headless --scene GamePlay --episode 0 --act 7 --seconds 18 --script " +
                     walk + " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(report));
@@ -262,10 +262,10 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
     const auto store =
         nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
-    EXPECT_EQ(store["CurrentActivity"], 2);
-    EXPECT_EQ(store["ACTLOCKS0"], 2);
+    EXPECT_EQ(store["CurrentActivity"], 8);
+    EXPECT_EQ(store["ACTLOCKS0"], 8);
 
-    // The act's story in the analytics file, in order, with its level number (the second act).
+    // The act's story in the analytics file, in order, with its level number (the eighth act).
     std::vector<std::string> events;
     std::ifstream analytics(fs::path(dataDir()) / "analytics-engine.jsonl");
     for (std::string line; std::getline(analytics, line);) {
@@ -275,8 +275,8 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     }
     ASSERT_GE(events.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
-              (std::vector<std::string>{"cutscene_start 2", "cutscene_complete 2", "level_start 2",
-                                        "level_complete 2"}));
+              (std::vector<std::string>{"cutscene_start 8", "cutscene_complete 8", "level_start 8",
+                                        "level_complete 8"}));
 }
 
 TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {

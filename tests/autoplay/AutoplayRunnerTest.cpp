@@ -42,17 +42,21 @@ class AutoplayRunnerTest : public ::testing::Test {
 // Acts started directly, as the bot plays them: cut scene, objective, then the act's own play.
 TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
     struct Case {
+        int episode;
         int act;
         const char* lastStrategy;
     };
-    const Case cases[] = {{1, "walk"}, {2, "gauge"}, {4, "gauge"}};  // a walk, charge, trampoline
+    // A walk, the charge, the trampoline, a duel and the snake duel.
+    const Case cases[] = {
+        {0, 7, "walk"}, {0, 2, "gauge"}, {0, 4, "gauge"}, {0, 1, "duel"}, {1, 9, "duel"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
-        ASSERT_EQ(run("--headless --scene GamePlay --episode 0 --act " + std::to_string(c.act) +
-                      " --autoplay --autoplay-acts 1"),
+        ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
+                      " --act " + std::to_string(c.act) + " --autoplay --autoplay-acts 1"),
                   0);
         const auto json = readReport();
-        EXPECT_EQ(json["acts_won"], nlohmann::json::array({{{"episode", 0}, {"act", c.act}}}));
+        EXPECT_EQ(json["acts_won"],
+                  nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
         EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
         EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), c.lastStrategy);
         EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();

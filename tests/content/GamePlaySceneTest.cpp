@@ -44,7 +44,8 @@ TEST_F(GamePlaySceneTest, TheUnicornStartsAtTheActPosition) {
 }
 
 TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
-    GameManagerScript& hub = startAct(0, 1);  // a walk: the first act is the tree kick
+    const auto [episode, act] = aWalkAct();
+    GameManagerScript& hub = startAct(episode, act);
     const auto firstHub = engine::handleTo(hub);
     using Energy = starmane::UniversalHealthManger;
     auto energy = [] {
@@ -56,16 +57,16 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
     reachDestination(hub);
     EXPECT_EQ(energy(), before - 1) << "reaching the destination costs one bit";
     EXPECT_TRUE(hub.actWon());
-    EXPECT_EQ(GameConstants::getCurrentAct(), 2);
-    EXPECT_EQ(store().getInt("ACTLOCKS0"), 2);
+    EXPECT_EQ(GameConstants::getCurrentAct(), act + 1);
+    EXPECT_EQ(store().getInt("ACTLOCKS" + std::to_string(episode)), act + 1);
     hub.OnlevelComplitionBE();  // a second report of the same win
-    EXPECT_EQ(GameConstants::getCurrentAct(), 2);
+    EXPECT_EQ(GameConstants::getCurrentAct(), act + 1);
 
     stepSeconds(6.0);  // celebration, then the hand-over
     GameManagerScript* next = GameManagerScript::instance.get();
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(firstHub) << "the scene was loaded again";
-    EXPECT_EQ(next->currentActivity, 2);
+    EXPECT_EQ(next->currentActivity, act + 1);
     EXPECT_EQ(engine().scenes().activeSceneName(), "GamePlay");
 }
 

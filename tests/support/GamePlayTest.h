@@ -1,10 +1,13 @@
 #pragma once
 
+#include "content/activities/ActTable.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/sound/GameSounds.h"
 #include "game/level/GameManagerScript.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/StoreTest.h"
+
+#include <utility>
 
 namespace starmane::testing {
 
@@ -16,6 +19,19 @@ class GamePlayTest : public StoreTest {
         platform::installPhysics(engine());
         content::registerGameSounds(engine());
         content::registerGamePlayScene(engine());
+    }
+
+    // An act the act table still plays as the walk to its destination.
+    static std::pair<int, int> aWalkAct() {
+        for (const content::ActRow& row : content::ActTable::shipped().rows()) {
+            if (row.kind == content::kWalkKind) return {row.episode, row.act};
+        }
+        ADD_FAILURE() << "no act is a plain walk";
+        return {0, 0};
+    }
+    GameManagerScript& loadWalkAct() {
+        const auto [episode, act] = aWalkAct();
+        return loadAct(episode, act);
     }
 
     // Stores the act, loads "GamePlay" and steps until its hub has started.

@@ -8,6 +8,10 @@
 #include "game/autoplay/Taps.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
+#include "game/unicorn/Battle.h"
+
+#include <functional>
+#include <string>
 
 namespace starmane::autoplay {
 namespace {
@@ -43,9 +47,14 @@ Button* kickButton(const engine::Scene& scene) {
 
 class GaugeAutoplay : public AutoplayStrategy {
   public:
-    std::string_view name() const override { return "gauge"; }
+    GaugeAutoplay(std::string name, std::function<bool()> when)
+        : name_(std::move(name)), when_(std::move(when)) {}
 
-    bool applies(engine::Scene& scene) override { return shownGauge(scene) && kickButton(scene); }
+    std::string_view name() const override { return name_; }
+
+    bool applies(engine::Scene& scene) override {
+        return when_() && shownGauge(scene) && kickButton(scene);
+    }
 
     void act(engine::Scene& scene, float seconds) override {
         sinceTap_ += seconds;
@@ -68,6 +77,8 @@ class GaugeAutoplay : public AutoplayStrategy {
     std::string trouble() const override { return trouble_; }
 
   private:
+    std::string name_;
+    std::function<bool()> when_;
     Band best_ = bestKickBand();
     float sinceTap_ = 1e6f;
     std::string trouble_;
@@ -95,8 +106,13 @@ Band bestKickBand() {
     return best;
 }
 
+StrategyPointer gaugeAutoplayFor(std::string name, std::function<bool()> when) {
+    return std::make_unique<GaugeAutoplay>(std::move(name), std::move(when));
+}
+
 StrategyPointer gaugeAutoplay() {
-    return std::make_unique<GaugeAutoplay>();
+    // A duel plays the same gauge with its own strategy.
+    return gaugeAutoplayFor("gauge", [] { return !Battle::instance; });
 }
 
 }  // namespace starmane::autoplay

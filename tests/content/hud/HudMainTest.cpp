@@ -60,7 +60,7 @@ TEST_F(HudMainTest, EveryPieceTheHubAndActivitiesUseIsThere) {
 
 TEST_F(HudMainTest, TheJoystickWalksTheUnicornAndTheJumpButtonJumps) {
     store().setInt("CurrentTut", 3);  // past the first play, whose tutorial hides the jump button
-    HUDScript& hud = startAct(0, 1);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     const Vec3 start = unicorn().transform().position();
     const std::string stick = engine::ui::pathOf(*hud.JoyStick);
     ASSERT_TRUE(engine::ui::holdJoystick(scene(), stick, {0.f, 1.f}));
@@ -88,7 +88,7 @@ TEST_F(HudMainTest, TheFirstPlayShowsTheStickHintsUntilTheTutorialMovesOn) {
 }
 
 TEST_F(HudMainTest, AWonActPutsTheControlsAway) {
-    HUDScript& hud = startAct(0, 1);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     EXPECT_TRUE(hud.AllControls->activeSelf());
     hub_->OnlevelComplitionBE();
     hub_->OnlevelComplitionFE();
@@ -98,7 +98,7 @@ TEST_F(HudMainTest, AWonActPutsTheControlsAway) {
 }
 
 TEST_F(HudMainTest, ThePauseButtonAndEscapePauseAndResume) {
-    HUDScript& hud = startAct(0, 1);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     tap(hud.RightPause);
     EXPECT_TRUE(hub_->paused());
     const double frozen = time().time();
@@ -115,7 +115,7 @@ TEST_F(HudMainTest, ThePauseButtonAndEscapePauseAndResume) {
 }
 
 TEST_F(HudMainTest, TheRunButtonSwitchesTheRunningSpeed) {
-    HUDScript& hud = startAct(0, 1);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     auto* character = unicorn().getComponent<engine::ThirdPersonCharacter>();
     ASSERT_NE(character, nullptr);
     tap(hud.RunButton);
@@ -136,7 +136,7 @@ TEST_F(HudMainTest, TheWaypointLeadsToTheActsDestination) {
 }
 
 TEST_F(HudMainTest, TheHealthBarAnswersHits) {
-    HUDScript& hud = startAct(0, 1);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     auto& stats = unicorn().addComponent<Stats>();
     step();
     ASSERT_TRUE(stats.Health.refersTo(hud.HealthBar.get())) << "the unicorn took the HUD's bar";

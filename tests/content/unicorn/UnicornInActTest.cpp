@@ -19,11 +19,12 @@ class UnicornInActTest : public starmane::testing::GamePlayTest {
 };
 
 TEST_F(UnicornInActTest, HoldingForwardWalksTheUnicornToTheActsDestinationWithTheCameraBehind) {
-    GameManagerScript& hub = startAct(0, 1);  // a walk: the first act is the tree kick
+    const auto [episode, act] = aWalkAct();
+    GameManagerScript& hub = startAct(episode, act);
     ASSERT_TRUE(hub.currentPlayer);
     auto* follow = starmane::vThirdPersonCamera2::instance(scene());
     ASSERT_NE(follow, nullptr);
-    const engine::Vec3 destination = starmane::content::actDestination(0, 1);
+    const engine::Vec3 destination = starmane::content::actDestination(episode, act);
     input.press(engine::Key::W);
     for (int i = 0; i < 60 * 40 && !hub.actWon(); ++i) {
         step();

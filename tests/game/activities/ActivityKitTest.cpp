@@ -36,7 +36,7 @@ class FixtureActivity : public engine::Component {
 
 class ActivityKitTest : public GamePlayTest {
   protected:
-    // The fixture stands in for the walk that act (0, 1) plays.
+    // The fixture stands in for the walk that an act still plays.
     void registerFixture() {
         engine::ContentNames names{"walk", {}};
         names.add(kCheer);
@@ -65,7 +65,8 @@ TEST_F(ActivityKitTest, AFixtureKindPlaysStartProgressWinWithItsHudPartsComingAn
     // Registered before the scene is built and after the game's own kinds.
     content::registerGamePlayScene(engine());
     registerFixture();
-    GameManagerScript& hub = loadAct(0, 1);
+    const auto [episode, act] = aWalkAct();
+    GameManagerScript& hub = loadAct(episode, act);
     hub.ActStart();
     stepSeconds(0.5);
     ASSERT_TRUE(hub.CurrentAct);
@@ -83,7 +84,7 @@ TEST_F(ActivityKitTest, AFixtureKindPlaysStartProgressWinWithItsHudPartsComingAn
 
     stepSeconds(1.5);
     EXPECT_TRUE(hub.actWon());
-    EXPECT_EQ(GameConstants::getCurrentAct(), 2);
+    EXPECT_EQ(GameConstants::getCurrentAct(), act + 1);
     step();
     EXPECT_EQ(meter(), nullptr) << "the HUD part leaves with the activity";
 }
