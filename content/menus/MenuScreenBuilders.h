@@ -13,5 +13,6 @@ void buildEpisodeSelection(engine::SceneObject& root);
 void buildActivitySelection(engine::SceneObject& root);
 void buildCharacterSelection(engine::SceneObject& root);
 void buildSettings(engine::SceneObject& root);
+void buildDailyRewardMenu(engine::SceneObject& root);
 
 }  // namespace starmane::content::menus

@@ -147,34 +147,6 @@ void buildFreeStuff(SceneObject& root) {
     closeButton(panel);
 }
 
-void buildDailyRewardMenu(SceneObject& root) {
-    screenCanvas(root, order::dialog);
-    SceneObject& panel = dialogPanel(root, "Daily Rewards", {1120.f, 580.f});
-    const std::array<const char*, 7> units{"Gems", "Energy", "Gems",   "Horn",
-                                           "Gems", "Wings",  "Unicorn"};
-    for (int day = 0; day < 7; ++day) {
-        SceneObject& entry =
-            widgets::image(panel, numbered("Day", day + 1),
-                           {Vec2(0.5f), Vec2(140.f, 200.f),
-                            gridCell(day, 7, 7, Vec2(150.f, 0.f), Vec2(0.f, 10.f))},
-                           palette::card, "rounded")
-                .object();
-        label(entry, "DayText", {Vec2(0.5f, 0.15f), Vec2(130.f, 36.f), Vec2(0.f)},
-              "Day " + std::to_string(day + 1), 22.f);
-        picture(entry, "sprite", {Vec2(0.5f, 0.5f), Vec2(70.f), Vec2(0.f)},
-                day % 2 == 0 ? "gem" : "star", palette::gold);
-        label(entry, "unit", {Vec2(0.5f, 0.85f), Vec2(130.f, 36.f), Vec2(0.f)},
-              units[static_cast<std::size_t>(day)], 22.f);
-    }
-    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(-150.f, -60.f)},
-           tr(root.engine(), "Claim", "Claim"), palette::accept);
-    ui::Button& video =
-        button(panel, "WatchVideoButton", {Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(150.f, -60.f)},
-               "Next day", palette::primary);
-    videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    closesDialog(closeButton(panel), root, UnicornMenus::Daily_Reward);
-}
-
 void buildNoVideoAlert(SceneObject& root) {
     screenCanvas(root, order::notice);
     SceneObject& panel =

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/analytics/AnalyticsManagers.h"
+#include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
@@ -14,6 +15,8 @@
 #include "engine/render/models/Scenery.h"
 #include "engine/render/models/Unicorn.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/DailyReward.h"
+#include "game/economy/IntegrationDailyRewards.h"
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
@@ -136,7 +139,13 @@ void buildMainMenu(Scene& scene) {
     unicorn.transform().setPosition({-3.2f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 150.f, 0.f});
     SceneObject& menus = scene.createObject("MenuManager");
-    configureMenuManager(menus.addComponent<MenuManagerScript>(), scene.engine().templates());
+    // The calendar comes first, so its stored offset is read before the first screen asks.
+    auto& calendar = menus.addComponent<DailyReward>();
+    calendar.rewards = calendarRewards();
+    menus.addComponent<IntegrationDailyRewards>();
+    auto& manager = menus.addComponent<MenuManagerScript>();
+    manager.DailyRewardScript = engine::handleTo(calendar);
+    configureMenuManager(manager, scene.engine().templates());
 }
 
 // The stable: a barn with a water tub and a food machine, and the stable HUD.

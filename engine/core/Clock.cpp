@@ -4,12 +4,25 @@
 
 namespace engine {
 
-WallClock::TimePoint SystemWallClock::now() const {
-    const auto utc = std::chrono::system_clock::now();
+namespace {
+
+std::chrono::seconds localOffsetAt(std::chrono::system_clock::time_point utc) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(utc);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return utc + std::chrono::seconds(local.tm_gmtoff);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+}  // namespace
+
+WallClock::TimePoint SystemWallClock::now() const {
+    const auto utc = std::chrono::system_clock::now();
+    return utc + localOffsetAt(utc);
+}
+
+std::chrono::minutes SystemWallClock::utcOffset() const {
+    return std::chrono::duration_cast<std::chrono::minutes>(
+        localOffsetAt(std::chrono::system_clock::now()));
 }
 
 WallClock::TimePoint ScriptedWallClock::now() const {
@@ -20,6 +33,11 @@ WallClock::TimePoint ScriptedWallClock::now() const {
 
 void ScriptedWallClock::setNow(TimePoint when) {
     offset_ = when - (now() - offset_);
+}
+
+void ScriptedWallClock::setUtcOffset(std::chrono::minutes offset) {
+    offset_ += offset - utcOffset_;
+    utcOffset_ = offset;
 }
 
 }  // namespace engine

@@ -41,11 +41,15 @@ class WallClock {
     using TimePoint = std::chrono::system_clock::time_point;
     virtual ~WallClock() = default;
     virtual TimePoint now() const = 0;
+    // How far the local time of `now()` is ahead of UTC, so a stored moment can carry its
+    // zone and still compare right after the player moved to another one.
+    virtual std::chrono::minutes utcOffset() const { return {}; }
 };
 
 class SystemWallClock final : public WallClock {
   public:
     TimePoint now() const override;
+    std::chrono::minutes utcOffset() const override;
 };
 
 // A wall clock that moves with a frame clock from a fixed start: headless runs see calendar
@@ -55,15 +59,20 @@ class ScriptedWallClock final : public WallClock {
     ScriptedWallClock(TimePoint start, const Clock& frameClock)
         : start_(start), frameClock_(&frameClock), frameClockAtStart_(frameClock.seconds()) {}
     TimePoint now() const override;
+    std::chrono::minutes utcOffset() const override { return utcOffset_; }
     // Jumps the calendar, e.g. to the next day, without moving the frame clock.
     void skip(std::chrono::seconds by) { offset_ += by; }
     void setNow(TimePoint when);
+    // The zone the readings are local to; a change of zone moves the reading, as the
+    // device's clock does when the player travels.
+    void setUtcOffset(std::chrono::minutes offset);
 
   private:
     TimePoint start_;
     const Clock* frameClock_;
     double frameClockAtStart_;
     std::chrono::system_clock::duration offset_{};
+    std::chrono::minutes utcOffset_{};
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #define STARMANE_SCREEN_STRATEGIES(X) \
     X(dialogAutoplay)                 \
     X(crossPromotionAutoplay)         \
+    X(dailyRewardAutoplay)            \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \

@@ -10,6 +10,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/economy/DailyReward.h"
 #include "game/menus/Header.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
@@ -115,17 +116,33 @@ void MainMenu::grantFirstVisit() {
     GameConstants::MyFirstTime();
 }
 
-// The active menu, the banner and this showing's ad. The first showing of a launch asks for
-// its ad together with the daily-reward calendar it opens, which is still to come; later
-// showings ask for the main menu's.
+// The active menu, the banner and this showing's ad. The first showing of a launch opens the
+// daily-reward calendar when a day is waiting and asks for the half-summary ad; later showings
+// ask for the main menu's.
 void MainMenu::reportOpening() {
     if (auto* analytics = OrvoAnalysisManager::Instance()) {
         analytics->Activated_Menu = UnicornMenus::Main_Menu;
     }
     if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd();
-    if (!std::exchange(AdConstants::isfirstTime, false)) askAdFor(AdConstants::States::OnMainMenu);
+    if (std::exchange(AdConstants::isfirstTime, false)) {
+        openCalendarIfWaiting();
+        askAdFor(AdConstants::States::OnHalfSummaryMenu);
+    } else {
+        askAdFor(AdConstants::States::OnMainMenu);
+    }
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
         deep->FTF_Analysis_Call(FTF_Analysis::Main_Menu);
+    }
+}
+
+// Until the calendar is completed, a waiting day opens it by itself.
+void MainMenu::openCalendarIfWaiting() {
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    DailyReward* calendar = menus ? menus->DailyRewardScript.get() : nullptr;
+    if (!calendar) return;
+    calendar->CheckRewards();
+    if (GameConstants::getDailyReward() == 0 && calendar->isRewardAvailableNow) {
+        menus->openDailyReward();
     }
 }
 

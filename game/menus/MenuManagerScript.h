@@ -13,6 +13,7 @@
 
 namespace starmane {
 
+class DailyReward;
 struct GameData;
 
 // The menu manager: one object that survives every scene load. It holds the screen and
@@ -64,6 +65,10 @@ class MenuManagerScript : public engine::Component {
     engine::Template ConfettiVFX;
     engine::Template NoVideoAlert;
     engine::Template TressureBox;
+
+    // The daily-reward calendar, kept across scenes so the main menu can ask whether a reward
+    // is waiting.
+    engine::Handle<DailyReward> DailyRewardScript;
 
     std::string menuMusic = "menumusic";
     // The header made by the last entry into the menu scene.

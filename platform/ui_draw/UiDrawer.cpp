@@ -164,6 +164,116 @@ void hand(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.34f, 0.11f, 0.045f, 0.035f, packColor(lighter(color, 0.5f)));
 }
 
+// An ellipse turned by `angle` (radians, clockwise on screen) about its centre.
+void turnedEllipse(ImDrawList& list, const Frame& f, float cu, float cv, float ru, float rv,
+                   float angle, ImU32 col) {
+    constexpr int segments = 24;
+    std::array<ImVec2, segments> points;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.f * pi * static_cast<float>(i) / segments;
+        const float u = ru * std::cos(a);
+        const float v = rv * std::sin(a);
+        points[static_cast<std::size_t>(i)] = f(cu + u * c - v * s, cv + u * s + v * c);
+    }
+    list.AddConvexPolyFilled(points.data(), segments, col);
+}
+
+// A lock of hair: a ribbon from its root (u0, v0) to its tip (u1, v1), bowed sideways by
+// `bow` and tapering from `width`, with a lighter streak along it.
+void hairLock(ImDrawList& list, const Frame& f, const Color& color, float u0, float v0, float u1,
+              float v1, float bow, float width) {
+    constexpr int steps = 12;
+    const float du = u1 - u0;
+    const float dv = v1 - v0;
+    const float length = std::max(std::sqrt(du * du + dv * dv), 1e-4f);
+    const float nu = -dv / length;
+    const float nv = du / length;
+    std::array<ImVec2, steps + 1> left;
+    std::array<ImVec2, steps + 1> right;
+    std::array<ImVec2, steps + 1> streak;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        const float bend = bow * std::sin(pi * t);
+        const float u = u0 + du * t + nu * bend;
+        const float v = v0 + dv * t + nv * bend;
+        const float half = 0.5f * width * (1.f - 0.9f * t);
+        const auto at = static_cast<std::size_t>(i);
+        left[at] = f(u + nu * half, v + nv * half);
+        right[at] = f(u - nu * half, v - nv * half);
+        streak[at] = f(u + nu * half * 0.35f, v + nv * half * 0.35f);
+    }
+    const ImU32 col = packColor(color);
+    for (std::size_t i = 0; i < steps; ++i) {
+        list.AddQuadFilled(left[i], left[i + 1], right[i + 1], right[i], col);
+    }
+    list.AddPolyline(streak.data(), steps - 2, packColor(lighter(color, 0.45f)), 0,
+                     f.size(width * 0.18f));
+}
+
+// A unicorn's head and neck, looking right, in its coat colour, with a golden horn and a
+// pink mane.
+void unicorn(ImDrawList& list, const Frame& f, const Color& color) {
+    const Color mane(0.96f, 0.45f, 0.72f, color.a);
+    const Color horn(1.f, 0.82f, 0.3f, color.a);
+    const ImU32 coat = packColor(color);
+    list.AddQuadFilled(f(0.22f, 0.98f), f(0.3f, 0.5f), f(0.56f, 0.46f), f(0.66f, 0.98f), coat);
+    ellipse(list, f, 0.5f, 0.44f, 0.24f, 0.2f, coat);
+    turnedEllipse(list, f, 0.72f, 0.56f, 0.2f, 0.12f, 0.5f, coat);
+    ellipse(list, f, 0.84f, 0.64f, 0.025f, 0.02f, packColor(darker(color, 0.45f)));
+    list.AddTriangleFilled(f(0.36f, 0.3f), f(0.42f, 0.1f), f(0.5f, 0.27f), coat);
+    list.AddTriangleFilled(f(0.5f, 0.28f), f(0.6f, 0.3f), f(0.7f, 0.02f), packColor(horn));
+    list.AddLine(f(0.55f, 0.24f), f(0.62f, 0.2f), packColor(darker(horn, 0.25f)), f.size(0.02f));
+    ellipse(list, f, 0.6f, 0.43f, 0.035f, 0.045f, packColor(Color(0.15f, 0.1f, 0.25f, color.a)));
+    ellipse(list, f, 0.61f, 0.42f, 0.012f, 0.015f, packColor(Color(1.f, 1.f, 1.f, color.a)));
+    hairLock(list, f, darker(mane, 0.12f), 0.3f, 0.3f, 0.1f, 0.95f, -0.06f, 0.16f);
+    hairLock(list, f, mane, 0.38f, 0.26f, 0.2f, 0.85f, -0.08f, 0.14f);
+}
+
+// A flowing mane: three locks falling side by side.
+void mane(ImDrawList& list, const Frame& f, const Color& color) {
+    hairLock(list, f, darker(color, 0.15f), 0.62f, 0.1f, 0.8f, 0.95f, -0.1f, 0.26f);
+    hairLock(list, f, lighter(color, 0.1f), 0.36f, 0.1f, 0.22f, 0.92f, 0.1f, 0.28f);
+    hairLock(list, f, color, 0.5f, 0.06f, 0.52f, 0.98f, -0.12f, 0.32f);
+}
+
+// A tail sweeping down from its root at the top right.
+void tail(ImDrawList& list, const Frame& f, const Color& color) {
+    hairLock(list, f, darker(color, 0.15f), 0.78f, 0.08f, 0.34f, 0.96f, 0.22f, 0.26f);
+    hairLock(list, f, color, 0.8f, 0.06f, 0.12f, 0.8f, 0.3f, 0.3f);
+    hairLock(list, f, lighter(color, 0.15f), 0.82f, 0.1f, 0.5f, 0.98f, 0.14f, 0.18f);
+}
+
+// A pair of wings raised from the middle: each a rounded arm with long feathers hanging from
+// it, longer towards the tip.
+void wings(ImDrawList& list, const Frame& f, const Color& color) {
+    for (float side : {-1.f, 1.f}) {
+        const auto turn = [side](float angle) { return side > 0.f ? angle : pi - angle; };
+        for (int k = 3; k >= 0; --k) {
+            const float t = static_cast<float>(k);
+            const float length = 0.2f + 0.05f * t;
+            const float angle = 1.25f - 0.22f * t;
+            const float rootU = 0.5f + side * (0.1f + 0.1f * t);
+            const float rootV = 0.5f - 0.07f * t;
+            const float u = rootU + side * std::cos(angle) * length * 0.5f;
+            const float v = rootV + std::sin(angle) * length * 0.5f;
+            const Color shade = k % 2 == 0 ? color : darker(color, 0.12f);
+            turnedEllipse(list, f, u, v, length * 0.5f, 0.055f, turn(angle), packColor(shade));
+        }
+        turnedEllipse(list, f, 0.5f + side * 0.23f, 0.36f, 0.25f, 0.1f, turn(-0.6f),
+                      packColor(lighter(color, 0.3f)));
+    }
+    ellipse(list, f, 0.5f, 0.5f, 0.06f, 0.08f, packColor(darker(color, 0.25f)));
+}
+
+// A tick on a round badge: taken.
+void check(ImDrawList& list, const Frame& f, const Color& color) {
+    ellipse(list, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(color));
+    const std::array<ImVec2, 3> tick{f(0.26f, 0.52f), f(0.43f, 0.7f), f(0.76f, 0.32f)};
+    list.AddPolyline(tick.data(), 3, packColor(Color(1.f, 1.f, 1.f, color.a)), 0, f.size(0.12f));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 struct Shape {
@@ -172,8 +282,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 11>& shapes() {
-    static const std::array<Shape, 11> catalogue{{
+const std::array<Shape, 16>& shapes() {
+    static const std::array<Shape, 16> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -190,6 +300,11 @@ const std::array<Shape, 11>& shapes() {
         {"coin", coin, true},
         {"gear", gear, true},
         {"hand", hand, true},
+        {"unicorn", unicorn, true},
+        {"mane", mane, true},
+        {"tail", tail, true},
+        {"wings", wings, true},
+        {"check", check, true},
     }};
     return catalogue;
 }

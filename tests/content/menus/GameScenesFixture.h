@@ -25,12 +25,20 @@ class GameScenesTest : public StoreTest {
         EXPECT_FALSE(error) << *error;
     }
 
+    // Enters the menu scene. The launch's first main menu opens the daily-reward calendar while
+    // a day is waiting; tests of what lies under it close it, as a player would.
     MenuManagerScript& enterMenu() {
+        MenuManagerScript& menus = enterMenuWithCalendar();
+        if (exists(kCalendar)) tap(std::string(kCalendar) + "/Panel/CloseButton");
+        return menus;
+    }
+    MenuManagerScript& enterMenuWithCalendar() {
         engine().scenes().loadScene("MainMenu");
         step(2);
         EXPECT_TRUE(MenuManagerScript::instance);
         return *MenuManagerScript::instance.get();
     }
+    static constexpr const char* kCalendar = "DailyRewardMenu(Clone)";
 
     // Taps a widget by path, after a frame so the layout has run.
     void tap(const std::string& path) {

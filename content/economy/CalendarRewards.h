@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/economy/DailyReward.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace starmane::content {
+
+// A picture on a calendar tile.
+struct CalendarPicture {
+    std::string sprite;
+    engine::Color color;
+};
+
+// One day of the daily-reward calendar as shipped: what it pays, how its picture is tinted,
+// and the pictures shown beside it (the seventh day's set).
+struct CalendarDay {
+    Reward reward;
+    engine::Color color;
+    std::vector<CalendarPicture> beside;
+};
+
+// The seven days: gems on days 1 and 4, a mane, a unicorn, a tail, wings, and on day 7
+// unicorn 7 with its set.
+const std::vector<CalendarDay>& calendarDays();
+std::vector<Reward> calendarRewards();
+
+// Every localization term the calendar screen shows, the days' labels included.
+std::vector<std::string_view> calendarTerms();
+
+// The screen's own terms.
+namespace calendar_terms {
+inline constexpr std::string_view Title = "MainMenuDailyRewards";
+inline constexpr std::string_view Day = "CalendarDay";
+inline constexpr std::string_view Claim = "Claim";
+inline constexpr std::string_view NextDay = "CalendarNextDay";
+inline constexpr std::string_view NextRewardIn = "CalendarNextIn";
+}  // namespace calendar_terms
+
+}  // namespace starmane::content

@@ -1,0 +1,128 @@
+#include "game/economy/DailyRewardsInterface.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdController.h"
+#include "game/ads/PluginCallBackManager.h"
+#include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/DailyReward.h"
+
+#include <fmt/format.h>
+
+namespace starmane {
+namespace {
+
+template <class Widget>
+void show(const engine::Handle<Widget>& widget, bool shown) {
+    if (auto* target = widget.get()) target->object().setActive(shown);
+}
+
+}  // namespace
+
+DailyReward* DailyRewardsInterface::calendar() {
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    return menus ? menus->DailyRewardScript.get() : nullptr;
+}
+
+void DailyRewardsInterface::created() {
+    MenuScreen::created();
+    onClick(ClaimButton, [this] { ClaimButtonClicked(); });
+    onClick(VideoAdButton, [this] { VideoAdButtonClicked(); });
+    onClick(CloseButton, [this] { CloseButtonClicked(); });
+}
+
+void DailyRewardsInterface::activated() {
+    if (DailyReward* logic = calendar()) logic->CheckRewards();
+    UpdateUI();
+    startSequence(ticking());
+}
+
+// The clock runs while the screen is open: a day that comes due shows up by itself.
+engine::Sequence DailyRewardsInterface::ticking() {
+    while (true) {
+        co_await engine::waitReal(tickSeconds);
+        if (DailyReward* logic = calendar()) logic->CheckRewards();
+        UpdateUI();
+    }
+}
+
+void DailyRewardsInterface::UpdateUI() {
+    const DailyReward* logic = calendar();
+    const bool claimable = logic && logic->isRewardAvailableNow;
+    const int claimed = logic ? logic->claimedDays() : 0;
+    for (std::size_t i = 0; i < dailyRewardsUI.size(); ++i) {
+        DailyRewardUI* tile = dailyRewardsUI[i].get();
+        if (!tile) continue;
+        const int day = static_cast<int>(i) + 1;
+        tile->Refresh(day <= claimed                                   ? DailyRewardUI::State::Claimed
+                      : claimable && day == logic->availableReward ? DailyRewardUI::State::Claimable
+                                                                   : DailyRewardUI::State::Future);
+    }
+    show(ClaimButton, claimable);
+    const AdController* ads = AdController::instance.get();
+    show(VideoAdButton, logic && !claimable && ads && ads->IsRewardedAdAvailable());
+    // One video at a time: the button waits for the outcome of the one asked for.
+    if (auto* video = VideoAdButton.get()) video->interactable = !PluginCallBackManager::isRegistered(*this);
+    show(NextRewardText, logic && !claimable);
+    if (auto* text = NextRewardText.get(); text && logic) {
+        text->text = nextRewardLabel + " " + countdownText(logic->timeUntilNextReward());
+    }
+}
+
+void DailyRewardsInterface::ClaimButtonClicked() {
+    DailyReward* logic = calendar();
+    if (!logic) return;
+    if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Medium);
+    flyGemsFromClaimedTile(logic->availableReward);
+    logic->ClaimPrize();
+    UpdateUI();
+    if (!logic->keepOpen) CloseButtonClicked();
+}
+
+// Gems of the day start their flight at the day's tile (the effect's origin is shared, so it
+// is set just before).
+void DailyRewardsInterface::flyGemsFromClaimedTile(int day) {
+    auto* fx = CoinsCollectFxHeader::Instance.get();
+    if (!fx || day < 1 || day > static_cast<int>(dailyRewardsUI.size())) return;
+    if (const DailyRewardUI* tile = dailyRewardsUI[static_cast<std::size_t>(day - 1)].get()) {
+        fx->origin = tile->object().handle();
+    }
+}
+
+void DailyRewardsInterface::VideoAdButtonClicked() {
+    buttonFeedback();
+    PluginCallBackManager::RequestRewardedVideo(
+        RewardTypes::AdsDailyReward,
+        {handleTo(*this), [this] { CollectReward_OnWatchingAd(); },
+         // Closed while the video played: the calendar itself takes the day.
+         [] {
+             if (DailyReward* logic = calendar()) logic->skipADay();
+         }},
+        UnicornMenus::Daily_Reward);
+    UpdateUI();
+}
+
+void DailyRewardsInterface::CollectReward_OnWatchingAd() {
+    show(VideoAdButton, false);
+    if (DailyReward* logic = calendar()) logic->skipADay();
+    UpdateUI();
+}
+
+void DailyRewardsInterface::CloseButtonClicked() {
+    buttonFeedback();
+    if (auto* menus = MenuManagerScript::instance.get()) menus->recordDialogClosed(screenId());
+    closeScreen();
+}
+
+std::string DailyRewardsInterface::countdownText(std::chrono::seconds left) {
+    using namespace std::chrono;
+    const auto shown = std::max(left, seconds{0});
+    return fmt::format("{:02}:{:02}:{:02}", duration_cast<hours>(shown).count(),
+                       duration_cast<minutes>(shown % hours{1}).count(),
+                       (shown % minutes{1}).count());
+}
+
+}  // namespace starmane
