@@ -117,33 +117,32 @@ void MainMenu::grantFirstVisit() {
 }
 
 // The active menu, the banner and this showing's ad. The first showing of a launch opens the
-// daily-reward calendar when a day is waiting and asks for the half-summary ad; later showings
-// ask for the main menu's.
+// daily-reward calendar when a day is waiting, and asks for the half-summary ad with it; later
+// showings ask for the main menu's.
 void MainMenu::reportOpening() {
     if (auto* analytics = OrvoAnalysisManager::Instance()) {
         analytics->Activated_Menu = UnicornMenus::Main_Menu;
     }
     if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd();
-    if (std::exchange(AdConstants::isfirstTime, false)) {
-        openCalendarIfWaiting();
-        askAdFor(AdConstants::States::OnHalfSummaryMenu);
-    } else {
+    if (!std::exchange(AdConstants::isfirstTime, false)) {
         askAdFor(AdConstants::States::OnMainMenu);
+    } else if (openCalendarIfWaiting()) {
+        askAdFor(AdConstants::States::OnHalfSummaryMenu);
     }
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
         deep->FTF_Analysis_Call(FTF_Analysis::Main_Menu);
     }
 }
 
-// Until the calendar is completed, a waiting day opens it by itself.
-void MainMenu::openCalendarIfWaiting() {
+// Until the calendar is completed, a waiting day opens it by itself; whether it did.
+bool MainMenu::openCalendarIfWaiting() {
     MenuManagerScript* menus = MenuManagerScript::instance.get();
     DailyReward* calendar = menus ? menus->DailyRewardScript.get() : nullptr;
-    if (!calendar) return;
+    if (!calendar) return false;
     calendar->CheckRewards();
-    if (GameConstants::getDailyReward() == 0 && calendar->isRewardAvailableNow) {
-        menus->openDailyReward();
-    }
+    if (GameConstants::getDailyReward() != 0 || !calendar->isRewardAvailableNow) return false;
+    menus->openDailyReward();
+    return true;
 }
 
 void MainMenu::askAdFor(AdConstants::States state) {

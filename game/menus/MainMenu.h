@@ -93,7 +93,7 @@ class MainMenu : public MenuScreen {
     }
     static void showEnergySettingsButton(bool shown);
     void reportOpening();
-    static void openCalendarIfWaiting();
+    static bool openCalendarIfWaiting();
     static void askAdFor(AdConstants::States state);
     void requestVideo(RewardTypes type, std::function<void()> reward,
                       std::function<void()> grantInStore);

@@ -24,7 +24,8 @@ class AutoplayRunTest : public GameScenesTest {
 };
 
 TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
-    enterMenu();
+    // A fresh install: the calendar opens over the menu, and the bot claims its first day.
+    enterMenuWithCalendar();
     const int gems = GameConstants::getGems();
     Autoplayer bot(engine(), {.acts = std::nullopt, .idleSeconds = 45.0, .actSeconds = 300.0});
     while (!bot.stuck() && !(bot.record().actsWon.size() == 1 && nextActPlaying()) &&
@@ -37,14 +38,17 @@ TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
     EXPECT_EQ(won.episode, 0);
     EXPECT_EQ(won.act, 0);
     for (const char* strategy :
-         {"menus", "cut scenes", "objective", "walk up to the activity", "gauge"}) {
+         {"daily rewards", "menus", "cut scenes", "objective", "walk up to the activity",
+          "gauge"}) {
         EXPECT_NE(std::find(won.strategies.begin(), won.strategies.end(), strategy),
                   won.strategies.end())
             << strategy;
     }
     EXPECT_TRUE(nextActPlaying()) << "the summary's way on was taken";
     EXPECT_EQ(store().getInt("ACTLOCKS0"), 1);
-    EXPECT_EQ(GameConstants::getGems(), gems + 100) << "the summary's gems were collected";
+    EXPECT_EQ(store().getInt("LastReward"), 1) << "the calendar's first day was claimed";
+    EXPECT_EQ(GameConstants::getGems(), gems + 50 + 100)
+        << "the calendar's and the summary's gems were collected";
 }
 
 }  // namespace

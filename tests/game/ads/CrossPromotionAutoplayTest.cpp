@@ -31,14 +31,18 @@ TEST_F(CrossPromotionAutoplayTest, TheBotClosesTheCardAndWinsTheFirstAct) {
         step();
     }
     ASSERT_TRUE(CrossPromoManager::instance) << "the boot scene's ad object promotes";
-    enterMenu();
+    // The card of the launch's first menu covers the calendar it opens.
+    enterMenuWithCalendar();
     autoplay::Autoplayer bot(engine(),
                              {.acts = std::nullopt, .idleSeconds = 45.0, .actSeconds = 300.0});
     while (!bot.stuck() && bot.record().actsWon.empty() && time().realTime() < 240.0) step();
     ASSERT_FALSE(bot.stuck()) << bot.record().stuck;
     ASSERT_EQ(bot.record().actsWon.size(), 1u);
     const auto& strategies = bot.record().actsWon.front().strategies;
-    EXPECT_NE(std::find(strategies.begin(), strategies.end(), "cross promotion"), strategies.end());
+    for (const char* strategy : {"cross promotion", "daily rewards"}) {
+        EXPECT_NE(std::find(strategies.begin(), strategies.end(), strategy), strategies.end())
+            << strategy;
+    }
     EXPECT_EQ(CrossPromoManager::instance.get()->CPObbject1(), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/DateText.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -123,14 +124,42 @@ TEST_F(MainMenuTest, VideosWithNoAdToShowOpenTheNoVideoNotice) {
     EXPECT_EQ(starmane::PluginCallBackManager::registrationCount(), 0u);
 }
 
-TEST_F(MainMenuTest, OnlyLaterShowingsAskForTheMainMenusAd) {
+// The launch's first main menu opens the calendar while a day is waiting and the calendar is
+// not completed, and asks for the half-summary ad with it; later showings open nothing by
+// themselves and ask for the main menu's.
+TEST_F(MainMenuTest, TheLaunchsFirstShowingOpensAWaitingCalendar) {
     using States = starmane::AdConstants::States;
-    starmane::AdConstants::currentState = States::Default;
-    enterMenu();
-    EXPECT_EQ(starmane::AdConstants::currentState, States::Default) << "the launch's first";
-    EXPECT_FALSE(starmane::AdConstants::isfirstTime);
-    enterMenu();
-    EXPECT_EQ(starmane::AdConstants::currentState, States::OnMainMenu);
+    struct Case {
+        const char* name;
+        bool claimedToday;
+        int completed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a fresh install", false, 0, true},
+        {"claimed today", true, 0, false},
+        {"completed, a day waiting", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        store().deleteAll();
+        if (c.claimedToday) {
+            store().setString("LastRewardTime", engine::formatRoundTripDate(calendar().now()));
+            store().setInt("LastReward", 2);
+        }
+        store().setInt("DailyRewards", c.completed);
+        starmane::AdConstants::resetForNewRun();
+        starmane::AdConstants::currentState = States::Default;
+        enterMenuWithCalendar();
+        EXPECT_EQ(openCount(kCalendar), c.opens ? 1 : 0) << c.name;
+        EXPECT_EQ(starmane::AdConstants::currentState,
+                  c.opens ? States::OnHalfSummaryMenu : States::Default)
+            << c.name;
+        EXPECT_FALSE(starmane::AdConstants::isfirstTime);
+        if (c.opens) tap(std::string(kCalendar) + "/Panel/CloseButton");
+        enterMenuWithCalendar();
+        EXPECT_EQ(openCount(kCalendar), 0) << c.name << ", a later showing";
+        EXPECT_EQ(starmane::AdConstants::currentState, States::OnMainMenu);
+    }
     tap("MainMenu(Clone)/Menu/MoreGamesButton");
     EXPECT_EQ(starmane::AdConstants::currentState, States::OnMoreGames);
 }

@@ -1,6 +1,7 @@
 // The ads as a player meets them in the window: the game's own content, the simulated ads
 // service's views drawn over it, and every press a mouse click through the window's events.
 #include "content/Content.h"
+#include "engine/core/DateText.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,7 @@
 #include "game/level/HUDScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
+#include "game/economy/DailyRewardsInterface.h"
 #include "game/menus/ActivitySelection.h"
 #include "game/menus/EpisodeSelection.h"
 #include "game/menus/MainMenu.h"
@@ -46,6 +48,7 @@ namespace {
 class AdsInWindowTest : public StoreTest {
   public:
     // The table of rewarded buttons drives the fixture from outside.
+    using StoreTest::scene;
     using StoreTest::store;
 
     void SetUp() override {
@@ -120,8 +123,16 @@ class AdsInWindowTest : public StoreTest {
         ASSERT_TRUE(AdController::instance);
     }
 
+    // The daily-reward calendar was claimed today, so the launch's first menu opens neither
+    // it nor the ad that comes with it: the tests of other offers start from the menu itself.
+    void claimedToday() {
+        store().setString("LastRewardTime", engine::formatRoundTripDate(calendar().now()));
+        store().setInt("LastReward", 1);
+    }
+
     // The main menu, once the start-up schedule has loaded every format.
     void enterMenu() {
+        claimedToday();
         boot();
         engine().scenes().loadScene("MainMenu");
         frames(14.0);
@@ -130,6 +141,7 @@ class AdsInWindowTest : public StoreTest {
     // The act behind the menus, once the start-up schedule has loaded every format, with its
     // objective panel up.
     GameManagerScript* playAct(int episode, int act) {
+        claimedToday();
         boot();
         engine().scenes().loadScene("MainMenu");
         frames(1.0);
@@ -325,6 +337,36 @@ TEST_F(AdsInWindowNoFillTest, WithoutAdsTheActStartAndPausesShowOurCardsInTurn) 
     EXPECT_EQ(fullScreenReports(), std::vector<std::string>(3, "CP_INTERSTITIAL"));
 }
 
+// A fresh install's first menu opens the calendar on day 1 and asks for its ad, which shows
+// over it (our card while the ads are still loading); once that is closed the day is claimed
+// and its gems fly to the header.
+TEST_F(AdsInWindowTest, TheLaunchsFirstMenuOpensTheCalendarUnderItsAd) {
+    boot();
+    engine().scenes().loadScene("MainMenu");
+    frames(1.0);
+    frames(0.5);  // analytics go out a moment later
+    EXPECT_EQ(fullScreenReports().size(), 1u) << "the calendar's ad";
+    if (ads().showing()) {
+        closeAd();
+    } else {
+        click(std::string(kCard) + "btn_Cross");
+    }
+    const std::string panel = "DailyRewardMenu(Clone)/Panel/";
+    ASSERT_TRUE(visible(panel + "ClaimButton"));
+    const int before = GameConstants::getGems();
+    click(panel + "ClaimButton");
+    EXPECT_EQ(GameConstants::getGems(), before + 50);
+    EXPECT_FALSE(visible(panel + "ClaimButton"));
+    EXPECT_TRUE(visible(panel + "Day1/Claimed"));
+    frames(3.0);  // the gems land
+    EXPECT_EQ(find("TopBar(Clone)/panel/HeaderBase/GemsBase/gemsTxt1")
+                  ->getComponent<engine::ui::Text>()
+                  ->text,
+              std::to_string(before + 50));
+    click(panel + "CloseButton");
+    EXPECT_FALSE(find("DailyRewardMenu(Clone)"));
+}
+
 // A rewarded-video button of a built screen: how to bring it up, and what it pays.
 struct RewardedButton {
     const char* name;
@@ -419,6 +461,19 @@ const RewardedButton kRewardedButtons[] = {
          return side ? pathOf(side->GemsButton) : std::string("(no side buttons)");
      },
      [](AdsInWindowTest&) { return double(GameConstants::getGems()); }, 10.0},
+    {"CalendarVideo",
+     [](AdsInWindowTest& test) {
+         test.enterMenu();
+         const SideButtonsControls* side = SideButtonsControls::Instance.get();
+         if (!side) return std::string("(no side buttons)");
+         test.click(pathOf(side->PopOutButton));
+         test.frames(0.5);
+         test.click(pathOf(side->DailyRewardButton));
+         const DailyRewardsInterface* calendar = test.scene().findComponent<DailyRewardsInterface>();
+         return calendar ? pathOf(calendar->VideoAdButton) : std::string("(no calendar)");
+     },
+     // A day of the calendar's offset, in hours.
+     [](AdsInWindowTest& test) { return double(test.store().getInt("DebugTime")); }, 24.0},
     {"EpisodeVideo",
      [](AdsInWindowTest& test) {
          test.enterMenu();
