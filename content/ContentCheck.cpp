@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include "content/activities/ActTable.h"
+#include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/sound/GameSounds.h"
 #include "content/unicorn/UnicornMoves.h"
@@ -99,6 +100,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkActTable(engine, ActTable::shipped()));
     append(errors, checkNames(engine, hub_names::declare()));
     append(errors, checkNames(engine, menuTemplateNames()));
+    append(errors, checkNames(engine, calendarNames()));
     return errors;
 }
 

@@ -29,12 +29,12 @@ std::vector<Reward> calendarRewards() {
     return rewards;
 }
 
-std::vector<std::string_view> calendarTerms() {
-    std::vector<std::string_view> terms{calendar_terms::Title, calendar_terms::Day,
-                                        calendar_terms::Claim, calendar_terms::NextDay,
-                                        calendar_terms::NextRewardIn};
-    for (const CalendarDay& day : calendarDays()) terms.push_back(day.reward.unit);
-    return terms;
+engine::ContentNames calendarNames() {
+    engine::ContentNames names{"the daily-reward calendar", {}};
+    names.add(calendar_terms::Title, calendar_terms::Day, calendar_terms::Claim,
+              calendar_terms::NextDay, calendar_terms::NextRewardIn);
+    for (const CalendarDay& day : calendarDays()) names.add(engine::TermName(day.reward.unit));
+    return names;
 }
 
 }  // namespace starmane::content

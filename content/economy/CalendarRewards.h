@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ContentNames.h"
 #include "engine/core/Math.h"
 #include "game/economy/DailyReward.h"
 
@@ -28,16 +29,17 @@ struct CalendarDay {
 const std::vector<CalendarDay>& calendarDays();
 std::vector<Reward> calendarRewards();
 
-// Every localization term the calendar screen shows, the days' labels included.
-std::vector<std::string_view> calendarTerms();
+// Every localization term the calendar screen shows, the days' labels included, for the
+// content check.
+engine::ContentNames calendarNames();
 
 // The screen's own terms.
 namespace calendar_terms {
-inline constexpr std::string_view Title = "MainMenuDailyRewards";
-inline constexpr std::string_view Day = "CalendarDay";
-inline constexpr std::string_view Claim = "Claim";
-inline constexpr std::string_view NextDay = "CalendarNextDay";
-inline constexpr std::string_view NextRewardIn = "CalendarNextIn";
+inline constexpr engine::TermName Title{"MainMenuDailyRewards"};
+inline constexpr engine::TermName Day{"CalendarDay"};
+inline constexpr engine::TermName Claim{"Claim"};
+inline constexpr engine::TermName NextDay{"CalendarNextDay"};
+inline constexpr engine::TermName NextRewardIn{"CalendarNextIn"};
 }  // namespace calendar_terms
 
 }  // namespace starmane::content

@@ -84,11 +84,11 @@ void buildDailyRewardMenu(SceneObject& root) {
         screen.dailyRewardsUI.push_back(handle(buildTile(panel, static_cast<int>(i) + 1, days[i])));
     }
     const Place action{Vec2(0.5f, 1.f), Vec2(300.f, 80.f), Vec2(0.f, -60.f)};
-    screen.ClaimButton =
-        handle(menus::button(panel, "ClaimButton", action, tr(engine, calendar_terms::Claim, "Claim"),
-                      palette::accept));
-    ui::Button& video = menus::button(panel, "WatchVideoButton", action,
-                               tr(engine, calendar_terms::NextDay, "Next day"), palette::primary);
+    screen.ClaimButton = handle(menus::button(
+        panel, "ClaimButton", action, tr(engine, calendar_terms::Claim, "Claim"), palette::accept));
+    ui::Button& video =
+        menus::button(panel, "WatchVideoButton", action,
+                      tr(engine, calendar_terms::NextDay, "Next day"), palette::primary);
     videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)});
     screen.VideoAdButton = handle(video);
     screen.NextRewardText =

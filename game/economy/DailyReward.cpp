@@ -31,11 +31,8 @@ struct SetItem {
     Items kind;
     int number;
 };
-constexpr std::array<SetItem, 5> kUnicornSet{{{Items::Horns, 0},
-                                              {Items::Bands, 2},
-                                              {Items::Hair, 4},
-                                              {Items::Tails, 3},
-                                              {Items::Wings, 1}}};
+constexpr std::array<SetItem, 5> kUnicornSet{
+    {{Items::Horns, 0}, {Items::Bands, 2}, {Items::Hair, 4}, {Items::Tails, 3}, {Items::Wings, 1}}};
 // The most offset a store can hold for real: a video every day for a century.
 constexpr hours kLongestOffset{24 * 366 * 100};
 
@@ -82,9 +79,10 @@ void DailyReward::CheckRewards() {
     const std::string stored = GameConstants::read(keys::LastRewardTime);
     lastRewardTime = engine::parseRoundTripDate(stored);
     if (!lastRewardTime && !stored.empty()) {
-        engine::log::warn("\"{}\" holds \"{}\", not a date; the calendar counts it as never "
-                          "claimed",
-                          LAST_REWARD_TIME, stored);
+        engine::log::warn(
+            "\"{}\" holds \"{}\", not a date; the calendar counts it as never "
+            "claimed",
+            LAST_REWARD_TIME, stored);
     }
     if (!lastRewardTime) {
         availableReward = 1;

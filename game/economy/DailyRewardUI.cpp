@@ -18,7 +18,8 @@ void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
 
 void DailyRewardUI::Refresh(State state) {
     const bool becameClaimed = shown_ && state == State::Claimed && state_ != State::Claimed;
-    const bool pulseChanged = !shown_ || (state == State::Claimable) != (state_ == State::Claimable);
+    const bool pulseChanged =
+        !shown_ || (state == State::Claimable) != (state_ == State::Claimable);
     state_ = state;
     shown_ = true;
     if (auto* tile = background.get()) {

@@ -57,7 +57,7 @@ void DailyRewardsInterface::UpdateUI() {
         DailyRewardUI* tile = dailyRewardsUI[i].get();
         if (!tile) continue;
         const int day = static_cast<int>(i) + 1;
-        tile->Refresh(day <= claimed                                   ? DailyRewardUI::State::Claimed
+        tile->Refresh(day <= claimed                               ? DailyRewardUI::State::Claimed
                       : claimable && day == logic->availableReward ? DailyRewardUI::State::Claimable
                                                                    : DailyRewardUI::State::Future);
     }
@@ -65,7 +65,8 @@ void DailyRewardsInterface::UpdateUI() {
     const AdController* ads = AdController::instance.get();
     show(VideoAdButton, logic && !claimable && ads && ads->IsRewardedAdAvailable());
     // One video at a time: the button waits for the outcome of the one asked for.
-    if (auto* video = VideoAdButton.get()) video->interactable = !PluginCallBackManager::isRegistered(*this);
+    if (auto* video = VideoAdButton.get())
+        video->interactable = !PluginCallBackManager::isRegistered(*this);
     show(NextRewardText, logic && !claimable);
     if (auto* text = NextRewardText.get(); text && logic) {
         text->text = nextRewardLabel + " " + countdownText(logic->timeUntilNextReward());

@@ -8,7 +8,8 @@ namespace starmane {
 
 void IntegrationDailyRewards::activated() {
     if (auto* calendar = object().getComponent<DailyReward>()) {
-        claims_ = calendar->onClaimPrize.subscribe([this](int day) { OnClaimPrizeDailyRewards(day); });
+        claims_ =
+            calendar->onClaimPrize.subscribe([this](int day) { OnClaimPrizeDailyRewards(day); });
     }
 }
 

@@ -37,9 +37,8 @@ TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
     const autoplay::ActWon& won = bot.record().actsWon.front();
     EXPECT_EQ(won.episode, 0);
     EXPECT_EQ(won.act, 0);
-    for (const char* strategy :
-         {"daily rewards", "menus", "cut scenes", "objective", "walk up to the activity",
-          "gauge"}) {
+    for (const char* strategy : {"daily rewards", "menus", "cut scenes", "objective",
+                                 "walk up to the activity", "gauge"}) {
         EXPECT_NE(std::find(won.strategies.begin(), won.strategies.end(), strategy),
                   won.strategies.end())
             << strategy;

@@ -1,6 +1,6 @@
+#include "content/ContentCheck.h"
 #include "content/economy/CalendarRewards.h"
 #include "engine/core/DateText.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdConstants.h"
@@ -137,17 +137,10 @@ TEST_F(DailyRewardScreenTest, DaySevenGivesUnicornSevenAndEndsTheCalendarsOpenin
     EXPECT_FALSE(exists(kCalendar));
 }
 
-// Every text of the calendar is translated in every language the game offers, and every
-// picture is one the renderer draws.
+// Every text of the calendar is one the shipped terms have (the terms' own test checks each
+// language has them all), and every picture is one the renderer draws.
 TEST_F(DailyRewardScreenTest, TheCalendarsTermsAndPicturesExist) {
-    auto* localization = engine::i18n::Localization::of(engine());
-    ASSERT_NE(localization, nullptr);
-    for (const auto& language : localization->languages()) {
-        ASSERT_TRUE(localization->setLanguage(language.code));
-        for (std::string_view term : content::calendarTerms()) {
-            EXPECT_TRUE(localization->isTranslated(term)) << language.code << " " << term;
-        }
-    }
+    EXPECT_THAT(content::checkNames(engine(), content::calendarNames()), ::testing::IsEmpty());
     for (const content::CalendarDay& day : content::calendarDays()) {
         EXPECT_TRUE(platform::UiDrawer::knownSprite(day.reward.sprite)) << day.reward.sprite;
         for (const content::CalendarPicture& beside : day.beside) {

@@ -23,8 +23,8 @@ using Items = CharaterCustomization::Items;
 
 // Gems on days 1 and 4, as the shipped calendar pays them.
 std::vector<Reward> sevenDays() {
-    return {{"Gems", 50, "gem"},  {"Mane", 0, "mane"},  {"Unicorn", 0, "unicorn"},
-            {"Gems", 100, "gem"}, {"Tail", 0, "tail"},  {"Wings", 0, "wings"},
+    return {{"Gems", 50, "gem"},  {"Mane", 0, "mane"}, {"Unicorn", 0, "unicorn"},
+            {"Gems", 100, "gem"}, {"Tail", 0, "tail"}, {"Wings", 0, "wings"},
             {"Set", 0, "unicorn"}};
 }
 
@@ -58,8 +58,7 @@ class DailyRewardTest : public StoreTest {
 
     // A claim of `day` stored `ago` before now.
     void claimedBefore(std::chrono::minutes ago, int day) {
-        store().setString("LastRewardTime",
-                          engine::formatRoundTripDate(logic().now() - ago));
+        store().setString("LastRewardTime", engine::formatRoundTripDate(logic().now() - ago));
         store().setInt("LastReward", day);
     }
 
@@ -154,8 +153,11 @@ TEST_F(DailyRewardTest, EachDayOfTheWeekPaysItsGrant) {
         calendar().skip(24h);
     }
     EXPECT_EQ(store().getInt("CHARACTERLOCK"), 7);
-    for (const auto& [kind, number] : {std::pair{Items::Horns, 0}, {Items::Bands, 2},
-                                       {Items::Hair, 4}, {Items::Tails, 3}, {Items::Wings, 1}}) {
+    for (const auto& [kind, number] : {std::pair{Items::Horns, 0},
+                                       {Items::Bands, 2},
+                                       {Items::Hair, 4},
+                                       {Items::Tails, 3},
+                                       {Items::Wings, 1}}) {
         EXPECT_EQ(store().getInt(CharaterCustomization::selectedKey(kind)), number);
     }
     // The next week starts over at day 1 and leaves the calendar completed.

@@ -1,8 +1,8 @@
 // The ads as a player meets them in the window: the game's own content, the simulated ads
 // service's views drawn over it, and every press a mouse click through the window's events.
 #include "content/Content.h"
-#include "engine/core/DateText.h"
 #include "engine/analytics/RecordingAnalytics.h"
+#include "engine/core/DateText.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -10,11 +10,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdController.h"
 #include "game/ads/CrossPromoManager.h"
+#include "game/economy/DailyRewardsInterface.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
-#include "game/economy/DailyRewardsInterface.h"
 #include "game/menus/ActivitySelection.h"
 #include "game/menus/EpisodeSelection.h"
 #include "game/menus/MainMenu.h"
@@ -469,7 +469,8 @@ const RewardedButton kRewardedButtons[] = {
          test.click(pathOf(side->PopOutButton));
          test.frames(0.5);
          test.click(pathOf(side->DailyRewardButton));
-         const DailyRewardsInterface* calendar = test.scene().findComponent<DailyRewardsInterface>();
+         const DailyRewardsInterface* calendar =
+             test.scene().findComponent<DailyRewardsInterface>();
          return calendar ? pathOf(calendar->VideoAdButton) : std::string("(no calendar)");
      },
      // A day of the calendar's offset, in hours.
