@@ -17,6 +17,8 @@ namespace {
 
 const Vec2 kTile(200.f, 150.f);
 const engine::Color kClaimedTile(0.2f, 0.14f, 0.32f, 1.f);
+// Brighter than the other tiles yet apart from every picture's colour (pink manes, blue gems).
+const engine::Color kClaimableTile(0.5f, 0.34f, 0.86f, 1.f);
 
 // Four days on the first row, two and the big seventh on the second.
 Place tilePlace(int day) {
@@ -65,7 +67,7 @@ DailyRewardUI& buildTile(SceneObject& panel, int day, const CalendarDay& content
     ui.claimedMark = taken.handle();
     ui.claimableGlow = glow.handle();
     ui.claimedColor = kClaimedTile;
-    ui.claimableColor = palette::primary;
+    ui.claimableColor = kClaimableTile;
     ui.futureColor = palette::card;
     return ui;
 }

@@ -56,8 +56,13 @@ class SystemWallClock final : public WallClock {
 // time pass at the speed of the virtual clock, and tests can set any date.
 class ScriptedWallClock final : public WallClock {
   public:
-    ScriptedWallClock(TimePoint start, const Clock& frameClock)
-        : start_(start), frameClock_(&frameClock), frameClockAtStart_(frameClock.seconds()) {}
+    // `start` is a local reading in the zone `utcOffset` ahead of UTC.
+    ScriptedWallClock(TimePoint start, const Clock& frameClock,
+                      std::chrono::minutes utcOffset = {})
+        : start_(start),
+          frameClock_(&frameClock),
+          frameClockAtStart_(frameClock.seconds()),
+          utcOffset_(utcOffset) {}
     TimePoint now() const override;
     std::chrono::minutes utcOffset() const override { return utcOffset_; }
     // Jumps the calendar, e.g. to the next day, without moving the frame clock.

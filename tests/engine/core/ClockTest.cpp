@@ -19,6 +19,9 @@ TEST(ScriptedWallClockTest, AZoneChangeMovesTheReadingNotTheInstant) {
     clock.setUtcOffset(-480min);
     EXPECT_EQ(clock.now(), start - 480min);
     EXPECT_EQ(clock.now() - clock.utcOffset(), start);
+    const ScriptedWallClock zoned(start, frames, 60min);
+    EXPECT_EQ(zoned.now(), start) << "started at a local reading";
+    EXPECT_EQ(zoned.utcOffset(), 60min);
 }
 
 TEST(SystemWallClockTest, TheReadingIsTheInstantPlusTheZone) {
