@@ -47,8 +47,8 @@ DailyRewardUI& buildTile(SceneObject& panel, int day, const CalendarDay& content
     SceneObject& entry = tile.object();
     label(entry, "DayText", {Vec2(0.5f, 0.f), Vec2(place.size.x - 20.f, 34.f), Vec2(0.f, 22.f)},
           tr(engine, calendar_terms::Day, "DAY") + " " + std::to_string(day), 24.f);
-    picture(entry, "sprite", {Vec2(0.5f), Vec2(76.f), Vec2(0.f, 2.f)}, content.reward.sprite,
-            content.color);
+    ui::Image& prize = picture(entry, "sprite", {Vec2(0.5f), Vec2(76.f), Vec2(0.f, 2.f)},
+                               content.reward.sprite, content.color);
     // The set comes in pairs round the unicorn: one on its left, then its right …
     for (std::size_t i = 0; i < content.beside.size(); ++i) {
         const float side = i % 2 == 0 ? -1.f : 1.f;
@@ -64,6 +64,7 @@ DailyRewardUI& buildTile(SceneObject& panel, int day, const CalendarDay& content
                              .object();
     auto& ui = entry.addComponent<DailyRewardUI>();
     ui.background = handle(tile);
+    ui.picture = handle(prize);
     ui.claimedMark = taken.handle();
     ui.claimableGlow = glow.handle();
     ui.claimedColor = kClaimedTile;

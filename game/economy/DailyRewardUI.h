@@ -20,6 +20,8 @@ class DailyRewardUI : public engine::Component {
     enum class State { Claimed, Claimable, Future };
 
     engine::Handle<engine::ui::Image> background;
+    // The day's prize.
+    engine::Handle<engine::ui::Image> picture;
     engine::Handle<engine::SceneObject> claimedMark;
     engine::Handle<engine::SceneObject> claimableGlow;
     engine::Color claimedColor{0.5f};

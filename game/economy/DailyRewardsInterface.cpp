@@ -3,12 +3,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/ads/AdController.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/DailyReward.h"
+#include "game/menus/Header.h"
+#include "game/state/GameConstants.h"
 
 #include <fmt/format.h>
 
@@ -77,20 +83,59 @@ void DailyRewardsInterface::ClaimButtonClicked() {
     DailyReward* logic = calendar();
     if (!logic) return;
     if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Medium);
-    flyGemsFromClaimedTile(logic->availableReward);
+    const int day = logic->availableReward;
+    const int gems = GameConstants::getGems();
+    flyGemsFromClaimedTile(day);
     logic->ClaimPrize();
+    if (GameConstants::getGems() == gems) flyPrizeToFace(day);
     UpdateUI();
     if (!logic->keepOpen) CloseButtonClicked();
+}
+
+DailyRewardUI* DailyRewardsInterface::tileOf(int day) const {
+    if (day < 1 || day > static_cast<int>(dailyRewardsUI.size())) return nullptr;
+    return dailyRewardsUI[static_cast<std::size_t>(day - 1)].get();
 }
 
 // Gems of the day start their flight at the day's tile (the effect's origin is shared, so it
 // is set just before).
 void DailyRewardsInterface::flyGemsFromClaimedTile(int day) {
     auto* fx = CoinsCollectFxHeader::Instance.get();
-    if (!fx || day < 1 || day > static_cast<int>(dailyRewardsUI.size())) return;
-    if (const DailyRewardUI* tile = dailyRewardsUI[static_cast<std::size_t>(day - 1)].get()) {
-        fx->origin = tile->object().handle();
-    }
+    const DailyRewardUI* tile = tileOf(day);
+    if (fx && tile) fx->origin = tile->object().handle();
+}
+
+// A prize that is not gems flies from its tile to the unicorn's face in the header, shrinking
+// as it goes, over the header like the flying gems.
+void DailyRewardsInterface::flyPrizeToFace(int day) {
+    const DailyRewardUI* tile = tileOf(day);
+    const engine::ui::Image* prize = tile ? tile->picture.get() : nullptr;
+    const Header* header = Header::Instance.get();
+    auto* face = header && header->ava
+                     ? header->ava->object().getComponent<engine::ui::RectTransform>()
+                     : nullptr;
+    const auto* fx = CoinsCollectFxHeader::Instance.get();
+    engine::SceneObject* layer = fx && fx->parent ? fx->parent.get() : nullptr;
+    const auto* from = prize ? prize->object().getComponent<engine::ui::RectTransform>() : nullptr;
+    if (!from || !face || !layer) return;
+    engine::ui::Image& flying = engine::ui::widgets::image(
+        *layer, "FlyingPrize", {engine::Vec2(0.5f), from->size(), engine::Vec2(0.f)}, prize->color,
+        prize->sprite);
+    flying.preserveAspect = true;
+    flying.raycastTarget = false;
+    auto* rect = flying.object().getComponent<engine::ui::RectTransform>();
+    rect->setScreenPosition(from->screenPosition());
+    auto& tweens = engine::tween::Tweens::install(engine());
+    const engine::Handle<engine::SceneObject> item = flying.object().handle();
+    tweens.moveOnScreen(*rect, *face, prizeFlightSeconds)
+        .ease(engine::tween::Ease::InOutQuad)
+        .realTime()
+        .onComplete([item] {
+            if (engine::SceneObject* landed = item.get()) landed->scene().destroy(*landed);
+        });
+    tweens.scale(flying.object(), engine::Vec3(0.4f), prizeFlightSeconds)
+        .ease(engine::tween::Ease::InQuad)
+        .realTime();
 }
 
 void DailyRewardsInterface::VideoAdButtonClicked() {

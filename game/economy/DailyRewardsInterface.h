@@ -33,6 +33,8 @@ class DailyRewardsInterface : public MenuScreen {
     std::string nextRewardLabel = "Next reward in";
     // Real seconds between two looks at the clock while the screen is open.
     float tickSeconds = 0.5f;
+    // How long a prize that is not gems takes to fly to the unicorn's face.
+    float prizeFlightSeconds = 0.9f;
 
     void ClaimButtonClicked();
     void VideoAdButtonClicked();
@@ -53,7 +55,9 @@ class DailyRewardsInterface : public MenuScreen {
   private:
     static DailyReward* calendar();
     engine::Sequence ticking();
+    DailyRewardUI* tileOf(int day) const;
     void flyGemsFromClaimedTile(int day);
+    void flyPrizeToFace(int day);
 };
 
 }  // namespace starmane

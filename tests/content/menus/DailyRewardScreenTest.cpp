@@ -123,6 +123,9 @@ TEST_F(DailyRewardScreenTest, DaySevenGivesUnicornSevenAndEndsTheCalendarsOpenin
     const Header* header = Header::Instance.get();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->ava->color, unicornSkinLook(DailyReward::SetUnicorn).coat);
+    EXPECT_TRUE(exists("FlyingPrize")) << "the unicorn flies to the face";
+    stepSeconds(1.5);
+    EXPECT_FALSE(exists("FlyingPrize")) << "and lands";
     tap(std::string(kPanel) + "CloseButton");
     MenuManagerScript& menus = *MenuManagerScript::instance.get();
     menus.destroyOpenScreens();
