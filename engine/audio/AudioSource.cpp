@@ -28,4 +28,10 @@ void AudioSource::setVolume(float newVolume) {
     if (Audio* audio = Audio::of(engine())) audio->setVolume(voice_, newVolume);
 }
 
+void AudioSource::setPitch(float newPitch) {
+    pitch = newPitch;
+    if (voice_ == noVoice) return;
+    if (Audio* audio = Audio::of(engine())) audio->setPitch(voice_, newPitch);
+}
+
 }  // namespace engine

@@ -20,8 +20,9 @@ class AudioSource : public Component {
     void play();
     void stop();
     bool isPlaying() const;
-    // Changes the volume of what is playing too.
+    // Change what is playing too.
     void setVolume(float newVolume);
+    void setPitch(float newPitch);
 
     void deactivated() override { stop(); }
 

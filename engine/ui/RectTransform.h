@@ -37,7 +37,9 @@ struct WidgetParts {
 //   rect        = size placed so that its own `pivot` lies on the pivot point
 //
 // The object's local scale (x, y) scales the rect about the pivot, so a press scale or a
-// scale tween shrinks a button and its children together. Rotation is not applied.
+// scale tween shrinks a button and its children together. A rotation about z (counter-clockwise
+// for positive angles) turns the widget and its children about its pivot as drawn and as
+// tapped; the rects themselves stay upright.
 class RectTransform : public Component {
   public:
     Vec2 anchorMin{0.5f};

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 namespace {
@@ -18,7 +19,16 @@ struct WalkState {
     float alpha = 1.f;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
+    Turn turn;
 };
+
+// The turn about the view axis a widget's own rotation asks for, in radians counter-clockwise
+// (its z angle); none when it is upright.
+float turnOf(const SceneObject& object) {
+    const Vec3 across = object.transform().localRotation() * axis::right;
+    const float radians = std::atan2(across.y, across.x);
+    return std::abs(radians) > 1e-5f ? radians : 0.f;
+}
 
 WidgetParts partsOf(const SceneObject& object, const RectTransform* transform) {
     return transform ? transform->parts() : WidgetParts::of(object);
@@ -26,7 +36,10 @@ WidgetParts partsOf(const SceneObject& object, const RectTransform* transform) {
 
 WalkState enter(const WidgetParts& parts, const Rect& rect, WalkState state) {
     if (auto* group = parts.group; group && group->enabled()) {
-        if (group->ignoreParentGroups) state = WalkState{1.f, true, state.clip};
+        if (group->ignoreParentGroups) {
+            state.alpha = 1.f;
+            state.blocksRaycasts = true;
+        }
         state.alpha *= group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
@@ -48,7 +61,9 @@ void walk(const SceneObject& object, const Rect& parentRect, const WalkState& pa
     const auto* transform = object.getComponent<RectTransform>();
     const Rect rect = transform ? transform->screenRect() : parentRect;
     const WidgetParts parts = partsOf(object, transform);
-    const WalkState state = enter(parts, rect, parentState);
+    WalkState state = enter(parts, rect, parentState);
+    if (const float radians = transform ? turnOf(object) : 0.f; radians != 0.f)
+        state.turn = state.turn.about(transform->screenPosition(), radians);
     visit(parts, rect, state);
     for (const SceneObject* child : object.transform().children()) {
         if (child->activeInHierarchy() && !child->destroyPending())
@@ -191,6 +206,7 @@ void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit)
                 .color = color,
                 .clip = state.clip,
                 .canvasSortOrder = canvas->sortOrder,
+                .turn = state.turn,
             };
             visit(item);
         };
@@ -204,7 +220,8 @@ Graphic* UiSystem::raycast(Vec2 position) const {
         auto test = [&](const WidgetParts& parts, const Rect& rect, const WalkState& state) {
             Graphic* graphic = visibleGraphic(parts);
             if (!graphic || !graphic->raycastTarget || !state.blocksRaycasts) return;
-            if (!rect.contains(position) || (state.clip && !state.clip->contains(position))) return;
+            if (!rect.contains(state.turn.toLaidOut(position))) return;
+            if (state.clip && !state.clip->contains(position)) return;
             hit = graphic;  // later in draw order is on top
         };
         walk(canvas->object(), canvas->screenRect(), WalkState{}, test);

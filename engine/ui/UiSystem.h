@@ -38,6 +38,8 @@ struct DrawItem {
     // Scroll views clip what lies inside their viewport.
     std::optional<Rect> clip;
     int canvasSortOrder = 0;
+    // Turned widgets (their own or an ancestor's z rotation) are drawn turned; `rect` is upright.
+    Turn turn;
 };
 
 // The 3D fallback for pointers that hit no widget: the object under a screen point. Without

@@ -373,6 +373,7 @@ void UiDrawer::drawItem(const engine::ui::DrawItem& item, ImDrawList& list,
         list.PushClipRect(ImVec2(item.clip->min.x, item.clip->min.y),
                           ImVec2(item.clip->max.x, item.clip->max.y), true);
     }
+    const int firstVertex = list.VtxBuffer.Size;
     const unsigned view = item.image != nullptr && views ? views(*item.image) : 0u;
     if (view != 0) {
         drawView(*item.image, item.rect, item.color, view, list);
@@ -380,6 +381,14 @@ void UiDrawer::drawItem(const engine::ui::DrawItem& item, ImDrawList& list,
         drawImage(*item.image, item.rect, item.color, list);
     }
     if (item.text != nullptr) drawText(*item.text, item.color, list);
+    // A turned widget is drawn upright, then its vertices are turned into place.
+    if (item.turn.turned()) {
+        for (int i = firstVertex; i < list.VtxBuffer.Size; ++i) {
+            ImVec2& position = list.VtxBuffer[i].pos;
+            const Vec2 turned = item.turn.toScreen(Vec2(position.x, position.y));
+            position = ImVec2(turned.x, turned.y);
+        }
+    }
     if (item.clip) list.PopClipRect();
 }
 

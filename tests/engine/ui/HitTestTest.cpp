@@ -203,5 +203,21 @@ TEST_F(UiTest, DragOverEmptyScreenFeedsTheLookAxis) {
     EXPECT_EQ(input->lookDelta(), Vec2(0, 0));
 }
 
+// A wide bar turned a quarter about its middle stands upright: taps land where it is drawn, on
+// a child carried round with it too, not where its upright rect lies.
+TEST_F(UiTest, TurnedWidgetsAreHitWhereTheyAreDrawn) {
+    auto& bar = widgets::image(canvas(), "Bar", {{0.5f, 0.5f}, {400, 40}, {}});
+    auto& tip = widgets::button(bar.object(), "Tip", {{1.f, 0.5f}, {40, 40}, {-20, 0}}, "");
+    Clicks tipClicks;
+    tipClicks.watch(tip);
+    bar.object().transform().setLocalEulerAngles({0.f, 0.f, 90.f});
+    settle();
+
+    EXPECT_EQ(ui().raycast({640, 250}), bar.object().getComponent<ui::Graphic>()) << "above";
+    EXPECT_EQ(ui().raycast({800, 360}), nullptr) << "where the upright bar would be";
+    tapAt({640, 180});  // counter-clockwise: the right end turns up
+    EXPECT_EQ(tipClicks.count, 1);
+}
+
 }  // namespace
 }  // namespace starmane::testing

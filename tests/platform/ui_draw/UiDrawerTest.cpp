@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <numbers>
+
 namespace {
 
 using engine::Color;
@@ -36,9 +38,11 @@ class UiDrawerTest : public ::testing::Test {
         ImGui::DestroyContext(context_);
     }
 
-    int verticesFor(const Image& image, const Rect& rect, Color color = Color(1.f)) {
+    int verticesFor(const Image& image, const Rect& rect, Color color = Color(1.f),
+                    const engine::ui::Turn& turn = {}) {
         const int before = list_->VtxBuffer.Size;
-        drawer().drawItem(DrawItem{image, &image, nullptr, rect, color, std::nullopt, 0}, *list_);
+        drawer().drawItem(DrawItem{image, &image, nullptr, rect, color, std::nullopt, 0, turn},
+                          *list_);
         return list_->VtxBuffer.Size - before;
     }
     platform::UiDrawer drawer() { return platform::UiDrawer(font_); }
@@ -86,7 +90,7 @@ TEST_F(UiDrawerTest, LinearFillsAndScrollClipsNarrowTheClipRectangle) {
     image.fillMethod = FillMethod::Horizontal;
     image.setFillAmount(0.5f);
     const DrawItem item{
-        image, &image, nullptr, rect_, Color(1.f), Rect{{150.f, 0.f}, {400.f, 720.f}}, 0};
+        image, &image, nullptr, rect_, Color(1.f), Rect{{150.f, 0.f}, {400.f, 720.f}}, 0, {}};
     drawer().drawItem(item, *list_);
     // The last command carries the innermost clip: the scroll view's left edge and the
     // fill's right edge (half of the 200-pixel rect).
@@ -96,6 +100,26 @@ TEST_F(UiDrawerTest, LinearFillsAndScrollClipsNarrowTheClipRectangle) {
         found = found || (command.ClipRect.x == 150.f && command.ClipRect.z == 200.f);
     }
     EXPECT_TRUE(found);
+}
+
+// A quarter turn counter-clockwise about the rect's centre stands the 200 x 100 rect upright:
+// 100 wide and 200 tall about the same centre.
+TEST_F(UiDrawerTest, ATurnedItemIsDrawnTurnedAboutItsCentre) {
+    Image image;
+    const int before = list_->VtxBuffer.Size;
+    verticesFor(image, rect_, Color(1.f),
+                engine::ui::Turn().about(rect_.center(), std::numbers::pi_v<float> / 2.f));
+    engine::Vec2 low(1e9f);
+    engine::Vec2 high(-1e9f);
+    for (int i = before; i < list_->VtxBuffer.Size; ++i) {
+        const ImVec2 p = list_->VtxBuffer[i].pos;
+        low = glm::min(low, engine::Vec2(p.x, p.y));
+        high = glm::max(high, engine::Vec2(p.x, p.y));
+    }
+    EXPECT_NEAR(high.x - low.x, 100.f, 2.f);
+    EXPECT_NEAR(high.y - low.y, 200.f, 2.f);
+    EXPECT_NEAR((low.x + high.x) / 2.f, rect_.center().x, 1.f);
+    EXPECT_NEAR((low.y + high.y) / 2.f, rect_.center().y, 1.f);
 }
 
 TEST(FontMetricsTest, WidthsGrowWithTextAndSizeLikeTheDrawnFont) {
