@@ -87,12 +87,21 @@ void saveStores(const Stores& stores) {
 
 engine::Engine::Options engineOptions(const Options& options, engine::VirtualClock*& virtualClock) {
     engine::Engine::Options engineOptions;
+    // The calendar starts at --now, or at the real date, in this machine's zone, and moves with
+    // the frame clock: the virtual one headless, the steady one in a window.
+    const auto startCalendar = [&options](const engine::Clock& clock) {
+        const engine::SystemWallClock system;
+        return std::make_unique<engine::ScriptedWallClock>(options.now.value_or(system.now()),
+                                                           clock, system.utcOffset());
+    };
     if (options.headless) {
         auto clock = std::make_unique<engine::VirtualClock>();
         virtualClock = clock.get();
-        // The calendar starts at the real date and moves with the virtual clock.
-        engineOptions.wallClock =
-            std::make_unique<engine::ScriptedWallClock>(engine::SystemWallClock().now(), *clock);
+        engineOptions.wallClock = startCalendar(*clock);
+        engineOptions.clock = std::move(clock);
+    } else if (options.now) {
+        auto clock = std::make_unique<engine::SteadyClock>();
+        engineOptions.wallClock = startCalendar(*clock);
         engineOptions.clock = std::move(clock);
     }
     if (options.seed) engineOptions.seed = *options.seed;

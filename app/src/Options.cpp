@@ -1,5 +1,8 @@
 #include "app/src/Options.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/DateText.h"
+
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
@@ -69,6 +72,14 @@ std::optional<std::string> missingValue(const CLI::App& cli, int argc, char** ar
 
 }  // namespace
 
+std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text) {
+    if (auto instant = engine::parseRoundTripDate(text)) return engine::localReading(*instant);
+    // No offset: the time as the player's clock reads it.
+    constexpr std::size_t dateOnly = 10;
+    const std::string civil = text.size() == dateOnly ? text + "T00:00:00" : text;
+    return engine::parseRoundTripDate(civil + "Z");
+}
+
 ParsedOptions parseOptions(int argc, char** argv) {
     Options options;
     CLI::App cli{"Starmane: a young unicorn's story", "starmane"};
@@ -107,6 +118,16 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--stress-bodies", options.stressBodies,
                    "Stress scene: rigid spheres dropped on the ground")
         ->check(within({0, 100'000}));
+    cli.add_option_function<std::string>(
+        "--now",
+        [&options](const std::string& text) {
+            options.now = parseLocalTime(text);
+            if (!options.now) {
+                throw CLI::ValidationError("--now", "not an ISO 8601 date and time: " + text);
+            }
+        },
+        "Start the calendar at this local date and time, ISO 8601 (2026-12-24T09:00:00), "
+        "e.g. to play tomorrow's daily rewards");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot, "Windowed: save a PNG of the frame");
     cli.add_option("--screenshot-at", options.screenshotAt,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,7 +33,14 @@ struct Options {
     // The bot plays; with autoplayActs it quits once it has won that many acts.
     bool autoplay = false;
     std::optional<int> autoplayActs;
+    // The wall clock starts at this local date and time and runs on from there.
+    std::optional<std::chrono::system_clock::time_point> now;
 };
+
+// "2026-12-24T09:30:00" (this machine's local time), with an optional fraction of a second,
+// or with "Z" or an offset such as "+01:00" (an instant, read on the local clock); a date
+// alone is its midnight. Nothing for anything else.
+std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for
 // which usage was printed).

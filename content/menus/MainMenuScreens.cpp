@@ -1,6 +1,7 @@
 #include "content/menus/MenuScreenBuilders.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/menus/TimedRewardButtons.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -73,8 +74,7 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
     ui::Button& stable = button(panel, "BoostButton", {Vec2(0.5f), big, Vec2(0.f, 210.f)},
                                 tr(engine, "Stable", "Stable"), palette::accept);
     menu.StableButton = handle(stable);
-    // The boost timer sits on "Horse Stable", where the rewarded-ad router finds it.
-    widgets::fill(stable.object(), "Horse Stable");
+    SceneObject& horseStable = widgets::fill(stable.object(), "Horse Stable");
     menu.BoostImage =
         handle(picture(stable.object(), "BoostImage",
                        {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(44.f, 0.f)}, "star", palette::gold));
@@ -84,13 +84,14 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
     menu.WatchAdForBoost = handle(videoButton(
         stable.object(), "WatchAdForBoost", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)}));
     menu.WatchAdForBoost->object().setActive(false);
+    attachBoostTimer(horseStable, menu);
     menu.Hand = tutorialHand(panel, "Hand", {Vec2(0.5f), Vec2(80.f), Vec2(190.f, -10.f)}).handle();
     tutorialHand(panel, "Tutorial", {Vec2(0.5f), Vec2(80.f), Vec2(-190.f, -10.f)});
 }
 
 // The column of the other offers at the right. Screens that cannot yet lead back to the menu
-// (the shop, the spin wheel and free stuff have no controls of their own yet) and the daily
-// gift, whose giver is still to come, wait hidden; the shown ones close up.
+// (the shop and free stuff have no controls of their own yet) and the daily gift, whose giver
+// is still to come, wait hidden; the shown ones close up.
 void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     struct Offer {
         const char* name;
@@ -102,7 +103,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     const std::array<Offer, 6> offers{{
         {"SettingsButton", "Settings", "Settings", &MainMenu::SettingsButton, true},
         {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, false},
-        {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, false},
+        {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, true},
         {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, false},
         {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, false},
         {"MoreGamesButton", "MainMenuMoreGames", "More Games", &MainMenu::MoreGamesButton, true},

@@ -14,5 +14,6 @@ void buildActivitySelection(engine::SceneObject& root);
 void buildCharacterSelection(engine::SceneObject& root);
 void buildSettings(engine::SceneObject& root);
 void buildDailyRewardMenu(engine::SceneObject& root);
+void buildSpinWheel(engine::SceneObject& root);
 
 }  // namespace starmane::content::menus

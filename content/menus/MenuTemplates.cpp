@@ -47,27 +47,6 @@ void buildLoadingScreen(SceneObject& root) {
         root, "progressText", {Vec2(0.5f, 0.6f), Vec2(200.f, 48.f), Vec2(0.f, 60.f)}, "0%", 32.f));
 }
 
-void buildSpinWheel(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "SpinWheel", "Spin the Wheel"), {900.f, 580.f});
-    ui::Image& wheel = picture(panel, "Wheel", {Vec2(0.5f), Vec2(380.f), Vec2(0.f, 10.f)}, "circle",
-                               palette::card);
-    const std::array<const char*, 5> prizes{"10 Gems", "Energy", "25 Gems", "Key", "50 Gems"};
-    for (int i = 0; i < 5; ++i) {
-        const float angle = 6.2831853f * static_cast<float>(i) / 5.f;
-        label(wheel.object(), numbered("Prize", i),
-              {Vec2(0.5f), Vec2(140.f, 40.f),
-               Vec2(120.f * std::sin(angle), -120.f * std::cos(angle))},
-              prizes[static_cast<std::size_t>(i)], 24.f);
-    }
-    picture(panel, "Pointer", {Vec2(0.5f), Vec2(40.f), Vec2(0.f, -200.f)}, "star", palette::gold);
-    button(panel, "SpinButton", {Vec2(0.5f, 1.f), Vec2(260.f, 80.f), Vec2(0.f, -60.f)}, "Spin",
-           palette::primary);
-    label(panel, "TimerText", {Vec2(0.5f, 1.f), Vec2(400.f, 40.f), Vec2(0.f, -120.f)}, "", 24.f);
-    closeButton(panel);
-}
-
 void buildHealthShop(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, tr(root.engine(), "Shop", "Shop"), {1080.f, 580.f});

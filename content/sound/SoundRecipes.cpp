@@ -208,6 +208,43 @@ SoundRecipe gameplayMusic() {
     return r;
 }
 
+// The wheel's ratchet: eight ticks a second against its pegs, looped while it turns (its
+// pitch falls as it slows).
+SoundRecipe wheelSpin() {
+    SoundRecipe r;
+    constexpr float tick = 0.125f;
+    for (int i = 0; i < 8; ++i) {
+        const float at = tick * static_cast<float>(i);
+        add(r, {sweep(Wave::Triangle, 2200.f, 1500.f, at, 0.012f, 0.5f),
+                sweep(Wave::Noise, 1.f, 1.f, at, 0.006f, 0.12f)});
+    }
+    r.length = tick * 8.f;
+    r.brightness = 0.7f;
+    return r;
+}
+
+// Gems or a free spin: a bright run up and a sparkle.
+SoundRecipe wheelPrize() {
+    SoundRecipe r;
+    const char* run[] = {"G5", "B5", "D6", "G6"};
+    for (int i = 0; i < 4; ++i) {
+        add(r, {note(Wave::Triangle, run[i], 0.07f * static_cast<float>(i), 0.09f, 0.3f, blip)});
+    }
+    addChord(r, Wave::Sine, {"G6", "B6", "D7"}, 0.3f, 0.4f, 0.16f, bell);
+    return r;
+}
+
+// Energy: a warm chord that swells, like a breath of new strength.
+SoundRecipe wheelEnergy() {
+    SoundRecipe r;
+    addChord(r, Wave::Triangle, {"C5", "E5", "G5"}, 0.f, 0.5f, 0.2f, {0.08f, 0.2f, 0.7f, 0.35f});
+    Tone lift = sweep(Wave::Sine, 523.f, 1046.f, 0.05f, 0.45f, 0.2f, {0.05f, 0.1f, 0.8f, 0.3f});
+    lift.vibratoDepth = 0.01f;
+    lift.vibratoRate = 6.f;
+    add(r, {lift});
+    return r;
+}
+
 }  // namespace
 
 const std::vector<NamedSound>& soundRecipes() {
@@ -222,6 +259,9 @@ const std::vector<NamedSound>& soundRecipes() {
         {"lose", lose()},
         {"whoosh", whoosh()},
         {"magic", magic()},
+        {"wheel_spin", wheelSpin()},
+        {"wheel_prize", wheelPrize()},
+        {"wheel_energy", wheelEnergy()},
         {"music_menu", menuMusic()},
         {"music_gameplay", gameplayMusic()},
     };

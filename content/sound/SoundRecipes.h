@@ -17,7 +17,8 @@ struct NamedSound {
 };
 
 // Every sound of the game as a recipe: interface clicks, pickups, jumps, hits, the win and
-// lose stings, whooshes, magic, and the menu and gameplay music loops ("music_menu",
+// lose stings, whooshes, magic, the spin wheel's ratchet and prizes ("wheel_spin",
+// "wheel_prize", "wheel_energy"), and the menu and gameplay music loops ("music_menu",
 // "music_gameplay").
 const std::vector<NamedSound>& soundRecipes();
 

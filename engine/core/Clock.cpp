@@ -15,9 +15,12 @@ std::chrono::seconds localOffsetAt(std::chrono::system_clock::time_point utc) {
 
 }  // namespace
 
+WallClock::TimePoint localReading(std::chrono::system_clock::time_point instant) {
+    return instant + localOffsetAt(instant);
+}
+
 WallClock::TimePoint SystemWallClock::now() const {
-    const auto utc = std::chrono::system_clock::now();
-    return utc + localOffsetAt(utc);
+    return localReading(std::chrono::system_clock::now());
 }
 
 std::chrono::minutes SystemWallClock::utcOffset() const {

@@ -52,6 +52,10 @@ class SystemWallClock final : public WallClock {
     std::chrono::minutes utcOffset() const override;
 };
 
+// The reading of this machine's local wall clock at an instant (UTC on the system clock), on
+// the wall clock's scale.
+WallClock::TimePoint localReading(std::chrono::system_clock::time_point instant);
+
 // A wall clock that moves with a frame clock from a fixed start: headless runs see calendar
 // time pass at the speed of the virtual clock, and tests can set any date.
 class ScriptedWallClock final : public WallClock {

@@ -43,6 +43,12 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 // A coloured rectangle, a sprite, or a generated shape. `sprite` names what the renderer
 // draws: empty for a plain rectangle, otherwise a sprite id or a generated shape such as
 // "circle", "rounded", "gem", "heart", "star", "key", "lock" (the renderer's catalogue).
+// A sprite with its colour: what a screen swaps into an image.
+struct Picture {
+    std::string sprite;
+    Color color{1.f};
+};
+
 class Image : public Graphic {
   public:
     std::string sprite;
@@ -56,6 +62,11 @@ class Image : public Graphic {
     Handle<SceneObject> cameraView;
 
     GraphicKind kind() const override { return GraphicKind::Image; }
+
+    void show(const Picture& picture) {
+        sprite = picture.sprite;
+        color = picture.color;
+    }
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]: a fill never overshoots, so code waiting for "full" ends.

@@ -14,6 +14,7 @@
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \
+    X(timedRewardsAutoplay)           \
     X(menuAutoplay)                   \
     X(stableAutoplay)
 

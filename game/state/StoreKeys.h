@@ -77,7 +77,11 @@ inline constexpr IntKey FirstSpin{"FirstSpin", 0};
 inline constexpr TextKey PlayTime{"PlayTime", "01/01/2000 00:00:00"};
 inline constexpr IntKey PlayingDay{"S_PlayingDay", 0};
 inline constexpr TextKey PlayDate{"PlayDate", "01/01/2000 00:00:00"};
+// Ends of the gift and boost countdowns when stored; nothing writes them, so the countdowns
+// end a configured number of hours after their start.
+inline constexpr TextKey NextDate{"NextDate", ""};
 inline constexpr TextKey StablePlayDate{"Stable_PlayDate", "01/01/2000 00:00:00"};
+inline constexpr TextKey StableNextDate{"Stable_NextDate", ""};
 inline constexpr IntKey RateKey{"RATE_KEY", 1};
 inline constexpr IntKey CrossPromotionMenu{"CP_Menu", 1};
 inline constexpr IntKey RateCount{"RateCount", 0};

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -39,6 +40,11 @@ struct Frame {
         return ImVec2(rect.min.x + u * rect.width(), rect.min.y + v * rect.height());
     }
     float size(float fraction) const { return fraction * std::min(rect.width(), rect.height()); }
+    // The frame of a part of the square, from (u0, v0) to (u1, v1).
+    Frame part(float u0, float v0, float u1, float v1) const {
+        const Vec2 size = rect.size();
+        return {Rect{rect.min + size * Vec2(u0, v0), rect.min + size * Vec2(u1, v1)}};
+    }
 };
 
 Rect squareIn(const Rect& rect) {
@@ -274,6 +280,28 @@ void check(ImDrawList& list, const Frame& f, const Color& color) {
     list.AddPolyline(tick.data(), 3, packColor(Color(1.f, 1.f, 1.f, color.a)), 0, f.size(0.12f));
 }
 
+// A wrapped present with a ribbon and a bow.
+void gift(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 ribbon = packColor(lighter(color, 0.6f));
+    list.AddRectFilled(f(0.12f, 0.42f), f(0.88f, 0.95f), packColor(color), f.size(0.04f));
+    list.AddRectFilled(f(0.06f, 0.3f), f(0.94f, 0.46f), packColor(lighter(color, 0.2f)),
+                       f.size(0.04f));
+    list.AddRectFilled(f(0.44f, 0.3f), f(0.56f, 0.95f), ribbon);
+    turnedEllipse(list, f, 0.36f, 0.2f, 0.14f, 0.08f, 0.5f, ribbon);
+    turnedEllipse(list, f, 0.64f, 0.2f, 0.14f, 0.08f, -0.5f, ribbon);
+    ellipse(list, f, 0.5f, 0.26f, 0.06f, 0.06f, packColor(lighter(color, 0.4f)));
+}
+
+// A clock face with its hands at ten to two.
+void clock(ImDrawList& list, const Frame& f, const Color& color) {
+    ellipse(list, f, 0.5f, 0.5f, 0.48f, 0.48f, packColor(darker(color, 0.25f)));
+    ellipse(list, f, 0.5f, 0.5f, 0.4f, 0.4f, packColor(lighter(color, 0.7f)));
+    const ImU32 hand = packColor(darker(color, 0.5f));
+    list.AddLine(f(0.5f, 0.5f), f(0.5f, 0.2f), hand, f.size(0.07f));
+    list.AddLine(f(0.5f, 0.5f), f(0.71f, 0.58f), hand, f.size(0.07f));
+    ellipse(list, f, 0.5f, 0.5f, 0.06f, 0.06f, hand);
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 struct Shape {
@@ -282,8 +310,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 16>& shapes() {
-    static const std::array<Shape, 16> catalogue{{
+const std::array<Shape, 18>& shapes() {
+    static const std::array<Shape, 18> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -305,6 +333,8 @@ const std::array<Shape, 16>& shapes() {
         {"tail", tail, true},
         {"wings", wings, true},
         {"check", check, true},
+        {"gift", gift, true},
+        {"clock", clock, true},
     }};
     return catalogue;
 }
@@ -316,19 +346,30 @@ const Shape* findShape(std::string_view name) {
     return nullptr;
 }
 
-// A pie from the top, clockwise (counter-clockwise when reversed), over `fraction` of a turn.
-void radialFill(ImDrawList& list, const Rect& rect, float fraction, bool reversed, ImU32 col) {
+// A pie from the top, clockwise (counter-clockwise when reversed), over `fraction` of a turn:
+// of the circle inside the rect, or clipped to the whole rect. Up to half a turn the pie is one
+// convex shape, drawn whole so no seams show between its slices.
+void radialFill(ImDrawList& list, const Rect& rect, float fraction, bool reversed, bool round,
+                ImU32 col) {
     const Vec2 centre = rect.center();
-    const float radius = glm::length(rect.size()) * 0.5f + 1.f;
+    const float radius = round ? rect.width() * 0.5f : glm::length(rect.size()) * 0.5f + 1.f;
     const int steps = std::max(2, static_cast<int>(std::ceil(fraction * 48.f)));
-    list.PushClipRect(ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y), true);
-    ImVec2 previous(centre.x, centre.y - radius);
-    for (int i = 1; i <= steps; ++i) {
+    std::vector<ImVec2> rim;
+    for (int i = 0; i <= steps; ++i) {
         const float turn = fraction * static_cast<float>(i) / static_cast<float>(steps);
         const float a = -pi / 2.f + (reversed ? -1.f : 1.f) * turn * 2.f * pi;
-        const ImVec2 next(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
-        list.AddTriangleFilled(ImVec2(centre.x, centre.y), previous, next, col);
-        previous = next;
+        rim.emplace_back(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+    }
+    const ImVec2 middle(centre.x, centre.y);
+    list.PushClipRect(ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y), true);
+    if (fraction <= 0.5f) {
+        // Clockwise on screen, as the anti-aliased fill wants it.
+        if (reversed) std::reverse(rim.begin(), rim.end());
+        rim.insert(rim.begin(), middle);
+        list.AddConvexPolyFilled(rim.data(), static_cast<int>(rim.size()), col);
+    } else {
+        for (std::size_t i = 1; i < rim.size(); ++i)
+            list.AddTriangleFilled(middle, rim[i - 1], rim[i], col);
     }
     list.PopClipRect();
 }
@@ -397,7 +438,10 @@ void UiDrawer::drawImage(const engine::ui::Image& image, const Rect& rect, const
     using engine::ui::FillMethod;
     if (rect.empty() || image.fillAmount() <= 0.f) return;
     if (image.fillMethod == FillMethod::Radial) {
-        radialFill(list, rect, image.fillAmount(), image.fillFromEnd, packColor(color));
+        // A circle fills as a pie; other shapes as their rect.
+        const bool pie = image.sprite == "circle";
+        radialFill(list, pie ? squareIn(rect) : rect, image.fillAmount(), image.fillFromEnd, pie,
+                   packColor(color));
         return;
     }
     const bool clipped = image.fillMethod != FillMethod::None && image.fillAmount() < 1.f;

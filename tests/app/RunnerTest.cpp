@@ -88,7 +88,8 @@ class RunnerTest : public ::testing::Test {
 TEST_F(RunnerTest, BadFlagsPrintUsageAndExitTwo) {
     for (const std::string flags :
          {"--bogus", "--frames", "--frames -3", "--frames many", "--seconds 0", "--seed x",
-          "--headless extra", "--episode 4", "--act 10", "--act -1", "--episode two"}) {
+          "--headless extra", "--episode 4", "--act 10", "--act -1", "--episode two",
+          "--now tomorrow", "--now 2026-13-01T00:00:00", "--now 2026-12-24T25:00:00"}) {
         const Outcome outcome = runStarmane(flags + " --data-dir " + dataDir());
         EXPECT_EQ(outcome.exitCode, 2) << flags << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find("Usage"), std::string::npos) << flags;

@@ -1,5 +1,6 @@
 // The whole bot on the game's own content and a fresh store: from the main menu it plays the first
 // act (the tree kick), goes through its summary and starts the next act, all by taps and the stick.
+#include "engine/core/DateText.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/level/GameManagerScript.h"
 #include "platform/navigation/InstallNavigation.h"
@@ -24,7 +25,10 @@ class AutoplayRunTest : public GameScenesTest {
 };
 
 TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
-    // A fresh install: the calendar opens over the menu, and the bot claims its first day.
+    // A fresh install: the calendar opens over the menu, and the bot claims its first day. The
+    // spin wheel's wait is running, so the gems counted are the summary's alone.
+    store().setInt("FirstSpin", 1);
+    store().setString("PlayTime", engine::formatInvariantDate(engine().wallClock().now()));
     enterMenuWithCalendar();
     const int gems = GameConstants::getGems();
     Autoplayer bot(engine(), {.acts = std::nullopt, .idleSeconds = 45.0, .actSeconds = 300.0});

@@ -11,6 +11,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/CrossPromoManager.h"
 #include "game/economy/DailyRewardsInterface.h"
+#include "game/economy/SpinningWheelController.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/level/LevelComplete.h"
@@ -48,6 +49,7 @@ namespace {
 class AdsInWindowTest : public StoreTest {
   public:
     // The table of rewarded buttons drives the fixture from outside.
+    using StoreTest::engine;
     using StoreTest::scene;
     using StoreTest::store;
 
@@ -453,7 +455,21 @@ double episodeVideos() {
     return watched;
 }
 
+// The spin wheel with its wait running, its video offer in view.
+std::string spinWheelVideo(AdsInWindowTest& test) {
+    test.store().setInt("FirstSpin", 1);
+    test.store().setString("PlayTime",
+                           engine::formatInvariantDate(test.engine().wallClock().now()));
+    test.enterMenu();
+    if (const MainMenu* menu = MainMenu::Instance.get()) test.click(pathOf(menu->SpinWheelButton));
+    test.frames(0.5);
+    const auto* wheel = test.scene().findComponent<SpinningWheelController>();
+    return wheel ? pathOf(wheel->watchAdbtn) : std::string("(no spin wheel)");
+}
+
 const RewardedButton kRewardedButtons[] = {
+    {"SpinWheelVideo", spinWheelVideo,
+     [](AdsInWindowTest&) { return SpinningWheelController::freeAvailable ? 1.0 : 0.0; }, 1.0},
     {"MainMenuGems",
      [](AdsInWindowTest& test) {
          test.enterMenu();
@@ -522,6 +538,21 @@ const RewardedButton kRewardedButtons[] = {
      },
      [](AdsInWindowTest& test) { return double(test.store().getInt("SKINS2")); }, 1.0},
 };
+
+// A free spin paid for while the wheel is gone still clears the wait, through the store.
+TEST_F(AdsInWindowTest, AFreeSpinVideoPaysIntoTheStoreAfterTheWheelClosed) {
+    const std::string watch = spinWheelVideo(*this);
+    ASSERT_TRUE(visible(watch)) << watch;
+    click(watch);
+    ASSERT_EQ(shownUnit(), kRewardedUnit);
+    frames(5.5);
+    scene().destroy(*find("SpinWheel(Clone)"));
+    closeAd();
+    frames(1.0);
+    const auto waitStart = engine::parseInvariantDate(store().getString("PlayTime"));
+    ASSERT_TRUE(waitStart);
+    EXPECT_GE(engine().wallClock().now() - *waitStart, SpinningWheelController::SpinWait);
+}
 
 INSTANTIATE_TEST_SUITE_P(, RewardedButtonsInWindowTest,
                          ::testing::Combine(::testing::Values(1.f, 0.f),

@@ -1,0 +1,59 @@
+#include "content/sound/SoundRecipes.h"
+#include "engine/i18n/Localization.h"
+#include "game/economy/BoostTimer.h"
+#include "game/economy/SpinningWheelController.h"
+#include "platform/ui_draw/UiDrawer.h"
+#include "tests/content/menus/GameScenesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace starmane::testing {
+namespace {
+
+class TimedRewardsContentTest : public GameScenesTest {};
+
+// The texts the timed rewards look up, in the game's own tables (every English term has its
+// translations; the localization test holds them to that).
+TEST_F(TimedRewardsContentTest, EveryTermTheScreensShowIsInTheTables) {
+    const auto* localization = engine::i18n::Localization::of(engine());
+    ASSERT_NE(localization, nullptr);
+    for (const char* term :
+         {"SpinWheel", "Spin", "FreeSpin", "FreeSpins", "YouWon", "Claim", "Energy", "Boost"}) {
+        EXPECT_TRUE(localization->has(term)) << term;
+    }
+}
+
+// What the wheel shows is drawable, and its result pictures come in the prizes' order.
+TEST_F(TimedRewardsContentTest, TheWheelsPicturesAreShapesTheRendererDraws) {
+    enterMenu();
+    tap("MainMenu(Clone)/Menu/SpinWheelButton");
+    const auto* wheel = scene().findComponent<SpinningWheelController>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->rewardImages.size(), 3u);
+    for (const auto& picture : wheel->rewardImages) {
+        EXPECT_TRUE(platform::UiDrawer::knownSprite(picture.sprite)) << picture.sprite;
+    }
+    EXPECT_EQ(wheel->rewardImages[0].sprite, "gem");
+    EXPECT_EQ(wheel->RewardText.size(), 2u);
+    ASSERT_EQ(wheel->audioClips.size(), 3u);
+    for (const std::string& clip : wheel->audioClips) {
+        const auto& recipes = content::soundRecipes();
+        EXPECT_TRUE(std::any_of(recipes.begin(), recipes.end(), [&clip](const auto& sound) {
+            return sound.name == clip;
+        })) << clip;
+    }
+}
+
+TEST_F(TimedRewardsContentTest, TheBoostsPicturesAreShapesTheRendererDraws) {
+    enterMenu();
+    const auto* boost = scene().findComponent<BoostTimer>();
+    ASSERT_NE(boost, nullptr);
+    for (const auto* picture : {&boost->Timer, &boost->Boost}) {
+        EXPECT_TRUE(platform::UiDrawer::knownSprite(picture->sprite)) << picture->sprite;
+    }
+}
+
+}  // namespace
+}  // namespace starmane::testing
