@@ -38,8 +38,9 @@ bool DayTimer::dayPassed() {
     return spinButtonAvailable;
 }
 
+// Rounded up: the last second before the reward wakes shows "0:0:1", never "0:0:0".
 void DayTimer::showCountdown() {
-    showText(countdownText(std::chrono::floor<std::chrono::seconds>(nextDate - newDate)));
+    showText(countdownText(std::chrono::ceil<std::chrono::seconds>(nextDate - newDate)));
 }
 
 void DayTimer::showText(const std::string& text) {

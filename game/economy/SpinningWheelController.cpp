@@ -154,7 +154,7 @@ void SpinningWheelController::Spin() {
     }
     sendEvent("SpinWheel", "spined");
     if (!free) {
-        GameConstants::updateGems(GameConstants::getGems() - SpinPrice);
+        GameConstants::addGems(-SpinPrice);
         if (auto* fx = CoinsCollectFxHeader::Instance.get()) fx->Detected();
     }
     spinning_ = true;
@@ -177,7 +177,7 @@ void SpinningWheelController::grant(const WheelPrize& prize) {
     rewardType = prize.rewardType;
     reward = prize.gems;
     if (rewardType == "coins") {
-        GameConstants::updateGems(GameConstants::getGems() + reward);
+        GameConstants::addGems(reward);
         RewardName = std::to_string(reward);
         resultClip_ = Clip::GemsOrSpin;
     } else if (rewardType == "retry") {

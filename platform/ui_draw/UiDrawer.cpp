@@ -40,11 +40,6 @@ struct Frame {
         return ImVec2(rect.min.x + u * rect.width(), rect.min.y + v * rect.height());
     }
     float size(float fraction) const { return fraction * std::min(rect.width(), rect.height()); }
-    // The frame of a part of the square, from (u0, v0) to (u1, v1).
-    Frame part(float u0, float v0, float u1, float v1) const {
-        const Vec2 size = rect.size();
-        return {Rect{rect.min + size * Vec2(u0, v0), rect.min + size * Vec2(u1, v1)}};
-    }
 };
 
 Rect squareIn(const Rect& rect) {

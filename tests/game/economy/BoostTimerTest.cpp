@@ -144,7 +144,7 @@ TEST_F(BoostTimerTest, ADayLaterTheBoostIsReadyAgain) {
     boostTaken(0s);
     BoostTimer& waiting = boostTimer();
     EXPECT_FALSE(waiting.dailySpinButton->interactable);
-    EXPECT_EQ(waiting.remainingTime->text, "23:59:59");
+    EXPECT_EQ(waiting.remainingTime->text, "24:0:0");
     calendar().skip(24h);
     step();
     EXPECT_TRUE(waiting.dailySpinButton->interactable);
