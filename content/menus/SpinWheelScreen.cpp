@@ -46,7 +46,7 @@ struct SectorFace {
 };
 
 SectorFace faceOf(const engine::Engine& engine, const WheelPrize* prize) {
-    if (!prize) return {"star", engine::Color(1.f), ""};
+    if (!prize) return {"unicorn", engine::Color(1.f), ""};
     if (prize->rewardType == "coins") {
         return {"gem", palette::secondary, std::to_string(prize->gems)};
     }
