@@ -280,6 +280,38 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
                                         "level_complete 8"}));
 }
 
+// The daily-reward calendar across launches at given dates: day 1 on a fresh install, day 2
+// the next day, and day 1 again once a day was missed; each claimed by a tap.
+TEST_F(RunnerTest, TheCalendarPaysDayByDayAtTheDatesGiven) {
+    const std::string claim =
+        file("claim.jsonl",
+             "{\"t\": 1.0, \"tap\": \"DailyRewardMenu(Clone)/Panel/ClaimButton\"}\n"
+             "{\"t\": 2.0, \"quit\": true}\n");
+    struct Launch {
+        const char* now;
+        int day;
+        int gems;
+    };
+    const Launch launches[] = {
+        {"2027-01-10T09:00:00", 1, 55},
+        {"2027-01-11T09:30:00", 2, 55},
+        {"2027-01-14T10:00:00", 1, 105},
+    };
+    for (const Launch& launch : launches) {
+        const std::string report = (dir_ / "report.json").string();
+        const Outcome run =
+            runStarmane("--headless --scene MainMenu --now " + std::string(launch.now) +
+                        " --script " + claim + " --report " + report + " --data-dir " + dataDir());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto json = nlohmann::json::parse(std::ifstream(report));
+        EXPECT_TRUE(json["errors"].empty()) << launch.now << ": " << json["errors"].dump();
+        const auto store =
+            nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
+        EXPECT_EQ(store["LastReward"], launch.day) << launch.now;
+        EXPECT_EQ(store["GEMS_KEY"], launch.gems) << launch.now;
+    }
+}
+
 TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {
     const std::string report = (dir_ / "report.json").string();
     const Outcome run = runStarmane(
