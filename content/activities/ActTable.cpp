@@ -83,6 +83,16 @@ std::array<float, 2> trail(const json& row, const std::string& where) {
     return {static_cast<float>(from), static_cast<float>(to)};
 }
 
+std::optional<WalkSpot> walkSpot(const json& row, const char* name, const std::string& where) {
+    if (!row.contains(name)) return std::nullopt;
+    const json& given = row[name];
+    if (!given.is_array() || given.size() != 2 || !given[0].is_number() || !given[1].is_number()) {
+        fail(where, engine::format(
+                        "\"{}\" must be two numbers: metres along the walk and across it", name));
+    }
+    return WalkSpot{given[0].get<float>(), given[1].get<float>()};
+}
+
 ActRow readRow(const json& row, const std::string& where) {
     if (!row.is_object()) fail(where, "an act must be an object");
     ActRow read;
@@ -94,6 +104,7 @@ ActRow readRow(const json& row, const std::string& where) {
     read.objective = text(row, "objective", where);
     read.story = terms(row, where);
     read.trail = trail(row, where);
+    read.key = walkSpot(row, "key", where);
     return read;
 }
 

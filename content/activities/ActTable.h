@@ -4,11 +4,18 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace starmane::content {
+
+// A place beside the act's walk: metres along it from the act's start, and across it.
+struct WalkSpot {
+    float distance = 0.f;
+    float side = 0.f;
+};
 
 // One act of the story as the act table gives it: the activity it plays and with what
 // settings, its texts by term, and where on the episode's trail it starts and ends.
@@ -23,6 +30,8 @@ struct ActRow {
     std::vector<std::string> story;
     // Fractions of the episode's trail, start before end.
     std::array<float, 2> trail{0.f, 0.f};
+    // Where a key waits to be picked up on the way, if the act has one.
+    std::optional<WalkSpot> key;
 };
 
 // Every act of every episode, as story/acts.json lists them.

@@ -2,6 +2,7 @@
 
 #include "content/activities/ActTable.h"
 #include "content/activities/ActivityKindList.h"
+#include "content/activities/collect/ActPickups.h"
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/cutscenes/CutSceneContent.h"
 #include "content/gameplay/EpisodeWorlds.h"
@@ -55,13 +56,15 @@ engine::Template actContent(const ActivityKinds& kinds, int episode, int act) {
     std::shared_ptr<const ActivityKind> kind = kinds.share(row ? row->kind : kWalkKind);
     if (!kind) kind = kinds.share(kWalkKind);
     ActSetup setup{episode, act, row ? row->parameters : ActParameters()};
+    const ActRow offers = row ? *row : ActRow{};
     const std::string name = "Act" + std::to_string(episode) + std::to_string(act);
-    return engine::Template(name, [kind, setup](SceneObject& content) {
+    return engine::Template(name, [kind, setup, offers](SceneObject& content) {
         content.transform().setPosition(actStart(setup.episode, setup.act));
         auto& context = content.addComponent<ActivityContext>();
         context.kind = kind;
         context.act = setup;
         if (kind) kind->build(content, context);
+        buildActPickups(content, context, offers);
     });
 }
 

@@ -168,6 +168,11 @@ void buildControls(SceneObject& root, HUDScript& hud) {
     hud.Shoot =
         handleOf(hidden(control(controls, "Shoot", {{1.f, 1.f}, {120.f, 120.f}, {-300.f, -110.f}},
                                 "Shoot", hud, &HUDScript::ShootCall)));
+    // The collection acts' pop button: the act that pops things listens to it and shows it.
+    ui::Button& pop = widgets::button(
+        controls, "Pop", {{1.f, 1.f}, {130.f, 130.f}, {-300.f, -130.f}}, "Pop", kAccent);
+    pop.object().getComponent<ui::Image>()->sprite = "circle";
+    hud.Pop = handleOf(hidden(pop.object()));
     hud.RunButton =
         handleOf(control(controls, "RunButton", {{1.f, 1.f}, {130.f, 70.f}, {-130.f, -285.f}},
                          "Run", hud, &HUDScript::RunCall, "rounded"));
@@ -228,12 +233,10 @@ void buildHints(SceneObject& root, HUDScript& hud) {
         hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}}, "Tap to kick"));
 }
 
-// Activity pieces that start hidden: the stats panel, the pop counter, the shop shortcuts.
+// Activity pieces that start hidden: the stats panel, the shop shortcuts.
 void buildActivityPieces(SceneObject& root, HUDScript& hud) {
     hud.Stats = handleOf(
         hidden(widgets::rect(root, "Stats", {{0.f, 0.f}, {300.f, 120.f}, {170.f, 190.f}})));
-    hud.Pop = handleOf(hidden(
-        widgets::text(root, "Pop", {{0.5f, 0.f}, {300.f, 50.f}, {0.f, 110.f}}, "", 30.f).object()));
     hud.JumpToGamePlayShopButton =
         handleOf(widgets::button(root, "JumpToGamePlayShopButton",
                                  {{0.f, 0.f}, {120.f, 60.f}, {80.f, 150.f}}, "Shop")

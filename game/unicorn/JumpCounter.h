@@ -23,27 +23,45 @@ class TargetCounter : public engine::Component {
     virtual int targetCount() const = 0;
 };
 
-// A jump target: the unicorn landing in it counts once for its completion counter, costs a
-// health bit, moves the objective bar and (unless told not to) pays a gem.
-class JumpCounter : public engine::Component {
-  public:
+// What reaching a counted target gives besides its count (a jump target landed on, a gem
+// taken, a hurdle cleared, a friend found): a health bit spent, a step of the objective bar, a
+// gem unless told not to, and its effects.
+struct TargetReward {
     bool DontGiveGems = false;
-    int total = 0;
-    engine::Handle<TargetCounter> CT;
     engine::Template pickEffect;
+    // A friend who stays where it was found and plays `animName` on `Friendanim`.
     bool stay = false;
     engine::Handle<engine::Animator> Friendanim;
     std::string animName;
     engine::Handle<engine::SceneObject> Endvfx;
     engine::Template SparkalEffect;
+};
+
+// How a target goes when reached.
+struct ReachRules {
+    bool costsHealthBit = true;
+    bool sparkles = true;
+    // Taken away 0.1 s later whatever the act; otherwise only in the acts that say so.
+    bool alwaysRemoved = false;
+};
+
+// Reaches `target` (its object): its mesh, trigger volume and first child (the marker standing
+// on it) go, `counter` counts it and the objective bar moves one step of its targets.
+void reachTarget(engine::Component& target, TargetCounter* counter, const TargetReward& reward,
+                 ReachRules rules = {});
+
+// A jump target: the unicorn landing in it counts once for its completion counter, costs a
+// health bit, moves the objective bar and (unless told not to) pays a gem.
+class JumpCounter : public engine::Component, public TargetReward {
+  public:
+    int total = 0;
+    engine::Handle<TargetCounter> CT;
 
     bool counted() const { return counted_; }
 
     void triggerEnter(engine::SceneObject& other) override;
 
   private:
-    void vanish();
-    bool removedSoon() const;
     bool counted_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +60,31 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
                   nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
         EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
         EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), c.lastStrategy);
+        EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+    }
+}
+
+// The collection and target acts from a fresh store: each is won by its own kind's strategy,
+// never by the plain walk.
+TEST_F(AutoplayRunnerTest, CollectionActsAreWonByTheirOwnStrategy) {
+    struct Case {
+        int episode, act;
+        const char* strategy;
+    };
+    const Case cases[] = {{0, 3, "rings"}, {3, 0, "rings"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.episode << "/" << c.act);
+        ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
+                      " --act " + std::to_string(c.act) + " --autoplay --autoplay-acts 1"),
+                  0);
+        const auto json = readReport();
+        EXPECT_EQ(json["acts_won"],
+                  nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
+        const auto& strategies = json["autoplay"]["acts"][0]["strategies"];
+        EXPECT_NE(std::find(strategies.begin(), strategies.end(), c.strategy), strategies.end())
+            << strategies.dump();
+        EXPECT_EQ(std::find(strategies.begin(), strategies.end(), "walk"), strategies.end())
+            << strategies.dump();
         EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
     }
 }

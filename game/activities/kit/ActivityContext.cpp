@@ -56,6 +56,10 @@ float ActivityContext::progress() const {
     return act ? act->objectiveFill : 0.f;
 }
 
+void ActivityContext::advanceObjective(int steps) {
+    if (GameManagerScript* act = hub()) act->ObjectiveUpdate(steps);
+}
+
 void ActivityContext::recordWin() {
     if (won_) return;
     won_ = true;
@@ -97,6 +101,7 @@ engine::SceneObject* ActivityContext::unicorn() const {
 
 bool ActivityContext::declared(engine::ContentKind kindOfName, std::string_view name) const {
     if (kind && kind->names.declares(kindOfName, name)) return true;
+    if (dressing.declares(kindOfName, name)) return true;
     engine::log::error("activity '{}' uses the undeclared {} '{}'", kindName(),
                        engine::contentKindName(kindOfName), name);
     return false;
@@ -147,6 +152,13 @@ engine::SceneObject* ActivityContext::camera() const {
 HUDScript* ActivityContext::hud() const {
     const GameManagerScript* act = hub();
     return act ? act->HUD.get() : nullptr;
+}
+
+Level* ActivityContext::level() const {
+    const GameManagerScript* act = hub();
+    if (!act || this->act.act < 0 || this->act.act >= static_cast<int>(act->levels.size()))
+        return nullptr;
+    return act->levels[static_cast<std::size_t>(this->act.act)].get();
 }
 
 engine::SceneObject* ActivityContext::hudPart(std::string_view name) const {

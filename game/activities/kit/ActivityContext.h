@@ -14,6 +14,7 @@
 namespace starmane {
 
 class HUDScript;
+class Level;
 
 // What a running activity may ask of the act around it. It sits on the act's content object;
 // the activity's components find it with `of()` and talk to the hub, the HUD, the unicorn and
@@ -25,6 +26,9 @@ class ActivityContext : public engine::Component {
     ActSetup act;
     // Where the unicorn must stand for the activity to begin; none for one that begins at once.
     engine::Handle<engine::SceneObject> walkUpSpot;
+    // Names the act's dressing around its activity uses (a key, a gift box on the way), on top
+    // of the kind's own.
+    engine::ContentNames dressing;
 
     // The context of the activity that `object` (or one of its parents) belongs to.
     static ActivityContext* of(const engine::SceneObject& object);
@@ -34,6 +38,8 @@ class ActivityContext : public engine::Component {
     // The act: its objective bar, its win (recorded once, then celebrated), its loss.
     void reportProgress(float fraction);
     float progress() const;
+    // One more of `steps` equal steps on the objective bar, which the hub fills smoothly.
+    void advanceObjective(int steps);
     // Saves the won act, advances to the next and sends the analytics; later calls do nothing.
     void recordWin();
     // The celebration that leads to the summary, with the statement the act was won with.
@@ -63,6 +69,9 @@ class ActivityContext : public engine::Component {
 
     engine::SceneObject* camera() const;
     HUDScript* hud() const;
+    // The act's record in the episode's content (its switches: popping, what vanishes, its
+    // gift); null when the hub has none for it.
+    Level* level() const;
 
     // The kind's HUD parts, made when the activity starts and gone when it ends.
     engine::SceneObject* hudPart(std::string_view name) const;

@@ -123,6 +123,8 @@ TEST_F(ActTableFixture, BrokenActsAreClearErrors) {
         {"parameter the kind does not take",
          [](auto& t) { t["acts"][2]["parameters"]["fillspeeed"] = 1; },
          "act (0, 2): kind \"charge_magic\" takes no parameter \"fillspeeed\""},
+        {"key not a place", [](auto& t) { t["acts"][3]["key"] = "by the tree"; },
+         "\"key\" must be two numbers: metres along the walk and across it"},
         {"missing term", [](auto& t) { t["acts"][9]["story"][1] = "StoryLineNowhere"; },
          "act (0, 9): no term named \"StoryLineNowhere\""},
     };

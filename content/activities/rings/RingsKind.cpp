@@ -1,0 +1,148 @@
+#include "content/activities/ActivityPlacement.h"
+#include "content/activities/collect/CollectDressing.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/models/Pieces.h"
+#include "game/activities/collect/CompleteTracks.h"
+#include "game/activities/collect/ItemsCollector.h"
+#include "game/activities/kit/ActivityContext.h"
+#include "game/activities/kit/ActivityKinds.h"
+#include "game/activities/rings/RingFaces.h"
+#include "game/activities/rings/RingsAutoplay.h"
+#include "game/activities/rings/RingsNames.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Rings standing in the meadow like arches, one shown at a time: each turns green and red in
+// turn, and the unicorn runs through it while it is green.
+namespace starmane::content::rings {
+namespace {
+
+namespace render = engine::render;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr float kRingScale = 5.f;     // a ring of 2.5 m about a 0.75 m tube
+constexpr float kRingCentre = 1.45f;  // sunk into the ground, so its bottom is an arch's
+constexpr float kFaceHeight = 2.9f;
+constexpr float kSpotDistance = 3.5f;  // the lining-up spots in front of and behind it
+
+struct RingPlace {
+    float distance;
+    float side;
+    bool startsGreen;
+};
+constexpr std::array<RingPlace, 5> kRings{{{8.f, 0.f, true},
+                                           {15.f, 2.5f, false},
+                                           {22.f, -2.5f, true},
+                                           {29.f, 2.f, false},
+                                           {36.f, -1.f, true}}};
+
+Color frameColor(int episode) {
+    switch (episode) {
+        case 2:
+            return render::rgb(150, 210, 255);
+        case 3:
+            return render::rgb(190, 150, 255);
+        default:
+            return render::rgb(255, 200, 80);
+    }
+}
+
+render::Material faceMaterial(const Color& color) {
+    render::Material face = render::Material::glowing(color, 0.8f);
+    face.color.a = 0.55f;
+    face.transparent = true;
+    return face;
+}
+
+engine::BoxCollider& box(SceneObject& object, const Vec3& size, bool trigger) {
+    auto& volume = object.addComponent<engine::BoxCollider>();
+    volume.size = size;
+    volume.center = {0.f, size.y / 2.f, 0.f};
+    volume.setTrigger(trigger);
+    return volume;
+}
+
+SceneObject& faceDisc(SceneObject& face, const Color& color) {
+    return render::addPiece(face, "Disc", render::MeshKind::Cylinder,
+                            {{0.f, kRingCentre, 0.f}, {90.f, 0.f, 0.f}, {3.4f, 0.06f, 3.4f}},
+                            faceMaterial(color));
+}
+
+void buildGreenFace(SceneObject& ring, ItemsCollector& collector) {
+    SceneObject& face = ring.scene().createObject("GreenFace", &ring);
+    faceDisc(face, render::rgb(90, 255, 120));
+    box(face, {2.4f, kFaceHeight, 0.5f}, true);
+    auto& script = face.addComponent<GreenRingScript>();
+    script.ring = engine::handleTo(collector);
+    script.pickEffect = sparkBurst("RingSparks", render::rgb(120, 255, 150));
+    collector.greenring = face.handle();
+}
+
+void buildRedFace(SceneObject& ring, ItemsCollector& collector) {
+    SceneObject& face = ring.scene().createObject("RedFace", &ring);
+    faceDisc(face, render::rgb(255, 70, 70));
+    box(face.scene().createObject("Wall", &face), {2.6f, kFaceHeight, 0.2f}, false);
+    box(face, {2.8f, kFaceHeight, 1.4f}, true);  // the bump zone around the wall
+    face.addComponent<RedRingScript>().pickEffect =
+        sparkBurst("BumpSparks", render::rgb(255, 90, 90));
+    collector.Redring = face.handle();
+}
+
+SceneObject& buildRing(SceneObject& content, int index, const RingPlace& place,
+                       ActivityContext& context, CompleteTracks& counter, float changeTime) {
+    const int episode = context.act.episode;
+    const int act = context.act.act;
+    const Vec3 at = onGround(episode, act, place.distance, place.side);
+    SceneObject& ring =
+        spot(content, "Ring" + std::to_string(index), at, at + walkDirection(episode, act));
+    targetBeacon(ring, kRingCentre + kRingScale * 0.5f + 1.2f);
+    render::addPiece(ring, "Frame", render::MeshKind::Torus,
+                     {{0.f, kRingCentre, 0.f}, {90.f, 0.f, 0.f}, {kRingScale, 1.2f, kRingScale}},
+                     render::Material::glowing(frameColor(episode), 0.35f));
+    auto& collector = ring.addComponent<ItemsCollector>();
+    collector.SelectItem = items::Rings;
+    collector.CT = engine::handleTo<TargetCounter>(counter);
+    collector.RingColorChangeTime = changeTime;
+    collector.pickEffect = sparkBurst("RingTaken", frameColor(episode));
+    buildGreenFace(ring, collector);
+    buildRedFace(ring, collector);
+    collector.greenring->setActive(place.startsGreen);
+    collector.Redring->setActive(!place.startsGreen);
+    spot(ring, std::string(rings_names::FrontSpot), {0.f, 0.f, kSpotDistance}, {});
+    spot(ring, std::string(rings_names::BackSpot), {0.f, 0.f, -kSpotDistance}, {});
+    return ring;
+}
+
+void buildRingsAct(SceneObject& content, ActivityContext& context) {
+    const float changeTime = context.act.parameters.number("RingColorChangeTime", 2.5f);
+    CompleteTracks& counter = buildCounter(content, context.term(rings_names::Won));
+    std::vector<engine::Handle<SceneObject>> targets;
+    for (std::size_t i = 0; i < kRings.size(); ++i) {
+        targets.push_back(
+            buildRing(content, static_cast<int>(i), kRings[i], context, counter, changeTime)
+                .handle());
+    }
+    countTargets(counter, std::move(targets));
+    context.begin();
+    context.showHint(context.term(rings_names::Hint));
+}
+
+}  // namespace
+
+void registerKind(engine::Engine& engine) {
+    ActivityKinds::install(engine).add({.name = std::string(rings_names::Kind),
+                                        .build = buildRingsAct,
+                                        .hudParts = {},
+                                        .parameters = {"RingColorChangeTime"},
+                                        .names = rings_names::declare(),
+                                        .strategy = autoplay::ringsAutoplay});
+}
+
+}  // namespace starmane::content::rings

@@ -1,0 +1,130 @@
+#include "game/activities/collect/TargetAutoplay.h"
+
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Selectable.h"
+#include "game/activities/collect/CompleteTracks.h"
+#include "game/activities/collect/ItemsCollector.h"
+#include "game/autoplay/Taps.h"
+
+namespace starmane::autoplay {
+namespace {
+
+// A real-time breath between two presses of a button, as a finger would leave.
+constexpr float kPressInterval = 0.8f;
+
+// The unicorn a player steers: the "Player" whose controls are on.
+engine::SceneObject* steeredUnicorn(const engine::Scene& scene) {
+    engine::SceneObject* player = scene.findWithTag("Player");
+    const auto* character = player ? player->getComponent<engine::ThirdPersonCharacter>() : nullptr;
+    return character && character->activeAndEnabled() && character->inputEnabled ? player : nullptr;
+}
+
+// A key still lying on the way.
+engine::SceneObject* pickupOnTheWay(const engine::Scene& scene) {
+    for (ItemsCollector* pickup : scene.findComponents<ItemsCollector>()) {
+        if (pickup->SelectItem == items::Key && !pickup->taken()) return &pickup->object();
+    }
+    return nullptr;
+}
+
+float flatDistance(const engine::SceneObject& a, const engine::SceneObject& b) {
+    engine::Vec3 apart = a.transform().position() - b.transform().position();
+    apart.y = 0.f;
+    return glm::length(apart);
+}
+
+class WalkInto : public CounterPlay {
+  public:
+    TargetMove move(engine::Scene&, engine::SceneObject& target,
+                    const engine::SceneObject&) override {
+        return {&target, {}};
+    }
+};
+
+}  // namespace
+
+CompleteTracks* liveCounter(const engine::Scene& scene) {
+    for (CompleteTracks* counter : scene.findComponents<CompleteTracks>()) {
+        if (counter->activeAndEnabled() && counter->currentTarget()) return counter;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* CounterPlay::target(engine::Scene& scene) {
+    const CompleteTracks* counter = liveCounter(scene);
+    engine::SceneObject* shown = counter ? counter->currentTarget() : nullptr;
+    return shown && shown->activeInHierarchy() ? shown : nullptr;
+}
+
+int CounterPlay::reached(engine::Scene& scene) const {
+    const CompleteTracks* counter = liveCounter(scene);
+    return counter ? counter->JumpsCount : 0;
+}
+
+TargetAutoplay::TargetAutoplay(std::string name, std::unique_ptr<TargetPlay> play)
+    : name_(name),
+      play_(std::move(play)),
+      walk_(std::move(name), [this](engine::Scene&) { return destination_.get(); }) {}
+
+bool TargetAutoplay::applies(engine::Scene& scene) {
+    return steeredUnicorn(scene) && play_->target(scene);
+}
+
+TargetMove TargetAutoplay::nextMove(engine::Scene& scene, const engine::SceneObject& unicorn) {
+    if (engine::SceneObject* key = pickupOnTheWay(scene)) return {key, {}};
+    engine::SceneObject* target = play_->target(scene);
+    return target ? play_->move(scene, *target, unicorn) : TargetMove{};
+}
+
+void TargetAutoplay::act(engine::Scene& scene, float seconds) {
+    sincePress_ += seconds;
+    const engine::SceneObject* unicorn = steeredUnicorn(scene);
+    if (!unicorn) return;
+    const TargetMove move = nextMove(scene, *unicorn);
+    // A new destination is planned afresh, not along the old one's path.
+    if (!destination_.refersTo(move.walkTo)) walk_.stop(scene);
+    destination_ = move.walkTo ? move.walkTo->handle() : engine::Handle<engine::SceneObject>();
+    if (move.walkTo) {
+        walk_.act(scene, seconds);
+    } else {
+        walk_.stop(scene);
+    }
+    if (!move.press.empty()) pressButton(scene, move.press);
+}
+
+void TargetAutoplay::pressButton(engine::Scene& scene, std::string_view name) {
+    if (sincePress_ < kPressInterval) return;
+    engine::ui::Button* button = buttonNamed(scene, name);
+    if (!button) {
+        trouble_ = std::string(name) + ": no such button to press";
+        return;
+    }
+    const engine::ui::TapResult result = press(*button);
+    trouble_ = result.reason;
+    if (result) sincePress_ = 0.f;
+}
+
+void TargetAutoplay::stop(engine::Scene& scene) {
+    walk_.stop(scene);
+    destination_ = {};
+}
+
+// Every target reached outweighs any walk toward the next.
+double TargetAutoplay::progress(engine::Scene& scene) const {
+    constexpr double kPerTarget = 1000.0;
+    const engine::SceneObject* unicorn = steeredUnicorn(scene);
+    const engine::SceneObject* goal = destination_.get();
+    const double walked = unicorn && goal ? -flatDistance(*unicorn, *goal) : 0.0;
+    return play_->reached(scene) * kPerTarget + walked;
+}
+
+std::string TargetAutoplay::trouble() const {
+    return trouble_.empty() ? walk_.trouble() : trouble_;
+}
+
+std::unique_ptr<TargetPlay> walkIntoTargets() {
+    return std::make_unique<WalkInto>();
+}
+
+}  // namespace starmane::autoplay

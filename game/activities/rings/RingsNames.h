@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/activities/collect/CollectNames.h"
+
+namespace starmane::rings_names {
+
+inline constexpr std::string_view Kind = "rings";
+
+inline constexpr engine::TermName Hint{"RingsHint"};
+inline constexpr engine::TermName Won{"RingsWon"};
+// Where the unicorn lines up in front of a ring and where it comes out behind it: children of
+// each ring, on the side it comes from and the other.
+inline constexpr std::string_view FrontSpot = "Front";
+inline constexpr std::string_view BackSpot = "Back";
+
+inline engine::ContentNames declare() {
+    namespace collect = collect_names;
+    return collect::declare(std::string(Kind))
+        .add(collect::GreenLight, collect::RedLight, collect::Loose)
+        .add(Hint, Won);
+}
+
+}  // namespace starmane::rings_names

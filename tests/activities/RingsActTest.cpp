@@ -1,0 +1,140 @@
+// The rings acts as they are played: the rings stand along the walk, one shown at a time, and
+// the unicorn runs through each while it is green.
+#include "content/i18n/Terms.h"
+#include "engine/character/ThirdPersonCharacter.h"
+#include "engine/i18n/Localization.h"
+#include "game/activities/collect/CompleteTracks.h"
+#include "game/activities/collect/ItemsCollector.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/level/GameManagerScript.h"
+#include "game/state/GameConstants.h"
+#include "game/state/UniversalHealthManger.h"
+#include "tests/support/GamePlayTest.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace starmane::testing {
+namespace {
+
+class RingsActTest : public GamePlayTest {
+  protected:
+    void startAct(int episode, int act) {
+        store().setInt("CurrentTut", 3);
+        hub = &loadAct(episode, act);
+        hub->ActStart();
+        stepSeconds(0.5);
+        ASSERT_NE(counter(), nullptr);
+    }
+    CompleteTracks* counter() const {
+        return hub->CurrentAct ? hub->CurrentAct->getComponentInChildren<CompleteTracks>()
+                               : nullptr;
+    }
+    ItemsCollector& ring(int index) const {
+        return *counter()->targets[static_cast<std::size_t>(index)]->getComponent<ItemsCollector>();
+    }
+    // Stands the unicorn `metres` in front of the ring's face (behind it when negative).
+    void standAt(const ItemsCollector& target, float metres) {
+        const engine::Transform& at = target.transform();
+        hub->currentPlayer->transform().setPosition(at.position() + at.forward() * metres);
+        step(3);
+    }
+    static int energyBits() {
+        return UniversalHealthManger::GetHealthCount() *
+                   UniversalHealthManger::MaxHealthBitsAllowedPerCount() +
+               UniversalHealthManger::GetHealthBits();
+    }
+
+    GameManagerScript* hub = nullptr;
+};
+
+TEST_F(RingsActTest, FiveRingsShowOneAtATimeAndTheObjectiveCountsThem) {
+    for (const auto& [episode, act] : {std::pair{0, 3}, std::pair{3, 0}}) {
+        SCOPED_TRACE(episode);
+        startAct(episode, act);
+        CompleteTracks& tracks = *counter();
+        ASSERT_EQ(tracks.targets.size(), 5u);
+        EXPECT_EQ(tracks.maxJumpCount, 5) << "the objective bar counts in rings";
+        EXPECT_TRUE(tracks.targets[0]->activeSelf());
+        for (std::size_t i = 1; i < tracks.targets.size(); ++i)
+            EXPECT_FALSE(tracks.targets[i]->activeSelf()) << i;
+        EXPECT_EQ(ring(0).SelectItem, items::Rings);
+        EXPECT_NE(ring(0).green(), ring(1).green()) << "neighbours start on different faces";
+        EXPECT_EQ(scene().findWithTag("EndingPoint")->parentObject(), tracks.targets[0].get())
+            << "the HUD's marker leads to the ring shown";
+    }
+}
+
+TEST_F(RingsActTest, RunningThroughTheGreenFaceTakesTheRingAndTheRedFaceBlocksAndCosts) {
+    startAct(0, 3);
+    ItemsCollector& first = ring(0);
+    while (!first.green()) step();
+    const int gems = GameConstants::getGems();
+    const int bits = energyBits();
+    standAt(first, 0.f);
+    EXPECT_TRUE(first.taken());
+    EXPECT_EQ(GameConstants::getGems(), gems + 1);
+    EXPECT_EQ(energyBits(), bits) << "a green pass costs nothing";
+    step();
+    ASSERT_EQ(counter()->currentTarget(), counter()->targets[1].get());
+    EXPECT_TRUE(counter()->targets[1]->activeSelf()) << "the next ring shows";
+
+    ItemsCollector& second = ring(1);
+    second.RingColorChangeTime = 60.f;  // red from its next change on, for the rest of the test
+    while (second.green()) step();
+    standAt(second, 4.f);
+    hub->currentPlayer->transform().lookAt(second.transform().position());
+    // It runs straight at the ring for two seconds, steering by its own heading.
+    auto* character = hub->currentPlayer->getComponent<engine::ThirdPersonCharacter>();
+    character->camera = hub->currentPlayer;
+    character->readInput = false;
+    character->moveInput = engine::Vec2(0.f, 1.f);
+    stepSeconds(2.0);
+    const engine::Vec3 apart =
+        hub->currentPlayer->transform().position() - second.transform().position();
+    const float before = glm::dot(apart, second.transform().forward());
+    EXPECT_GT(before, 0.f) << "a red ring is closed";
+    EXPECT_LT(before, 1.f) << "it ran up to it";
+    EXPECT_FALSE(second.taken());
+    EXPECT_EQ(energyBits(), bits - 1) << "bumping it costs a bit";
+}
+
+TEST_F(RingsActTest, TheBotWaitsForGreenAndWinsBothRingActsWithoutABump) {
+    for (const auto& [episode, act] : {std::pair{0, 3}, std::pair{3, 0}}) {
+        SCOPED_TRACE(episode);
+        startAct(episode, act);
+        const int bits = energyBits();
+        const int gems = GameConstants::getGems();
+        autoplay::Autoplayer::Settings settings;
+        settings.acts = 1;
+        auto bot = std::make_unique<autoplay::Autoplayer>(
+            engine(), autoplay::Autoplayer::gameStrategies(engine()), settings);
+        for (int i = 0; i < 120 && !hub->actWon() && !bot->stuck(); ++i) stepSeconds(0.5);
+        ASSERT_TRUE(hub->actWon()) << bot->record().stuck;
+        step();
+        ASSERT_EQ(bot->record().actsWon.size(), 1u);
+        const auto& used = bot->record().actsWon.front().strategies;
+        EXPECT_NE(std::find(used.begin(), used.end(), "rings"), used.end());
+        EXPECT_EQ(std::find(used.begin(), used.end(), "walk"), used.end()) << "not won by the walk";
+        EXPECT_EQ(counter()->JumpsCount, 5);
+        EXPECT_EQ(energyBits(), bits) << "it never ran into a red ring";
+        EXPECT_GE(GameConstants::getGems(), gems + 5) << "a gem a ring";
+        EXPECT_EQ(store().getInt("GotKey"), 1) << "the first episode's key was taken on the way";
+        bot.reset();
+    }
+}
+
+TEST_F(RingsActTest, TheActSpeaksEveryLanguage) {
+    ASSERT_TRUE(content::loadTerms(engine()).empty());
+    auto& localization = *engine::i18n::Localization::of(engine());
+    for (const auto& language : localization.languages()) {
+        ASSERT_TRUE(localization.setLanguage(language.code));
+        for (const char* term : {"Objective03", "StoryLine103", "StoryLine203", "Objective30",
+                                 "StoryLine230", "RingsHint", "RingsWon"}) {
+            EXPECT_TRUE(localization.isTranslated(term)) << language.code << " " << term;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace starmane::testing
