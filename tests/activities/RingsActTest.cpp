@@ -1,51 +1,21 @@
 // The rings acts as they are played: the rings stand along the walk, one shown at a time, and
 // the unicorn runs through each while it is green.
-#include "content/i18n/Terms.h"
 #include "engine/character/ThirdPersonCharacter.h"
-#include "engine/i18n/Localization.h"
-#include "game/activities/collect/CompleteTracks.h"
-#include "game/activities/collect/ItemsCollector.h"
-#include "game/autoplay/Autoplayer.h"
-#include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
-#include "game/state/UniversalHealthManger.h"
-#include "tests/support/GamePlayTest.h"
-
-#include <algorithm>
-#include <memory>
+#include "tests/activities/CollectActFixture.h"
 
 namespace starmane::testing {
 namespace {
 
-class RingsActTest : public GamePlayTest {
+class RingsActTest : public CollectActFixture {
   protected:
-    void startAct(int episode, int act) {
-        store().setInt("CurrentTut", 3);
-        hub = &loadAct(episode, act);
-        hub->ActStart();
-        stepSeconds(0.5);
-        ASSERT_NE(counter(), nullptr);
-    }
-    CompleteTracks* counter() const {
-        return hub->CurrentAct ? hub->CurrentAct->getComponentInChildren<CompleteTracks>()
-                               : nullptr;
-    }
-    ItemsCollector& ring(int index) const {
-        return *counter()->targets[static_cast<std::size_t>(index)]->getComponent<ItemsCollector>();
-    }
+    ItemsCollector& ring(int index) const { return pickup(index); }
     // Stands the unicorn `metres` in front of the ring's face (behind it when negative).
     void standAt(const ItemsCollector& target, float metres) {
         const engine::Transform& at = target.transform();
         hub->currentPlayer->transform().setPosition(at.position() + at.forward() * metres);
         step(3);
     }
-    static int energyBits() {
-        return UniversalHealthManger::GetHealthCount() *
-                   UniversalHealthManger::MaxHealthBitsAllowedPerCount() +
-               UniversalHealthManger::GetHealthBits();
-    }
-
-    GameManagerScript* hub = nullptr;
 };
 
 TEST_F(RingsActTest, FiveRingsShowOneAtATimeAndTheObjectiveCountsThem) {
@@ -105,35 +75,19 @@ TEST_F(RingsActTest, TheBotWaitsForGreenAndWinsBothRingActsWithoutABump) {
         startAct(episode, act);
         const int bits = energyBits();
         const int gems = GameConstants::getGems();
-        autoplay::Autoplayer::Settings settings;
-        settings.acts = 1;
-        auto bot = std::make_unique<autoplay::Autoplayer>(
-            engine(), autoplay::Autoplayer::gameStrategies(engine()), settings);
-        for (int i = 0; i < 120 && !hub->actWon() && !bot->stuck(); ++i) stepSeconds(0.5);
-        ASSERT_TRUE(hub->actWon()) << bot->record().stuck;
-        step();
-        ASSERT_EQ(bot->record().actsWon.size(), 1u);
-        const auto& used = bot->record().actsWon.front().strategies;
-        EXPECT_NE(std::find(used.begin(), used.end(), "rings"), used.end());
-        EXPECT_EQ(std::find(used.begin(), used.end(), "walk"), used.end()) << "not won by the walk";
+        const auto used = botPlays();
+        EXPECT_TRUE(has(used, "rings"));
+        EXPECT_FALSE(has(used, "walk")) << "not won by the walk";
         EXPECT_EQ(counter()->JumpsCount, 5);
         EXPECT_EQ(energyBits(), bits) << "it never ran into a red ring";
         EXPECT_GE(GameConstants::getGems(), gems + 5) << "a gem a ring";
         EXPECT_EQ(store().getInt("GotKey"), 1) << "the first episode's key was taken on the way";
-        bot.reset();
     }
 }
 
 TEST_F(RingsActTest, TheActSpeaksEveryLanguage) {
-    ASSERT_TRUE(content::loadTerms(engine()).empty());
-    auto& localization = *engine::i18n::Localization::of(engine());
-    for (const auto& language : localization.languages()) {
-        ASSERT_TRUE(localization.setLanguage(language.code));
-        for (const char* term : {"Objective03", "StoryLine103", "StoryLine203", "Objective30",
-                                 "StoryLine230", "RingsHint", "RingsWon"}) {
-            EXPECT_TRUE(localization.isTranslated(term)) << language.code << " " << term;
-        }
-    }
+    expectTranslated({"Objective03", "StoryLine103", "StoryLine203", "Objective30", "StoryLine230",
+                      "RingsHint", "RingsWon"});
 }
 
 }  // namespace

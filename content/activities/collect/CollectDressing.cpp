@@ -1,11 +1,13 @@
 #include "content/activities/collect/CollectDressing.h"
 
+#include "content/activities/ActivityPlacement.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
 #include "engine/tween/Tweens.h"
+#include "game/activities/collect/CollectNames.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/unicorn/PickupHelpers.h"
 
@@ -39,6 +41,11 @@ SceneObject& targetBeacon(SceneObject& target, float height) {
         .moveLocal(beacon, Vec3(0.f, height + 0.4f, 0.f), 0.6f)
         .loops(0, engine::tween::LoopType::PingPong);
     return beacon;
+}
+
+void lineUpSpots(SceneObject& target, float distance) {
+    spot(target, std::string(collect_names::FrontSpot), {0.f, 0.f, distance}, {});
+    spot(target, std::string(collect_names::BackSpot), {0.f, 0.f, -distance}, {});
 }
 
 void spin(SceneObject& object, float secondsPerTurn) {

@@ -30,6 +30,9 @@ void countTargets(CompleteTracks& counter,
 // the target is reached.
 engine::SceneObject& targetBeacon(engine::SceneObject& target, float height);
 
+// The spots `distance` metres in front of and behind a target that the unicorn crosses.
+void lineUpSpots(engine::SceneObject& target, float distance);
+
 // Turns `object` about its up axis for ever, once every `secondsPerTurn`.
 void spin(engine::SceneObject& object, float secondsPerTurn);
 

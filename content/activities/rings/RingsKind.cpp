@@ -115,8 +115,7 @@ SceneObject& buildRing(SceneObject& content, int index, const RingPlace& place,
     buildRedFace(ring, collector);
     collector.greenring->setActive(place.startsGreen);
     collector.Redring->setActive(!place.startsGreen);
-    spot(ring, std::string(rings_names::FrontSpot), {0.f, 0.f, kSpotDistance}, {});
-    spot(ring, std::string(rings_names::BackSpot), {0.f, 0.f, -kSpotDistance}, {});
+    lineUpSpots(ring, kSpotDistance);
     return ring;
 }
 

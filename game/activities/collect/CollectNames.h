@@ -19,6 +19,10 @@ inline constexpr engine::StateName PopThrust{"baloon_blast_"};
 inline constexpr engine::StateName Celebrate{"For_the_buck"};
 inline constexpr engine::TemplateName PopVFX{"PopVFX"};
 inline constexpr engine::TermName PopButton{"PopButton"};
+// Where the unicorn lines up to cross a target (a ring, a hurdle) and where it comes out on the
+// other side: children of the target, in front of it and behind it.
+inline constexpr std::string_view FrontSpot = "Front";
+inline constexpr std::string_view BackSpot = "Back";
 
 // Every counted act: the win and the sounds of a target taken.
 inline engine::ContentNames declare(std::string kind) {

@@ -3,8 +3,10 @@
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Selectable.h"
+#include "game/activities/collect/CollectNames.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/autoplay/Taps.h"
 
 namespace starmane::autoplay {
@@ -36,29 +38,86 @@ float flatDistance(const engine::SceneObject& a, const engine::SceneObject& b) {
 
 class WalkInto : public CounterPlay {
   public:
+    using CounterPlay::CounterPlay;
     TargetMove move(engine::Scene&, engine::SceneObject& target,
                     const engine::SceneObject&) override {
         return {&target, {}};
     }
 };
 
+// Metres from a line-up spot at which the unicorn counts as lined up.
+constexpr float kLinedUp = 0.8f;
+
+// How far the unicorn is in front of the target's plane (behind it: negative).
+float aheadOf(const engine::SceneObject& target, const engine::SceneObject& unicorn) {
+    const engine::Vec3 apart = unicorn.transform().position() - target.transform().position();
+    return glm::dot(apart, target.transform().forward());
+}
+
+engine::SceneObject* spot(engine::SceneObject& target, std::string_view name) {
+    engine::Transform* found = target.transform().find(name);
+    return found ? &found->object() : nullptr;
+}
+
+class Crossing : public CounterPlay {
+  public:
+    Crossing(std::string kind, CrossingRules rules)
+        : CounterPlay(std::move(kind)), rules_(std::move(rules)) {}
+
+    TargetMove move(engine::Scene&, engine::SceneObject& target,
+                    const engine::SceneObject& unicorn) override {
+        engine::SceneObject* front = spot(target, collect_names::FrontSpot);
+        engine::SceneObject* back = spot(target, collect_names::BackSpot);
+        if (!front || !back) return {&target, {}};
+        if (!crossing_.refersTo(&target)) crossing_ = {};
+        const float ahead = aheadOf(target, unicorn);
+        const float side = ahead >= 0.f ? 1.f : -1.f;
+        if (crossing_) {
+            if (side != fromSide_ || rules_.mayCross(target, true))
+                return across(front, back, ahead);
+            crossing_ = {};  // stopped before it got through: back to the line
+        }
+        engine::SceneObject* lineUp = side > 0.f ? front : back;
+        if (flatDistance(unicorn, *lineUp) > kLinedUp) return {lineUp, {}};
+        if (!rules_.mayCross(target, false)) return {};
+        crossing_ = target.handle();
+        fromSide_ = side;
+        return across(front, back, ahead);
+    }
+
+  private:
+    TargetMove across(engine::SceneObject* front, engine::SceneObject* back, float ahead) const {
+        const bool jump =
+            rules_.jumpAt > 0.f && ahead * fromSide_ > 0.f && ahead * fromSide_ < rules_.jumpAt;
+        return {fromSide_ > 0.f ? back : front,
+                jump ? std::string_view("Jump") : std::string_view()};
+    }
+
+    CrossingRules rules_;
+    engine::Handle<engine::SceneObject> crossing_;
+    float fromSide_ = 1.f;
+};
+
 }  // namespace
 
-CompleteTracks* liveCounter(const engine::Scene& scene) {
+CompleteTracks* liveCounter(const engine::Scene& scene, std::string_view kind) {
     for (CompleteTracks* counter : scene.findComponents<CompleteTracks>()) {
-        if (counter->activeAndEnabled() && counter->currentTarget()) return counter;
+        const ActivityContext* context = ActivityContext::of(*counter);
+        if (counter->activeAndEnabled() && counter->currentTarget() && context &&
+            context->kindName() == kind)
+            return counter;
     }
     return nullptr;
 }
 
 engine::SceneObject* CounterPlay::target(engine::Scene& scene) {
-    const CompleteTracks* counter = liveCounter(scene);
+    const CompleteTracks* counter = liveCounter(scene, kind_);
     engine::SceneObject* shown = counter ? counter->currentTarget() : nullptr;
     return shown && shown->activeInHierarchy() ? shown : nullptr;
 }
 
 int CounterPlay::reached(engine::Scene& scene) const {
-    const CompleteTracks* counter = liveCounter(scene);
+    const CompleteTracks* counter = liveCounter(scene, kind_);
     return counter ? counter->JumpsCount : 0;
 }
 
@@ -123,8 +182,12 @@ std::string TargetAutoplay::trouble() const {
     return trouble_.empty() ? walk_.trouble() : trouble_;
 }
 
-std::unique_ptr<TargetPlay> walkIntoTargets() {
-    return std::make_unique<WalkInto>();
+std::unique_ptr<TargetPlay> walkIntoTargets(std::string kind) {
+    return std::make_unique<WalkInto>(std::move(kind));
+}
+
+std::unique_ptr<TargetPlay> crossTargets(std::string kind, CrossingRules rules) {
+    return std::make_unique<Crossing>(std::move(kind), std::move(rules));
 }
 
 }  // namespace starmane::autoplay

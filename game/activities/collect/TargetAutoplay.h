@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,14 +36,19 @@ class TargetPlay {
     virtual int reached(engine::Scene& scene) const = 0;
 };
 
-// The act's completion counter while it has targets to show.
-CompleteTracks* liveCounter(const engine::Scene& scene);
+// The completion counter of an act of `kind` while it has targets to show.
+CompleteTracks* liveCounter(const engine::Scene& scene, std::string_view kind);
 
-// Plays the counter's targets in order; `move` says how to take the one shown.
+// Plays the targets of the counter of an act of one kind, in order; `move` says how to take
+// the one shown.
 class CounterPlay : public TargetPlay {
   public:
+    explicit CounterPlay(std::string kind) : kind_(std::move(kind)) {}
     engine::SceneObject* target(engine::Scene& scene) override;
     int reached(engine::Scene& scene) const override;
+
+  private:
+    std::string kind_;
 };
 
 // The collection acts' bot: it takes the keys and gifts on the way first, then plays the act's
@@ -70,7 +76,19 @@ class TargetAutoplay : public AutoplayStrategy {
     std::string trouble_;
 };
 
-// Walks into each target in turn (gems, fruits).
-std::unique_ptr<TargetPlay> walkIntoTargets();
+// Walks into each target of an act of `kind` in turn (gems, fruits).
+std::unique_ptr<TargetPlay> walkIntoTargets(std::string kind);
+
+// How a target is crossed from one side to the other (a ring, a hurdle).
+struct CrossingRules {
+    // The unicorn may set off through it now (`crossing` false) or go on through it (true).
+    std::function<bool(const engine::SceneObject& target, bool crossing)> mayCross;
+    // Metres before the target's plane at which to jump over it; none for a walk through.
+    float jumpAt = 0.f;
+};
+
+// Lines up at the target's near line-up spot, then crosses to the far one when the rules let
+// it, going back to the line when they stop it halfway.
+std::unique_ptr<TargetPlay> crossTargets(std::string kind, CrossingRules rules);
 
 }  // namespace starmane::autoplay

@@ -8,10 +8,6 @@ inline constexpr std::string_view Kind = "rings";
 
 inline constexpr engine::TermName Hint{"RingsHint"};
 inline constexpr engine::TermName Won{"RingsWon"};
-// Where the unicorn lines up in front of a ring and where it comes out behind it: children of
-// each ring, on the side it comes from and the other.
-inline constexpr std::string_view FrontSpot = "Front";
-inline constexpr std::string_view BackSpot = "Back";
 
 inline engine::ContentNames declare() {
     namespace collect = collect_names;
