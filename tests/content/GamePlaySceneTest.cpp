@@ -73,15 +73,15 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
 TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
     auto events = std::make_shared<engine::RecordingEngineAnalytics>();
     engine().services().provide<engine::EngineAnalytics>(events);
-    GameManagerScript& hub = startAct(2, 0);  // the 11th act in play order
+    GameManagerScript& hub = startAct(2, 1);  // a walk, the 12th act in play order
     reachDestination(hub);
     stepSeconds(1.0);  // analytics leave through the main-thread queue after their delay
     std::vector<std::pair<std::string, std::string>> levels;
     for (const auto& event : events->events()) {
         for (const auto& [key, value] : event.values) levels.emplace_back(event.name, value);
     }
-    EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "11"},
-                                                                        {"level_complete", "11"}}));
+    EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "12"},
+                                                                        {"level_complete", "12"}}));
 }
 
 TEST_F(GamePlaySceneTest, TheActContentIsMadeOnceWhateverTheTutorialStage) {
