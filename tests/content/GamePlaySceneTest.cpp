@@ -1,6 +1,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/physics/Physics.h"
+#include "game/level/ActProgress.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
@@ -73,15 +74,17 @@ TEST_F(GamePlaySceneTest, AWonActIsRecordedOnceAndTheNextActLoads) {
 TEST_F(GamePlaySceneTest, ActStartAndWinAreReportedWithTheLevelNumber) {
     auto events = std::make_shared<engine::RecordingEngineAnalytics>();
     engine().services().provide<engine::EngineAnalytics>(events);
-    GameManagerScript& hub = startAct(2, 1);  // a walk, the 12th act in play order
+    const auto [episode, act] = aWalkAct();
+    GameManagerScript& hub = startAct(episode, act);
+    const std::string number = std::to_string(starmane::analyticsLevelNumber(episode, act));
     reachDestination(hub);
     stepSeconds(1.0);  // analytics leave through the main-thread queue after their delay
     std::vector<std::pair<std::string, std::string>> levels;
     for (const auto& event : events->events()) {
         for (const auto& [key, value] : event.values) levels.emplace_back(event.name, value);
     }
-    EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{{"level_start", "12"},
-                                                                        {"level_complete", "12"}}));
+    EXPECT_EQ(levels, (std::vector<std::pair<std::string, std::string>>{
+                          {"level_start", number}, {"level_complete", number}}));
 }
 
 TEST_F(GamePlaySceneTest, TheActContentIsMadeOnceWhateverTheTutorialStage) {
