@@ -1,5 +1,6 @@
 #include "content/cutscenes/CutSceneContent.h"
 
+#include "content/customization/DressedUnicorn.h"
 #include "content/cutscenes/StoryScenes.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/menus/ScreenKit.h"
@@ -23,6 +24,7 @@
 #include "game/unicorn/vThirdPersonCamera2.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace starmane::content {
@@ -86,15 +88,18 @@ Stage stageOf(int episode, const Vec3& start, const Vec3& towards) {
     return stage;
 }
 
-// A unicorn that walks on the navmesh: the animator's walk follows the agent's speed.
+// A unicorn that walks on the navmesh: the animator's walk follows the agent's speed. With no
+// look of its own it is the player's unicorn.
 CutSceneWalker& actor(SceneObject& root, const std::string& name,
-                      const engine::render::UnicornLook& look, const Vec3& at, const Vec3& facing,
-                      float scale = 1.f) {
+                      const std::optional<engine::render::UnicornLook>& look, const Vec3& at,
+                      const Vec3& facing, float scale = 1.f) {
     SceneObject& body = root.scene().createObject(name, &root);
     body.transform().setPosition(at);
     body.transform().lookAt({facing.x, at.y, facing.z});
     body.transform().setLocalScale(Vec3(scale));
-    const SceneObject& model = engine::render::buildUnicorn(root.scene(), look, &body);
+    const SceneObject& model =
+        look ? customization::buildComputerUnicornModel(root.scene(), *look, &body)
+             : customization::buildPlayerUnicornModel(root.scene(), &body);
     auto& moves = body.addComponent<engine::Animator>();
     moves.controller = unicornMoves(model.name());
     auto& agent = body.addComponent<engine::NavMeshAgent>();

@@ -4,6 +4,7 @@
 #include "content/activities/ActivityKindList.h"
 #include "content/activities/collect/ActPickups.h"
 #include "content/analytics/AnalyticsManagers.h"
+#include "content/customization/DressedUnicorn.h"
 #include "content/cutscenes/CutSceneContent.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/hud/HudMain.h"
@@ -84,8 +85,8 @@ engine::Template crowd(int episode) {
             engine::render::UnicornLook look;
             look.coat = coats[i];
             look.mane = manes[i];
-            look.wingsVisible = i % 2 == 0;
-            SceneObject& friendUnicorn = engine::render::buildUnicorn(root.scene(), look, &root);
+            SceneObject& friendUnicorn =
+                customization::buildComputerUnicornModel(root.scene(), look, &root);
             const Vec3 at = start + along * (0.3f + 0.12f * static_cast<float>(i)) +
                             side * (i % 2 == 0 ? 5.f : -5.f);
             const float ground = groundHeight(episode, at.x, at.z);

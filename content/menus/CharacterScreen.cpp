@@ -1,5 +1,7 @@
 #include "content/menus/MenuScreenBuilders.h"
 
+#include "content/customization/CustomizationPanels.h"
+
 #include "content/menus/ScreenKit.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
@@ -39,7 +41,7 @@ constexpr std::array<Price, keys::SkinCount> kPrices{{
 // own camera films it.
 const Vec3 kStageSpot{0.f, 0.f, -2000.f};
 // Filmed from the side the menu's sun lights, the unicorn turned three-quarters to the camera.
-const Vec3 kFilmedFrom{3.2f, 2.1f, -5.3f};
+const Vec3 kFilmedFrom{3.2f, 3.f, -5.1f};
 const Vec3 kFilmedAt{0.f, 1.1f, 0.f};
 
 // The unicorn's moves, plus the show-off the screen plays on each change: a round of rearing and
@@ -65,7 +67,7 @@ UnicornPreview& buildPreviewStage(SceneObject& root, ui::Image& picture) {
 
     // The animator sits above the model, so rearing may lift and turn the whole unicorn.
     SceneObject& turntable = scene.createObject("Turntable", &stage);
-    turntable.transform().setLocalEulerAngles({0.f, 110.f, 0.f});
+    turntable.transform().setLocalEulerAngles({0.f, 75.f, 0.f});
     SceneObject& model = render::buildUnicorn(scene, unicornSkinLook(0), &turntable);
     auto& preview = stage.addComponent<UnicornPreview>();
     auto& animator = turntable.addComponent<engine::Animator>();
@@ -141,8 +143,12 @@ void unicornCard(SceneObject& row, CharacterSelection& screen, int unicorn) {
 // The unicorns three to a row in a scrolling list.
 void unicornList(SceneObject& panel, CharacterSelection& screen) {
     constexpr int columns = 3;
-    ui::ScrollView& bar = widgets::scrollView(
-        panel, "bar", {Vec2(0.f, 0.5f), Vec2(624.f, 380.f), Vec2(340.f, -10.f)}, true);
+    using customization::kListPlace;
+    ui::ScrollView& bar =
+        widgets::scrollView(panel, "bar",
+                            {Vec2(0.f, 0.5f), Vec2(kListPlace.width, kListPlace.height),
+                             Vec2(kListPlace.x, kListPlace.y)},
+                            true);
     SceneObject& list = bar.content->object();
     for (int first = 0; first < keys::SkinCount; first += columns) {
         SceneObject& row = widgets::rect(list, numbered("Row", first / columns),
@@ -226,6 +232,7 @@ void buildCharacterSelection(SceneObject& root) {
     screen.BackButton =
         handle(button(panel, "BackButton", {Vec2(0.f, 1.f), Vec2(200.f, 64.f), Vec2(130.f, -48.f)},
                       tr(engine, "Back", "Back"), palette::primary));
+    customization::buildCustomizationPanels(panel, screen);
 }
 
 }  // namespace starmane::content::menus

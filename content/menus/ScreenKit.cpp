@@ -96,6 +96,15 @@ ui::Text& label(SceneObject& parent, std::string name, const Place& place, std::
     return text;
 }
 
+ui::Text& fittedLabel(SceneObject& parent, std::string name, const Place& place,
+                      std::string content, float fontSize) {
+    ui::Text& text = label(parent, std::move(name), place, std::move(content), fontSize);
+    text.bestFit = true;
+    text.maxFontSize = fontSize;
+    text.minFontSize = 14.f;
+    return text;
+}
+
 ui::Image& picture(SceneObject& parent, std::string name, const Place& place, std::string sprite,
                    engine::Color color) {
     ui::Image& image = widgets::image(parent, std::move(name), place, color, std::move(sprite));

@@ -81,6 +81,9 @@ engine::ui::Button& button(SceneObject& parent, std::string name, const Place& p
                            std::string label, engine::Color color = palette::secondary);
 engine::ui::Text& label(SceneObject& parent, std::string name, const Place& place,
                         std::string content, float fontSize = 28.f);
+// A label that shrinks to fit its place (long words in some languages).
+engine::ui::Text& fittedLabel(SceneObject& parent, std::string name, const Place& place,
+                              std::string content, float fontSize);
 engine::ui::Image& picture(SceneObject& parent, std::string name, const Place& place,
                            std::string sprite, engine::Color color = engine::Color(1.f));
 // The "watch a video" badge, shown on offers paid with rewarded videos.

@@ -52,16 +52,6 @@ ui::Button& priceButton(SceneObject& panel, std::string name, const Place& place
     return buy;
 }
 
-// A text that shrinks to fit its place.
-ui::Text& fittedLabel(SceneObject& parent, std::string name, const Place& place,
-                      std::string content, float fontSize) {
-    ui::Text& text = label(parent, std::move(name), place, std::move(content), fontSize);
-    text.bestFit = true;
-    text.maxFontSize = fontSize;
-    text.minFontSize = 14.f;
-    return text;
-}
-
 std::string actName(const engine::Engine& engine, int episode, int act) {
     if (episode < 0 || episode > 3) return {};
     const auto* data = engine.service<GameData>();

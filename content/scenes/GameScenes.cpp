@@ -2,6 +2,7 @@
 
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/economy/CalendarRewards.h"
+#include "content/customization/DressedUnicorn.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
@@ -13,14 +14,12 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/models/Scenery.h"
-#include "engine/render/models/Unicorn.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/IntegrationDailyRewards.h"
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
-#include "game/unicorn/UnicornSkins.h"
 
 #include <string>
 
@@ -101,7 +100,7 @@ void buildOpeningCutscene(Scene& scene) {
     sunlight(scene);
     meadow(scene);
     SceneObject& camera = cameraAt(scene, {0.f, 6.f, -16.f}, {0.f, 1.f, 4.f});
-    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
+    SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
     unicorn.transform().setPosition({0.f, 0.f, 4.f});
 
     SceneObject& canvas = scene.createObject("Canvas");
@@ -135,7 +134,7 @@ void buildMainMenu(Scene& scene) {
     meadow(scene);
     cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
     // Beside the menu's buttons, turned towards the player.
-    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
+    SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
     unicorn.transform().setPosition({-3.2f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 150.f, 0.f});
     SceneObject& menus = scene.createObject("MenuManager");
@@ -168,7 +167,7 @@ void buildHorseStable(Scene& scene) {
           engine::Color(0.5f, 0.55f, 0.6f, 1.f));
     block(scene, "FoodTubObj", {4.f, 0.8f, 6.5f}, {1.4f, 1.6f, 1.f},
           engine::Color(0.95f, 0.75f, 0.3f, 1.f));
-    SceneObject& unicorn = render::buildUnicorn(scene, unicornSkinLook(chosenUnicorn()));
+    SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
     unicorn.transform().setPosition({0.f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 200.f, 0.f});
     cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});

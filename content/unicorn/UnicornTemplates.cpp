@@ -1,5 +1,6 @@
 #include "content/unicorn/UnicornTemplates.h"
 
+#include "content/customization/DressedUnicorn.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
@@ -12,7 +13,6 @@
 #include "game/unicorn/PlayerController.h"
 #include "game/unicorn/Stats.h"
 #include "game/unicorn/StoryUnicorn.h"
-#include "game/unicorn/UnicornSkins.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 
 namespace starmane::content {
@@ -20,8 +20,7 @@ namespace starmane::content {
 void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     root.setTag("Player");
     root.setLayer(layer);
-    const engine::SceneObject& model =
-        engine::render::buildUnicorn(root.scene(), unicornSkinLook(chosenUnicorn()), &root);
+    const engine::SceneObject& model = customization::buildPlayerUnicornModel(root.scene(), &root);
     // The capsule spans the body from hooves to ears; the head and tail reach a little past it.
     auto& capsule = root.addComponent<engine::CharacterController>();
     capsule.radius = 0.55f;
@@ -49,8 +48,7 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
 PlayerController& buildRunnerUnicorn(engine::SceneObject& root, int layer) {
     root.setTag("Player");
     root.setLayer(layer);
-    const engine::SceneObject& model =
-        engine::render::buildUnicorn(root.scene(), unicornSkinLook(chosenUnicorn()), &root);
+    const engine::SceneObject& model = customization::buildPlayerUnicornModel(root.scene(), &root);
     auto& body = root.addComponent<engine::RigidBody>();
     body.setMass(60.f);
     body.setConstraints(engine::FreezeRotation);

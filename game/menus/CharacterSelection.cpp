@@ -7,7 +7,9 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/ScreenRoutes.h"
+#include "game/menus/CharaterCustomization.h"
 #include "game/menus/Header.h"
+#include "game/menus/ItemPanelManager.h"
 #include "game/menus/SceneChanges.h"
 #include "game/menus/SelectionKit.h"
 #include "game/menus/UnicornPreview.h"
@@ -113,13 +115,25 @@ engine::Sequence CharacterSelection::scrollTo(int unicorn) {
     const auto* button = at(UnicornButtons, unicorn);
     const auto* entry =
         button ? button->object().getComponent<engine::ui::RectTransform>() : nullptr;
-    if (!list || !entry || !list->content || !list->viewport) co_return;
-    // The entry's middle, this far down the content, goes to the middle of the view.
-    const engine::ui::RectTransform& content = *list->content;
-    const float pixels = std::max(content.pixelScale().y, 1e-6f);
-    const float down = (entry->screenRect().center().y - content.screenRect().min.y) / pixels;
-    const float offset = down - list->viewport->size().y / 2.f;
-    list->setScrollOffset({0.f, std::clamp(offset, 0.f, list->maxScrollOffset().y)});
+    if (list && entry) selection::scrollIntoView(*list, *entry);
+}
+
+void CharacterSelection::SetSlider(int index) {
+    if (index == 0) {
+        startSequence(scrollTo(chosenUnicorn()));
+        return;
+    }
+    // Each item panel scrolls its own list, so the number is the kind's own.
+    const auto* switcher = CharaterCustomization::Instance.get();
+    ItemPanelManager* panel =
+        switcher ? switcher->panelOf(static_cast<CharaterCustomization::Items>(index)) : nullptr;
+    if (panel) panel->scrollToWorn();
+}
+
+void CharacterSelection::ShowChosenUnicorn() {
+    current = chosenUnicorn();
+    if (auto* stage = preview.get()) stage->wear(current);
+    SetUI();
 }
 
 int CharacterSelection::priceOf(int unicorn) const {

@@ -80,6 +80,11 @@ class CharacterSelection : public MenuScreen {
     void AddAndCheckAd2(int unicorn);
     // Brings every mark, badge, price and buy button in line with the store.
     void SetUI();
+    // Scrolls a panel's list to what is worn: 0 the unicorn list, else the item panel of that
+    // kind (CharaterCustomization::Items).
+    void SetSlider(int index);
+    // Back from looking at a locked unicorn to the one played with (the item panels dress it).
+    void ShowChosenUnicorn();
     void LetsStart();
     void LetsBack();
 

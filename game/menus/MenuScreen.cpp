@@ -2,8 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/haptics/Haptics.h"
-#include "game/state/SoundManager.h"
+#include "game/menus/SelectionKit.h"
 
 namespace starmane {
 
@@ -12,8 +11,7 @@ void MenuScreen::created() {
 }
 
 void MenuScreen::buttonFeedback() {
-    if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Medium);
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    selection::buttonFeedback(engine());
 }
 
 void MenuScreen::closeScreen() {

@@ -1,7 +1,9 @@
 #include "game/menus/SelectionKit.h"
 
 #include "engine/core/Engine.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdController.h"
@@ -10,6 +12,8 @@
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
+
+#include <algorithm>
 
 namespace starmane::selection {
 
@@ -31,6 +35,11 @@ void reportFirstTimeStep(FTF_Analysis step) {
 
 void playSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
+}
+
+void buttonFeedback(engine::Engine& engine) {
+    if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 bool rewardedAdAvailable() {
@@ -61,6 +70,16 @@ void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
 
 void layoutNow(engine::Engine& engine) {
     if (auto* ui = engine::ui::UiSystem::of(engine)) ui->layout();
+}
+
+void scrollIntoView(engine::ui::ScrollView& list, const engine::ui::RectTransform& entry) {
+    if (!list.content || !list.viewport) return;
+    // The entry's middle, this far down the content, goes to the middle of the view.
+    const engine::ui::RectTransform& content = *list.content;
+    const float pixels = std::max(content.pixelScale().y, 1e-6f);
+    const float down = (entry.screenRect().center().y - content.screenRect().min.y) / pixels;
+    const float offset = down - list.viewport->size().y / 2.f;
+    list.setScrollOffset({0.f, std::clamp(offset, 0.f, list.maxScrollOffset().y)});
 }
 
 void pulse(engine::Engine& engine, engine::SceneObject& button) {

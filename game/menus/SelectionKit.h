@@ -13,8 +13,10 @@
 namespace engine {
 class Engine;
 namespace ui {
+class RectTransform;
+class ScrollView;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 // What the episode, act and character selections share: how they announce themselves, the checks
@@ -30,6 +32,8 @@ void reportScreen(std::string_view screenName);
 void reportFirstTimeStep(FTF_Analysis step);
 
 void playSound(std::string_view name);
+// Medium haptic impact and the button sound, as every menu control starts.
+void buttonFeedback(engine::Engine& engine);
 bool rewardedAdAvailable();
 // Test buttons and free unlocks: only with the router's testing switch, which release builds
 // never turn on.
@@ -61,6 +65,9 @@ void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
 
 // Lays the screens out at once, so a row made this frame knows how far it can scroll.
 void layoutNow(engine::Engine& engine);
+// Scrolls a laid-out vertical list so that `entry`, one of its items, sits in the middle of the
+// view (as near as the list's ends allow).
+void scrollIntoView(engine::ui::ScrollView& list, const engine::ui::RectTransform& entry);
 
 // A slow, endless breathing of a button that invites a tap; stopped with its object.
 void pulse(engine::Engine& engine, engine::SceneObject& button);

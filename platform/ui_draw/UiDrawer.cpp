@@ -297,6 +297,26 @@ void clock(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.5f, 0.5f, 0.06f, 0.06f, hand);
 }
 
+// A unicorn's horn: a spike with stripes winding round it.
+void horn(ImDrawList& list, const Frame& f, const Color& color) {
+    list.AddTriangleFilled(f(0.5f, 0.04f), f(0.3f, 0.96f), f(0.7f, 0.96f), packColor(color));
+    const ImU32 stripe = packColor(darker(color, 0.25f));
+    for (int i = 0; i < 3; ++i) {
+        const float v = 0.42f + 0.18f * static_cast<float>(i);
+        const float half = 0.2f * (v - 0.04f) / 0.92f;
+        list.AddQuadFilled(f(0.5f - half, v + 0.05f), f(0.5f + half, v - 0.03f),
+                           f(0.5f + half, v + 0.02f), f(0.5f - half, v + 0.1f), stripe);
+    }
+}
+
+// A head band: an arch with a jewel on top.
+void band(ImDrawList& list, const Frame& f, const Color& color) {
+    list.PathArcTo(f(0.5f, 0.7f), f.size(0.36f), pi, 2.f * pi, 24);
+    list.PathStroke(packColor(color), 0, f.size(0.12f));
+    ellipse(list, f, 0.5f, 0.32f, 0.11f, 0.11f, packColor(lighter(color, 0.35f)));
+    ellipse(list, f, 0.5f, 0.32f, 0.06f, 0.06f, packColor(color));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 struct Shape {
@@ -305,8 +325,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 18>& shapes() {
-    static const std::array<Shape, 18> catalogue{{
+const std::array<Shape, 20>& shapes() {
+    static const std::array<Shape, 20> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -330,6 +350,8 @@ const std::array<Shape, 18>& shapes() {
         {"check", check, true},
         {"gift", gift, true},
         {"clock", clock, true},
+        {"horn", horn, true},
+        {"band", band, true},
     }};
     return catalogue;
 }
