@@ -69,27 +69,9 @@ void itemCard(SceneObject& row, ItemPanelManager& panel, int n) {
 
 // The buy button of each item, all in one place under the preview, as the unicorns' are.
 void buyButtons(SceneObject& page, ItemPanelManager& panel) {
-    const engine::Engine& engine = page.engine();
-    const Place place{Vec2(1.f, 1.f), Vec2(260.f, 72.f), Vec2(-410.f, -50.f)};
-    const Place icon{Vec2(0.f, 0.5f), Vec2(34.f), Vec2(30.f, 0.f)};
     for (int n = 0; n < CharaterCustomization::ItemCount; ++n) {
-        const bool videos = panel.adBasedProps.paidWithVideos(n);
-        const std::string text =
-            videos ? tr(engine, "WatchVideo", "Watch a video")
-                   : tr(engine, "CharacterBuyFor", "Buy for") + " " + std::to_string(panel.price);
-        ui::Button& buy = menus::button(page, numbered("Buy", n), place, text,
-                                        videos ? palette::secondary : palette::gold);
-        // The text moves over to leave the icon its room.
-        if (SceneObject* words = buy.object().child("Label")) {
-            words->getComponent<ui::RectTransform>()->anchoredPosition.x = 20.f;
-        }
-        if (videos) {
-            videoBadge(buy.object(), "Icon", icon);
-        } else {
-            picture(buy.object(), "Icon", icon, "gem", palette::secondary);
-        }
-        buy.object().setActive(false);
-        panel.Buy.push_back(handle(buy));
+        panel.Buy.push_back(handle(previewBuyButton(
+            page, numbered("Buy", n), panel.adBasedProps.paidWithVideos(n), panel.price)));
     }
 }
 

@@ -15,12 +15,16 @@ using Wearer = CharacterCustomizationListenerPlayerAndAI::Wearer;
 
 engine::SceneObject& buildWearing(engine::Scene& scene, const render::UnicornLook& look,
                                   engine::SceneObject* parent, Wearer wearer) {
+    // A computer's unicorn only ever draws one of the first few sets.
+    const int items = wearer == Wearer::Computer
+                          ? CharacterCustomizationListenerPlayerAndAI::ComputerSets
+                          : CharaterCustomization::ItemCount;
     const engine::Scene::Construction construction(scene);
     engine::SceneObject& root = render::buildUnicorn(scene, look, parent);
     auto& model = *root.getComponent<render::UnicornModel>();
     auto& dresser = root.addComponent<CharacterCustomizationListenerPlayerAndAI>();
     dresser.wearer = wearer;
-    dresser.ItemsObjects = addItemModels(model);
+    dresser.ItemsObjects = addItemModels(model, items);
     dresser.S_Renderer = engine::handleTo(model);
     return root;
 }

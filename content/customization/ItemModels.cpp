@@ -6,6 +6,7 @@
 #include "engine/render/models/Pieces.h"
 #include "engine/render/models/Unicorn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -417,13 +418,21 @@ SceneObject& standardAsItem0(SceneObject& part, Items kind, float roll) {
 using Build = Pieces (*)(int item);
 
 // A kind dressed on one part: wings on each wing (so that each flaps), the others on their part.
-KindModels dressPart(const std::vector<SceneObject*>& sides, Items kind, Build build, bool ownIs0,
+struct Kind {
+    Items kind;
+    Build build;
+    // The part's own pieces are the kind's item 0.
+    bool ownIs0;
+};
+
+KindModels dressPart(const std::vector<SceneObject*>& sides, const Kind& dressed, int items,
                      const render::UnicornLook& look) {
-    KindModels models{kind, std::vector<ItemModel>(kItems)};
+    const auto [kind, build, ownIs0] = dressed;
+    KindModels models{kind, std::vector<ItemModel>(static_cast<std::size_t>(items))};
     for (SceneObject* side : sides) {
         const bool mirror = sides.size() > 1 && side == sides.front();
         const float roll = kind != Items::Wings ? 0.f : mirror ? -kWingLift : kWingLift;
-        for (int n = 0; n < kItems; ++n) {
+        for (int n = 0; n < items; ++n) {
             SceneObject& group = n == 0 && ownIs0 ? standardAsItem0(*side, kind, roll)
                                                   : itemGroup(*side, kind, n, roll);
             if (n > 0 || !ownIs0) addPieces(group, build(n), mirror, look);
@@ -435,7 +444,8 @@ KindModels dressPart(const std::vector<SceneObject*>& sides, Items kind, Build b
 
 }  // namespace
 
-std::vector<KindModels> addItemModels(render::UnicornModel& model) {
+std::vector<KindModels> addItemModels(render::UnicornModel& model, int items) {
+    items = std::clamp(items, 1, kItems);
     std::vector<KindModels> kinds;
     const engine::Scene::Construction construction(model.object().scene());
     const render::UnicornLook& look = model.look();
@@ -448,11 +458,15 @@ std::vector<KindModels> addItemModels(render::UnicornModel& model) {
         SceneObject* found = model.part(part);
         return found ? std::vector<SceneObject*>{found} : std::vector<SceneObject*>{};
     };
-    kinds.push_back(dressPart(wingSides, Items::Wings, wing, true, look));
-    kinds.push_back(dressPart(one(render::UnicornPart::Mane), Items::Hair, mane, true, look));
-    kinds.push_back(dressPart(one(render::UnicornPart::Horn), Items::Horns, horn, true, look));
-    kinds.push_back(dressPart(one(render::UnicornPart::Head), Items::Bands, band, false, look));
-    kinds.push_back(dressPart(one(render::UnicornPart::Tail), Items::Tails, tail, true, look));
+    kinds.push_back(dressPart(wingSides, {Items::Wings, wing, true}, items, look));
+    kinds.push_back(
+        dressPart(one(render::UnicornPart::Mane), {Items::Hair, mane, true}, items, look));
+    kinds.push_back(
+        dressPart(one(render::UnicornPart::Horn), {Items::Horns, horn, true}, items, look));
+    kinds.push_back(
+        dressPart(one(render::UnicornPart::Head), {Items::Bands, band, false}, items, look));
+    kinds.push_back(
+        dressPart(one(render::UnicornPart::Tail), {Items::Tails, tail, true}, items, look));
     return kinds;
 }
 

@@ -164,28 +164,10 @@ void unicornList(SceneObject& panel, CharacterSelection& screen) {
 // One buy button per unicorn, all in one place under the preview: the looked-at locked
 // unicorn's shows.
 void buyButtons(SceneObject& panel, CharacterSelection& screen) {
-    const engine::Engine& engine = panel.engine();
-    const Place place{Vec2(1.f, 1.f), Vec2(260.f, 72.f), Vec2(-410.f, -50.f)};
-    const Place icon{Vec2(0.f, 0.5f), Vec2(34.f), Vec2(30.f, 0.f)};
     for (int unicorn = 0; unicorn < keys::SkinCount; ++unicorn) {
-        const bool videos = screen.adBasedProps.paidWithVideos(unicorn);
-        const std::string text =
-            videos ? tr(engine, "WatchVideo", "Watch a video")
-                   : tr(engine, "CharacterBuyFor", "Buy for") + " " +
-                         std::to_string(screen.prices[static_cast<std::size_t>(unicorn)]);
-        ui::Button& buy = menus::button(panel, numbered("Buys", unicorn), place, text,
-                                        videos ? palette::secondary : palette::gold);
-        // The text moves over to leave the icon its room.
-        if (SceneObject* words = buy.object().child("Label")) {
-            words->getComponent<ui::RectTransform>()->anchoredPosition.x = 20.f;
-        }
-        if (videos) {
-            videoBadge(buy.object(), "Icon", icon);
-        } else {
-            picture(buy.object(), "Icon", icon, "gem", palette::secondary);
-        }
-        buy.object().setActive(false);
-        screen.Buys.push_back(handle(buy));
+        screen.Buys.push_back(handle(previewBuyButton(
+            panel, numbered("Buys", unicorn), screen.adBasedProps.paidWithVideos(unicorn),
+            screen.prices[static_cast<std::size_t>(unicorn)])));
     }
 }
 

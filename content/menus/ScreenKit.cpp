@@ -121,6 +121,28 @@ SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& plac
     return badge.object();
 }
 
+ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos, int gems) {
+    const engine::Engine& engine = parent.engine();
+    const Place place{Vec2(1.f, 1.f), Vec2(260.f, 72.f), Vec2(-410.f, -50.f)};
+    const Place icon{Vec2(0.f, 0.5f), Vec2(34.f), Vec2(30.f, 0.f)};
+    const std::string text =
+        videos ? tr(engine, "WatchVideo", "Watch a video")
+               : tr(engine, "CharacterBuyFor", "Buy for") + " " + std::to_string(gems);
+    ui::Button& buy =
+        button(parent, std::move(name), place, text, videos ? palette::secondary : palette::gold);
+    // The text moves over to leave the icon its room.
+    if (SceneObject* words = buy.object().child("Label")) {
+        words->getComponent<ui::RectTransform>()->anchoredPosition.x = 20.f;
+    }
+    if (videos) {
+        videoBadge(buy.object(), "Icon", icon);
+    } else {
+        picture(buy.object(), "Icon", icon, "gem", palette::secondary);
+    }
+    buy.object().setActive(false);
+    return buy;
+}
+
 SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place) {
     ui::Image& hand = picture(parent, std::move(name), place, "hand", palette::hand);
     hand.object().setActive(false);

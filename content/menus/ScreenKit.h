@@ -88,6 +88,9 @@ engine::ui::Image& picture(SceneObject& parent, std::string name, const Place& p
                            std::string sprite, engine::Color color = engine::Color(1.f));
 // The "watch a video" badge, shown on offers paid with rewarded videos.
 SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place);
+// The character selection's buy button of a locked unicorn or item, under its preview: "Watch a
+// video" or "Buy for" the gem price, with the price's badge. Hidden until the good is looked at.
+engine::ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos, int gems);
 // A hidden tutorial hand that points at a control.
 SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place);
 // A bar: a dark track with a fill image (horizontal fill, `fill` full) named "<name>/Fill".

@@ -15,6 +15,7 @@
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \
     X(timedRewardsAutoplay)           \
+    X(customizationAutoplay)          \
     X(menuAutoplay)                   \
     X(stableAutoplay)
 

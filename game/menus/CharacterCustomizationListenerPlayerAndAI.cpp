@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
 #include "game/unicorn/UnicornSkins.h"
 
 namespace starmane {
@@ -30,10 +29,7 @@ void CharacterCustomizationListenerPlayerAndAI::dressPlayer() {
         }
     }
     // The body is the unicorn played with ("CHARACTERLOCK"), which the unicorn list chooses.
-    if (auto* body = S_Renderer.get()) {
-        body->object().setActive(true);
-        body->setLook(unicornSkinLook(chosenUnicorn()));
-    }
+    if (auto* body = S_Renderer.get()) body->setLook(unicornSkinLook(chosenUnicorn()));
 }
 
 void CharacterCustomizationListenerPlayerAndAI::dressComputer() {

@@ -112,24 +112,21 @@ void ItemPanelManager::ItemClickListener(int ItemNumber) {
     const int n = ItemNumber;
     if (n < 0 || n >= count()) return;
     CurrentIndex = n;
-    const bool owned = CharaterCustomization::IsItemPurchased(ItemType, n);
-    const bool secondTap = !ItemPurchsed && SelectedItemNumber == n;
-    if (paidWithVideos(n)) {
-        // Tapping the item whose video is awaited calls the request off.
-        if (const ItemRequest* pending = pendingRequest();
-            pending && pending->kind == ItemType && pending->number == n) {
-            cancelPendingRequest();
-            return;
-        }
-        if (!owned) {
-            secondTap ? requestVideo(n) : tryOn(n);
-            return;
-        }
-    } else if (!owned) {
-        secondTap ? buyWithGems(n) : tryOn(n);
+    // Tapping the item whose video is awaited calls the request off.
+    if (const ItemRequest* pending = pendingRequest();
+        pending && pending->kind == ItemType && pending->number == n) {
+        cancelPendingRequest();
         return;
     }
-    wear(n);
+    if (CharaterCustomization::IsItemPurchased(ItemType, n)) {
+        wear(n);
+    } else if (ItemPurchsed || SelectedItemNumber != n) {
+        tryOn(n);
+    } else if (paidWithVideos(n)) {  // the second tap on the item tried on pays for it
+        requestVideo(n);
+    } else {
+        buyWithGems(n);
+    }
 }
 
 void ItemPanelManager::buyWithGems(int n) {

@@ -1,5 +1,7 @@
 // Runs the real executable, as a player's shell or CI would.
 #include "content/ContentPaths.h"
+#include "content/customization/ItemCatalogue.h"
+#include "platform/store/FileStore.h"
 #include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +312,52 @@ TEST_F(RunnerTest, TheCalendarPaysDayByDayAtTheDatesGiven) {
         EXPECT_EQ(store["LastReward"], launch.day) << launch.now;
         EXPECT_EQ(store["GEMS_KEY"], launch.gems) << launch.now;
     }
+}
+
+// From a launch with gems saved: every item panel opened, wings bought, a horn unlocked with two
+// test videos, the act started; the store keeps both, worn.
+TEST_F(RunnerTest, AScriptDressesTheUnicornInTheCharacterSelection) {
+    {
+        auto opened = platform::openFileStore(fs::path(dataDir()) / "progress.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        opened.store->setInt("GEMS_KEY", 1000);
+        ASSERT_TRUE(opened.store->save());
+    }
+    const std::string panel = "CharacterSelection(Clone)/Panel/";
+    std::string lines =
+        "{\"t\": 16, \"tapText\": \"Play\"}\n"
+        "{\"t\": 17.5, \"tapText\": \"Green Meadows\"}\n"
+        "{\"t\": 19, \"tapText\": \"The Old Oak\"}\n";
+    const auto tap = [&lines, &panel](double t, const std::string& path) {
+        lines += "{\"t\": " + std::to_string(t) + ", \"tap\": \"" + panel + path + "\"}\n";
+    };
+    for (int kind = 1; kind <= 5; ++kind) tap(20 + 0.5 * kind, "Tabs/Tab" + std::to_string(kind));
+    tap(23, "Tabs/Tab1");
+    tap(23.5, "WingsPanel/bar/Viewport/Content/Row0/Item1");
+    tap(24, "WingsPanel/Buy1");
+    tap(25, "Tabs/Tab3");
+    tap(25.5, "HornsPanel/bar/Viewport/Content/Row1/Item3");
+    tap(26, "HornsPanel/Buy3");
+    tap(33, "HornsPanel/Buy3");
+    tap(40, "StartLevelreal");
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run =
+        runStarmane("--headless --seconds 46 --script " + file("dress.jsonl", lines) +
+                    " --report " + report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+    EXPECT_EQ(json["scene"], "GamePlay");
+    const auto store =
+        nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
+    EXPECT_EQ(store["GEMS_KEY"], 1000 - starmane::content::customization::gemPrice(
+                                            starmane::CharaterCustomization::Items::Wings));
+    EXPECT_EQ(store["Char_CustomizationWings1"], 1);
+    EXPECT_EQ(store["Item_Wings"], 1);
+    EXPECT_EQ(store["Horns3"], 2);
+    EXPECT_EQ(store["Char_CustomizationHorns3"], 1);
+    EXPECT_EQ(store["Item_Horns"], 3);
+    EXPECT_EQ(store["Item_Hair"], 0);
 }
 
 TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {

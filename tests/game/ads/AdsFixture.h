@@ -111,6 +111,15 @@ class AdsTest : public StoreTest {
         return controller;
     }
 
+    // The rewarded video asked for last plays to its end and is closed; its payout has come.
+    void watchShowingVideo() {
+        step();
+        ASSERT_NE(ads().showing(), nullptr) << "a rewarded video is playing";
+        stepSeconds(3.5);
+        ads().closeShowing();
+        stepSeconds(0.5);
+    }
+
     // A controller past its start-up schedule, with every format loaded.
     AdController& readyController() {
         AdController& controller = makeController();

@@ -291,14 +291,6 @@ class CharacterSelectionVideoTest : public AdsTest {
         return *root.getComponent<CharacterSelection>();
     }
 
-    void watchVideo() {
-        step();
-        ASSERT_NE(ads().showing(), nullptr);
-        stepSeconds(3.5);
-        ads().closeShowing();
-        stepSeconds(0.5);
-    }
-
     int watched() { return store().getInt("Skins" + std::to_string(kVideoUnicorn), 0); }
 
     Unicorns unicorns{store()};
@@ -320,7 +312,7 @@ TEST_F(CharacterSelectionVideoTest, BuyingWithVideosGrantsAtTheRequiredCount) {
         CharacterSelection& screen = openScreen();
         screen.ChangeSkin(kVideoUnicorn);
         screen.BuySkin();
-        watchVideo();
+        watchShowingVideo();
         EXPECT_EQ(watched(), c.before + 1);
         EXPECT_EQ(unicorns.owned(kVideoUnicorn), c.ownedAfter);
         EXPECT_EQ(unicorns.chosen(), c.ownedAfter ? kVideoUnicorn : 0);
@@ -349,7 +341,7 @@ TEST_F(CharacterSelectionVideoTest, AVideoThatEndsAfterTheScreenClosedPaysNothin
     screen.BuySkin();
     EXPECT_TRUE(PluginCallBackManager::isRegistered(screen));
     scene().destroy(screen.object());
-    watchVideo();
+    watchShowingVideo();
     EXPECT_EQ(watched(), 0);
     EXPECT_FALSE(unicorns.owned(kVideoUnicorn));
     EXPECT_EQ(PluginCallBackManager::registrationCount(), 0u);
@@ -369,7 +361,7 @@ TEST_F(CharacterSelectionVideoTest, PressingAgainAfterAnUnfinishedVideoPaysOnce)
     EXPECT_EQ(watched(), 0);
     screen.BuySkin();
     EXPECT_EQ(PluginCallBackManager::registrationCount(), 1u);
-    watchVideo();
+    watchShowingVideo();
     EXPECT_EQ(watched(), 1);
     EXPECT_EQ(PluginCallBackManager::registrationCount(), 0u);
 }

@@ -65,11 +65,7 @@ class SelectionTest : public AdsTest {
 
     // The rewarded video asked for last plays to its end and pays; then the next one loads.
     void watchVideoToTheEnd() {
-        step();
-        ASSERT_NE(ads().showing(), nullptr) << "a rewarded video is playing";
-        stepSeconds(3.5);
-        ads().closeShowing();
-        stepSeconds(0.5);
+        watchShowingVideo();
         stepSeconds(kReloadSeconds);
     }
     static constexpr double kReloadSeconds = 4.0;

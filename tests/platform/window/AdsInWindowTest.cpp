@@ -537,6 +537,21 @@ const RewardedButton kRewardedButtons[] = {
          return summaryButton(test, "UnicornSurpriseWigit/ClaimWithAd");
      },
      [](AdsInWindowTest& test) { return double(test.store().getInt("SKINS2")); }, 1.0},
+    {"ItemVideo",
+     [](AdsInWindowTest& test) {
+         test.enterMenu();
+         MenuManagerScript* menus = MenuManagerScript::instance.get();
+         if (!menus) return std::string("(no menus)");
+         menus->destroyOpenScreens();
+         menus->open(menus->ChracterSelection);
+         test.frames(1.0);
+         // A horn that takes videos, tried on; its buy button asks for one.
+         const std::string panel = "CharacterSelection(Clone)/Panel/";
+         test.click(panel + "Tabs/Tab3");
+         test.click(panel + "HornsPanel/bar/Viewport/Content/Row1/Item3");
+         return panel + "HornsPanel/Buy3";
+     },
+     [](AdsInWindowTest& test) { return double(test.store().getInt("Horns3")); }, 1.0},
 };
 
 // A free spin paid for while the wheel is gone still clears the wait, through the store.
