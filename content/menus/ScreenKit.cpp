@@ -128,8 +128,8 @@ ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos,
     const std::string text =
         videos ? tr(engine, "WatchVideo", "Watch a video")
                : tr(engine, "CharacterBuyFor", "Buy for") + " " + std::to_string(gems);
-    ui::Button& buy =
-        button(parent, std::move(name), place, text, videos ? palette::secondary : palette::gold);
+    ui::Button& buy = menus::button(parent, std::move(name), place, text,
+                                    videos ? palette::secondary : palette::gold);
     // The text moves over to leave the icon its room.
     if (SceneObject* words = buy.object().child("Label")) {
         words->getComponent<ui::RectTransform>()->anchoredPosition.x = 20.f;
