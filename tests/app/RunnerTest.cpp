@@ -323,27 +323,34 @@ TEST_F(RunnerTest, AScriptDressesTheUnicornInTheCharacterSelection) {
         opened.store->setInt("GEMS_KEY", 1000);
         ASSERT_TRUE(opened.store->save());
     }
-    const std::string panel = "CharacterSelection(Clone)/Panel/";
-    std::string lines =
-        "{\"t\": 16, \"tapText\": \"Play\"}\n"
-        "{\"t\": 17.5, \"tapText\": \"Green Meadows\"}\n"
-        "{\"t\": 19, \"tapText\": \"The Old Oak\"}\n";
-    const auto tap = [&lines, &panel](double t, const std::string& path) {
-        lines += "{\"t\": " + std::to_string(t) + ", \"tap\": \"" + panel + path + "\"}\n";
+    // The main menu is up, past the launch scenes, the interstitial that greets it and the
+    // calendar (closed unclaimed).
+    constexpr double menu = 26.0;
+    std::string lines;
+    const auto at = [&lines](double t, const std::string& what, const std::string& target) {
+        lines +=
+            "{\"t\": " + std::to_string(menu + t) + ", \"" + what + "\": \"" + target + "\"}\n";
     };
-    for (int kind = 1; kind <= 5; ++kind) tap(20 + 0.5 * kind, "Tabs/Tab" + std::to_string(kind));
-    tap(23, "Tabs/Tab1");
-    tap(23.5, "WingsPanel/bar/Viewport/Content/Row0/Item1");
-    tap(24, "WingsPanel/Buy1");
-    tap(25, "Tabs/Tab3");
-    tap(25.5, "HornsPanel/bar/Viewport/Content/Row1/Item3");
-    tap(26, "HornsPanel/Buy3");
-    tap(33, "HornsPanel/Buy3");
-    tap(40, "StartLevelreal");
+    const auto tap = [&at](double t, const std::string& path) {
+        at(t, "tap", "CharacterSelection(Clone)/Panel/" + path);
+    };
+    at(-0.5, "tap", "DailyRewardMenu(Clone)/Panel/CloseButton");
+    at(0, "tapText", "Play");
+    at(1.5, "tapText", "Green Meadows");
+    at(3, "tapText", "The Old Oak");
+    for (int kind = 1; kind <= 5; ++kind) tap(4 + 0.5 * kind, "Tabs/Tab" + std::to_string(kind));
+    tap(7, "Tabs/Tab1");
+    tap(7.5, "WingsPanel/bar/Viewport/Content/Row0/Item1");
+    tap(8, "WingsPanel/Buy1");
+    tap(9, "Tabs/Tab3");
+    tap(9.5, "HornsPanel/bar/Viewport/Content/Row1/Item3");
+    tap(10, "HornsPanel/Buy3");
+    tap(17, "HornsPanel/Buy3");
+    tap(24, "StartLevelreal");
     const std::string report = (dir_ / "report.json").string();
-    const Outcome run =
-        runStarmane("--headless --seconds 46 --script " + file("dress.jsonl", lines) +
-                    " --report " + report + " --data-dir " + dataDir());
+    const Outcome run = runStarmane("--headless --seconds " + std::to_string(menu + 30) +
+                                    " --script " + file("dress.jsonl", lines) + " --report " +
+                                    report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(report));
     EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
