@@ -3,6 +3,7 @@
 #include "content/activities/ActTable.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/menus/TimedRewardButtons.h"
 #include "content/sound/GameSounds.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, hub_names::declare()));
     append(errors, checkNames(engine, menuTemplateNames()));
     append(errors, checkNames(engine, calendarNames()));
+    append(errors, checkNames(engine, menus::timedRewardNames()));
     return errors;
 }
 

@@ -90,8 +90,8 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
 }
 
 // The column of the other offers at the right. Screens that cannot yet lead back to the menu
-// (the shop and free stuff have no controls of their own yet) and the daily gift, whose giver
-// is still to come, wait hidden; the shown ones close up.
+// (the shop and free stuff have no controls of their own yet) wait hidden; the shown ones close
+// up.
 void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     struct Offer {
         const char* name;
@@ -105,7 +105,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
         {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, false},
         {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, true},
         {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, false},
-        {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, false},
+        {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, true},
         {"MoreGamesButton", "MainMenuMoreGames", "More Games", &MainMenu::MoreGamesButton, true},
     }};
     const Vec2 size(220.f, 70.f);
@@ -124,12 +124,12 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
         }
     }
     SceneObject& gift = menu.DailyGiftButton->object();
-    // The daily gift's timer and giver sit on "Daily Reward", where the router finds them.
-    widgets::fill(gift, "Daily Reward");
-    menu.WatchAdForGifts =
-        videoBadge(gift, "WatchAdForGifts", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
-            .handle();
-    menu.WatchAdForGifts->setActive(false);
+    SceneObject& dailyReward = widgets::fill(gift, "Daily Reward");
+    // On the corner, clear of the gift's name.
+    menu.WatchAdForGifts = handle(
+        videoButton(gift, "WatchAdForGifts", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-6.f, -4.f)}));
+    menu.WatchAdForGifts->object().setActive(false);
+    attachDailyGift(dailyReward, menu);
     const Vec2 moreGames =
         menu.MoreGamesButton->object().getComponent<ui::RectTransform>()->anchoredPosition;
     menu.AdLabel1 = videoBadge(panel, "AdLabel1",

@@ -1,6 +1,7 @@
 #include "content/menus/MenuScreenBuilders.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/menus/TimedRewardButtons.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace ui = engine::ui;
 namespace widgets = engine::ui::widgets;
+namespace terms = timed_reward_terms;
 
 constexpr float kWheelSize = 400.f;
 const Vec2 kWheelCentre(-230.f, 40.f);
@@ -51,9 +53,9 @@ SectorFace faceOf(const engine::Engine& engine, const WheelPrize* prize) {
         return {"gem", palette::secondary, std::to_string(prize->gems)};
     }
     if (prize->rewardType == "energy") {
-        return {"heart", palette::primary, tr(engine, "Energy", "Energy")};
+        return {"heart", palette::primary, tr(engine, terms::Energy, "Energy")};
     }
-    return {"star", palette::gold, tr(engine, "FreeSpin", "Free Spin")};
+    return {"star", palette::gold, tr(engine, terms::FreeSpin, "Free Spin")};
 }
 
 // A sector: a sixth of a pie from the pointer clockwise, turned to its place, with its prize
@@ -113,7 +115,7 @@ void buildControls(SceneObject& panel, SpinningWheelController& controller) {
             .object();
     controller.RemainingSpins = spinsLeft.handle();
     label(spinsLeft, "FreeSpins", {Vec2(0.4f, 0.5f), Vec2(200.f, 50.f), Vec2(0.f)},
-          tr(engine, "FreeSpins", "Free spins"), 26.f);
+          tr(engine, terms::FreeSpins, "Free spins"), 26.f);
     controller.RemaininSpins = handle(label(
         spinsLeft, "RemaininSpins", {Vec2(0.85f, 0.5f), Vec2(60.f, 50.f), Vec2(0.f)}, "0", 32.f));
 
@@ -130,11 +132,11 @@ void buildControls(SceneObject& panel, SpinningWheelController& controller) {
     label(price, "Price", {Vec2(0.6f, 0.5f), Vec2(70.f, 40.f), Vec2(0.f)},
           std::to_string(SpinningWheelController::SpinPrice), 28.f);
     label(spin.object(), "Label", {Vec2(0.5f, 0.4f), Vec2(280.f, 70.f), Vec2(0.f)},
-          tr(engine, "Spin", "Spin!"), 46.f);
+          tr(engine, terms::Spin, "Spin!"), 46.f);
 
     ui::Button& watch =
         button(panel, "WatchAdButton", {Vec2(0.5f), Vec2(300.f, 76.f), Vec2(x, 150.f)},
-               tr(engine, "FreeSpin", "Free Spin"), palette::primary);
+               tr(engine, terms::FreeSpin, "Free Spin"), palette::primary);
     controller.watchAdbtn = handle(watch);
     controller.adLable =
         videoBadge(watch.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-18.f, 6.f)})
@@ -154,7 +156,7 @@ void buildResult(SceneObject& panel, SpinningWheelController& controller) {
     ui::Image& card = widgets::image(box, "Card", {Vec2(0.5f), Vec2(480.f, 400.f), Vec2(0.f)},
                                      palette::card, "rounded");
     label(card.object(), "YouWon", {Vec2(0.5f, 0.f), Vec2(440.f, 60.f), Vec2(0.f, 50.f)},
-          tr(engine, "YouWon", "You won!"), 40.f);
+          tr(engine, terms::YouWon, "You won!"), 40.f);
     controller.rewardImage =
         handle(picture(card.object(), "RewardImage", {Vec2(0.5f, 0.4f), Vec2(120.f), Vec2(0.f)},
                        "gem", palette::secondary));
@@ -162,7 +164,7 @@ void buildResult(SceneObject& panel, SpinningWheelController& controller) {
         card.object(), "RewardText", {Vec2(0.5f, 0.64f), Vec2(400.f, 60.f), Vec2(0.f)}, "", 42.f));
     ui::Button& take =
         button(card.object(), "ClaimButton", {Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -60.f)},
-               tr(engine, "Claim", "Claim"), palette::accept);
+               tr(engine, terms::Claim, "Claim"), palette::accept);
     take.onClick.subscribe(handle(controller), [wheel = handle(controller)] {
         if (wheel) wheel->CloseDialogueBox();
     });
@@ -176,7 +178,7 @@ void buildResult(SceneObject& panel, SpinningWheelController& controller) {
 void buildSpinWheel(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "SpinWheel", "Spin the Wheel"), {1000.f, 560.f});
+        dialogPanel(root, tr(root.engine(), terms::SpinWheel, "Spin the Wheel"), {1000.f, 560.f});
     auto& controller = root.addComponent<SpinningWheelController>();
     auto& sound = root.addComponent<engine::AudioSource>();
     controller.audioSource = engine::handleTo(sound);

@@ -2,14 +2,82 @@
 
 #include "content/menus/ScreenKit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/economy/BoostTimer.h"
+#include "game/economy/ClaimRewardClicked.h"
+#include "game/economy/DailyGifts.h"
+#include "game/economy/DailyRewards.h"
 #include "game/menus/MainMenu.h"
+#include "game/unicorn/UnicornSkins.h"
 
 namespace starmane::content::menus {
 
+namespace ui = engine::ui;
 namespace widgets = engine::ui::widgets;
+namespace terms = timed_reward_terms;
+
+namespace {
+
+// One picture per gift of the sequence: gems, an energy, unicorn 5 in its coat, a mane, a
+// jewelled band and wings.
+std::vector<engine::ui::Picture> giftPictures() {
+    return {
+        {"gem", palette::secondary},
+        {"heart", palette::primary},
+        {"unicorn", unicornSkinLook(5).coat},
+        {"mane", palette::primary},
+        {"star", palette::gold},
+        {"wings", engine::Color(0.75f, 0.88f, 1.f, 1.f)},
+    };
+}
+
+}  // namespace
+
+engine::ContentNames timedRewardNames() {
+    engine::ContentNames names{"the timed rewards", {}};
+    names.add(terms::SpinWheel, terms::Spin, terms::FreeSpin, terms::FreeSpins, terms::YouWon,
+              terms::Claim, terms::Energy, terms::Boost, terms::GiftAvailable, terms::GiftCollected,
+              terms::RewardsClaimed);
+    return names;
+}
+
+// The gift button shows the next gift at its left, its name above and the countdown below.
+void attachDailyGift(SceneObject& dailyReward, MainMenu& menu) {
+    const engine::Engine& engine = dailyReward.engine();
+    SceneObject& gift = menu.DailyGiftButton->object();
+    if (SceneObject* name = gift.child("Label")) {
+        name->getComponent<engine::ui::RectTransform>()->anchorAt(Vec2(0.6f, 0.32f),
+                                                                  Vec2(150.f, 34.f));
+        name->getComponent<engine::ui::Text>()->fontSize = 24.f;
+    }
+    ui::Text& countdown =
+        label(gift, "RemainingTime", {Vec2(0.6f, 0.74f), Vec2(150.f, 28.f), Vec2(0.f)}, "", 20.f);
+    ui::Image& next =
+        picture(gift, "RewardSprite", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(36.f, 0.f)}, "gift");
+
+    auto& timer = dailyReward.addComponent<DailyRewards>();
+    timer.dailySpinButton = menu.DailyGiftButton;
+    timer.remainingTime = handle(countdown);
+    timer.availableText = tr(engine, terms::GiftAvailable, "Gift Available");
+    timer.collectedText = tr(engine, terms::GiftCollected, "Gift Collected");
+    auto& giver = dailyReward.addComponent<ClaimRewardClicked>();
+    giver.RewardSprite = handle(next);
+    giver.RewardSprites = giftPictures();
+    giver.DefaultSprite = {"gift", palette::gold};
+    giver.TimerText = handle(countdown);
+    giver.mainMenu = handle(menu);
+    giver.claimedText = tr(engine, terms::RewardsClaimed, "Rewards Claimed");
+    // A claim, then the next wait: the first claim uses the first visit's free one, and only
+    // then, with none left, does the wait start.
+    const auto claim = [giver = handle(giver), timer = handle(timer)] {
+        if (giver) giver->Claim();
+        if (timer) timer->playdailySpinButton();
+    };
+    menu.DailyGiftButton->onClick.subscribe(handle(giver), claim);
+    menu.GiftVideoWatched.subscribe(handle(giver), claim);
+}
 
 void attachBoostTimer(SceneObject& horseStable, MainMenu& menu) {
     const engine::Engine& engine = horseStable.engine();
@@ -21,7 +89,7 @@ void attachBoostTimer(SceneObject& horseStable, MainMenu& menu) {
     boost.WatchadButton = menu.WatchAdForBoost->object().handle();
     boost.Timer = {"clock", palette::secondary};
     boost.Boost = {"star", palette::gold};
-    boost.readyText = tr(engine, "Boost", "BOOST");
+    boost.readyText = tr(engine, terms::Boost, "BOOST");
     // A dark pill under the countdown, drawn before the button's other parts.
     SceneObject& pill =
         widgets::image(stable, "TimerPill", {Vec2(0.5f, 1.f), Vec2(170.f, 34.f), Vec2(0.f, 22.f)},
@@ -41,10 +109,13 @@ void attachBoostTimer(SceneObject& horseStable, MainMenu& menu) {
     boost.Tutorial =
         tutorialHand(stable, "BoostTutorial", {Vec2(0.f, 0.5f), Vec2(80.f), Vec2(-50.f, 0.f)})
             .handle();
-    // A visit takes the boost: the next wait starts before the stable loads.
-    menu.StableButton->onClick.subscribe(handleTo(boost), [timer = handleTo(boost)] {
+    // A visit takes the boost, and so does a video for one: the next wait starts before the
+    // stable loads.
+    const auto taken = [timer = handleTo(boost)] {
         if (timer) timer->playdailySpinButton();
-    });
+    };
+    menu.StableButton->onClick.subscribe(handleTo(boost), taken);
+    menu.BoostVideoWatched.subscribe(handleTo(boost), taken);
 }
 
 }  // namespace starmane::content::menus

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/state/GameConstants.h"
 #include "game/state/StoredDates.h"
 
 #include <fmt/format.h>
@@ -49,11 +48,6 @@ void DayTimer::showText(const std::string& text) {
 
 void DayTimer::startWait() {
     writeStoredDate(playKey_.name, engine().wallClock().now());
-    dateCheck();
-}
-
-void DayTimer::resetTime() {
-    GameConstants::writeText(playKey_.name, playKey_.fallback);
     dateCheck();
 }
 

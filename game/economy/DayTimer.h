@@ -40,8 +40,6 @@ class DayTimer : public engine::Component {
 
     // Starts the next wait: now is the moment the reward was taken.
     void startWait();
-    // Makes the reward ready now: its start goes back to the default date.
-    void resetTime();
 
   protected:
     // `playKey` holds the start of the wait, `nextKey` (when stored) the end of the countdown.

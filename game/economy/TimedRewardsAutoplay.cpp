@@ -1,5 +1,6 @@
-// The bot and the main menu's timed rewards: it spins the wheel while spins are free, takes
-// each prize and goes back; out of energy it follows the hand to the stable's boost.
+// The bot and the main menu's timed rewards: it takes the daily gift when the button is awake,
+// spins the wheel while spins are free, takes each prize and goes back; out of energy it
+// follows the hand to the stable's boost.
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/Taps.h"
@@ -48,6 +49,7 @@ class TimedRewardsAutoplay : public ButtonAutoplay {
         if (boost && boost->Tutorial && boost->Tutorial->activeInHierarchy()) {
             if (auto found = pressable({&menu.StableButton}); !found.empty()) return found;
         }
+        if (auto gift = pressable({&menu.DailyGiftButton}); !gift.empty()) return gift;
         // What the wheel would show on opening.
         if (SpinningWheelController::spinIsFree(scene.engine().wallClock().now())) {
             return pressable({&menu.SpinWheelButton});

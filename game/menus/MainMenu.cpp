@@ -10,6 +10,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/economy/DailyGifts.h"
 #include "game/economy/DailyReward.h"
 #include "game/menus/Header.h"
 #include "game/menus/SceneChanges.h"
@@ -60,7 +61,7 @@ void MainMenu::created() {
     onClick(ShopButton, [this] { openshop(); });
     onClick(SpinWheelButton, [this] { SpinningWheelClicked(); });
     onClick(FreeStuffButton, [this] { FreeStuffListener(); });
-    onClick(DailyGiftButton, [this] { DailyGiftClicked(); });
+    onClick(WatchAdForGifts, [this] { WatchAdFor_Gift(); });
     onClick(MoreGamesButton, [this] { moreGamesButtonClicked(); });
     onClick(WatchAdForBoost, [this] { WatchAdFor_Boost(); });
     onClick(UnlockAllLevels, [this] { UnlockAllLevelsClicked(); });
@@ -208,12 +209,6 @@ void MainMenu::moreGamesButtonClicked() {
     askAdFor(AdConstants::States::OnMoreGames);
 }
 
-// With claims left the gift giver on the button hands the gift out; with none left a video
-// fetches one.
-void MainMenu::DailyGiftClicked() {
-    if (GameConstants::GetGifts() <= 0) WatchAdFor_Gift();
-}
-
 void MainMenu::WatchAdFor_Gift() {
     mediumImpact(engine());
     requestVideo(RewardTypes::FreeGift,
@@ -231,6 +226,7 @@ void MainMenu::WatchAdFor_Boost() {
         RewardTypes::FreeBoost,
         [this, addBoost] {
             addBoost();
+            BoostVideoWatched.raise();
             HorseStableClicked();
         },
         addBoost);
@@ -244,8 +240,11 @@ void MainMenu::requestVideo(RewardTypes type, std::function<void()> reward,
 }
 
 void MainMenu::checkGifts() {
-    // Claims may run below zero; any count without a claim left wants the video.
-    show(WatchAdForGifts, GameConstants::GetGifts() <= 0);
+    // Claims may run below zero; any count without a claim left wants the video, until the
+    // gifts are all given (a video then would pay nothing).
+    if (auto* badge = WatchAdForGifts.get()) {
+        badge->object().setActive(GameConstants::GetGifts() <= 0 && !giftSequenceOver());
+    }
 }
 
 void MainMenu::CheckBoost() {

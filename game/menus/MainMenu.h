@@ -43,7 +43,7 @@ class MainMenu : public MenuScreen {
     engine::Handle<engine::ui::Text> RemainingBoostText;
     // Watch-a-video badges; the boost's is a button of its own.
     engine::Handle<engine::ui::Button> WatchAdForBoost;
-    engine::Handle<engine::SceneObject> WatchAdForGifts;
+    engine::Handle<engine::ui::Button> WatchAdForGifts;
     // A test control (never in release builds, shown only with the router's IsTesting):
     // opens every act of every episode.
     engine::Handle<engine::ui::Button> UnlockAllLevels;
@@ -51,6 +51,9 @@ class MainMenu : public MenuScreen {
     // A video watched for a daily gift: the gift giver on the "Daily Reward" button hands the
     // gift out.
     engine::Event<> GiftVideoWatched;
+    // A video watched for a boost, raised before the menu leaves for the stable: the boost
+    // timer on "Horse Stable" starts its next wait.
+    engine::Event<> BoostVideoWatched;
 
     void Play();
     void CallEpisodeSelection();
@@ -60,7 +63,6 @@ class MainMenu : public MenuScreen {
     void SpinningWheelClicked();
     void FreeStuffListener();
     void moreGamesButtonClicked();
-    void DailyGiftClicked();
     void WatchAdFor_Gift();
     void WatchAdFor_Boost();
     void checkGifts();

@@ -475,4 +475,50 @@ TEST_F(RunnerTest, AFullDiskAtStartIsNamedWithTheDataDir) {
     EXPECT_NE(run.output.find("the disk is full"), std::string::npos) << run.output;
 }
 
+// The timed rewards scripted as a player plays them on two days, the calendar set by --now: the
+// first day takes the gift, spins the wheel and visits the stable; the next day the gift and
+// the boost are ready again, and an hour later the gift is not.
+TEST_F(RunnerTest, NowPlaysTheTimedRewardsOnTheDayItNames) {
+    const std::string closeCalendar =
+        "{\"t\": 1.0, \"tap\": \"DailyRewardMenu(Clone)/Panel/CloseButton\"}\n";
+    const std::string gift = "{\"t\": 1.5, \"tap\": \"MainMenu(Clone)/Menu/DailyGiftButton\"}\n";
+    const std::string wheel = "SpinWheel(Clone)/Panel/";
+    const std::string firstDay =
+        closeCalendar + gift + "{\"t\": 2.0, \"tap\": \"MainMenu(Clone)/Menu/SpinWheelButton\"}\n" +
+        "{\"t\": 2.5, \"tap\": \"" + wheel + "SpinButton\"}\n" + "{\"t\": 12.0, \"tap\": \"" +
+        wheel + "DialogueBox/Card/ClaimButton\"}\n" + "{\"t\": 12.5, \"tap\": \"" + wheel +
+        "BackButton\"}\n" + "{\"t\": 13.0, \"tap\": \"MainMenu(Clone)/Menu/BoostButton\"}\n";
+    const auto play = [this](const std::string& now, const std::string& name,
+                             const std::string& script, int seconds) {
+        const std::string report = (dir_ / (name + ".json")).string();
+        const Outcome run =
+            runStarmane("--headless --scene MainMenu --now " + now + " --seconds " +
+                        std::to_string(seconds) + " --script " + file(name + ".jsonl", script) +
+                        " --report " + report + " --data-dir " + dataDir());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto errors = nlohmann::json::parse(std::ifstream(report))["errors"];
+        const Outcome dump = runStarmane("--dump-store --data-dir " + dataDir());
+        return std::make_pair(errors, nlohmann::json::parse(dump.output));
+    };
+
+    const auto [firstErrors, first] = play("2026-12-23T09:00:00", "first", firstDay, 16);
+    EXPECT_TRUE(firstErrors.empty()) << firstErrors;
+    EXPECT_EQ(first["S_PlayingDay"], 1);
+    EXPECT_EQ(first["PlayDate"], "12/23/2026 09:00:01");
+    EXPECT_EQ(first["Stable_PlayDate"], "12/23/2026 09:00:13");
+    EXPECT_TRUE(first.contains("PlayTime")) << "the wheel was spun";
+
+    const std::string boost = "{\"t\": 2.0, \"tap\": \"MainMenu(Clone)/Menu/BoostButton\"}\n";
+    const auto [nextErrors, next] =
+        play("2026-12-24T09:00:30", "next", closeCalendar + gift + boost, 4);
+    EXPECT_TRUE(nextErrors.empty()) << nextErrors;
+    EXPECT_EQ(next["S_PlayingDay"], 2);
+    EXPECT_EQ(next["Stable_PlayDate"].get<std::string>().substr(0, 10), "12/24/2026");
+
+    const auto [laterErrors, later] = play("2026-12-24T10:00:00", "later", closeCalendar + gift, 3);
+    ASSERT_EQ(laterErrors.size(), 1u) << laterErrors;
+    EXPECT_NE(laterErrors[0].get<std::string>().find("not interactable"), std::string::npos);
+    EXPECT_EQ(later["S_PlayingDay"], 2);
+}
+
 }  // namespace

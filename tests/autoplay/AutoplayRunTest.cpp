@@ -25,8 +25,8 @@ class AutoplayRunTest : public GameScenesTest {
 };
 
 TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
-    // A fresh install: the calendar opens over the menu, and the bot claims its first day. The
-    // spin wheel's wait is running, so the gems counted are the summary's alone.
+    // A fresh install: the calendar opens over the menu, and the bot claims its first day, then
+    // the daily gift's first (20 gems). The spin wheel's wait is running, so it pays nothing.
     store().setInt("FirstSpin", 1);
     store().setString("PlayTime", engine::formatInvariantDate(engine().wallClock().now()));
     enterMenuWithCalendar();
@@ -41,8 +41,8 @@ TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
     const autoplay::ActWon& won = bot.record().actsWon.front();
     EXPECT_EQ(won.episode, 0);
     EXPECT_EQ(won.act, 0);
-    for (const char* strategy : {"daily rewards", "menus", "cut scenes", "objective",
-                                 "walk up to the activity", "gauge"}) {
+    for (const char* strategy : {"daily rewards", "timed rewards", "menus", "cut scenes",
+                                 "objective", "walk up to the activity", "gauge"}) {
         EXPECT_NE(std::find(won.strategies.begin(), won.strategies.end(), strategy),
                   won.strategies.end())
             << strategy;
@@ -50,8 +50,9 @@ TEST_F(AutoplayRunTest, WinsTheFirstActThroughItsSummaryFromTheMainMenu) {
     EXPECT_TRUE(nextActPlaying()) << "the summary's way on was taken";
     EXPECT_EQ(store().getInt("ACTLOCKS0"), 1);
     EXPECT_EQ(store().getInt("LastReward"), 1) << "the calendar's first day was claimed";
-    EXPECT_EQ(GameConstants::getGems(), gems + 50 + 100)
-        << "the calendar's and the summary's gems were collected";
+    EXPECT_EQ(store().getInt("S_PlayingDay"), 1) << "the daily gift's first was taken";
+    EXPECT_EQ(GameConstants::getGems(), gems + 50 + 20 + 100)
+        << "the calendar's, the gift's and the summary's gems were collected";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The bot meets the main menu's timed rewards as a player would: with a free spin waiting it
-// opens the wheel, spins, takes the prize, goes back and plays on; out of energy it follows the
-// hand to the boost.
+// The bot meets the main menu's timed rewards as a player would: it takes a waiting gift; with a
+// free spin waiting it opens the wheel, spins, takes the prize, goes back and plays on; out of
+// energy it follows the hand to the boost.
 #include "engine/core/DateText.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/economy/SpinningWheelController.h"
@@ -22,6 +22,7 @@ class TimedRewardsAutoplayTest : public GameScenesTest {
         store().setInt("My_FirstTime", 1);
         store().setInt("FirstSpin", 1);
         store().setInt("IsHealth_FirstTime", 1);
+        store().setInt("DailyRewards", 1);
         SpinningWheelController::freeAvailable = false;
     }
 
@@ -35,13 +36,14 @@ class TimedRewardsAutoplayTest : public GameScenesTest {
     }
 };
 
-TEST_F(TimedRewardsAutoplayTest, AFreeSpinIsSpunAndThePlayGoesOn) {
+TEST_F(TimedRewardsAutoplayTest, TheGiftIsTakenAFreeSpinSpunAndThePlayGoesOn) {
     store().setString("PlayTime", "01/01/2000 00:00:00");
     enterMenu();
     const std::string waitBefore = store().getString("PlayTime");
     Autoplayer bot(engine(), {.acts = std::nullopt, .idleSeconds = 45.0, .actSeconds = 300.0});
     playUntil(
         bot, [] { return EpisodeSelection::Instance.get() != nullptr; }, 120.0);
+    EXPECT_EQ(store().getInt("S_PlayingDay"), 1) << "the gift was taken";
     EXPECT_NE(store().getString("PlayTime"), waitBefore) << "the wheel was spun";
     EXPECT_FALSE(SpinningWheelController::spinIsFree(engine().wallClock().now()));
 }

@@ -1,6 +1,7 @@
 #include "content/sound/SoundRecipes.h"
-#include "engine/i18n/Localization.h"
 #include "game/economy/BoostTimer.h"
+#include "game/economy/ClaimRewardClicked.h"
+#include "game/economy/DailyGifts.h"
 #include "game/economy/SpinningWheelController.h"
 #include "platform/ui_draw/UiDrawer.h"
 #include "tests/content/menus/GameScenesFixture.h"
@@ -13,17 +14,6 @@ namespace starmane::testing {
 namespace {
 
 class TimedRewardsContentTest : public GameScenesTest {};
-
-// The texts the timed rewards look up, in the game's own tables (every English term has its
-// translations; the localization test holds them to that).
-TEST_F(TimedRewardsContentTest, EveryTermTheScreensShowIsInTheTables) {
-    const auto* localization = engine::i18n::Localization::of(engine());
-    ASSERT_NE(localization, nullptr);
-    for (const char* term :
-         {"SpinWheel", "Spin", "FreeSpin", "FreeSpins", "YouWon", "Claim", "Energy", "Boost"}) {
-        EXPECT_TRUE(localization->has(term)) << term;
-    }
-}
 
 // What the wheel shows is drawable, and its result pictures come in the prizes' order.
 TEST_F(TimedRewardsContentTest, TheWheelsPicturesAreShapesTheRendererDraws) {
@@ -44,6 +34,18 @@ TEST_F(TimedRewardsContentTest, TheWheelsPicturesAreShapesTheRendererDraws) {
             return sound.name == clip;
         })) << clip;
     }
+}
+
+// One drawable picture per gift of the sequence, and one for when it is over.
+TEST_F(TimedRewardsContentTest, EachGiftHasAPictureTheRendererDraws) {
+    enterMenu();
+    const auto* giver = scene().findComponent<ClaimRewardClicked>();
+    ASSERT_NE(giver, nullptr);
+    EXPECT_EQ(giver->RewardSprites.size(), static_cast<std::size_t>(GiftSequenceLength));
+    for (const auto& picture : giver->RewardSprites) {
+        EXPECT_TRUE(platform::UiDrawer::knownSprite(picture.sprite)) << picture.sprite;
+    }
+    EXPECT_TRUE(platform::UiDrawer::knownSprite(giver->DefaultSprite.sprite));
 }
 
 TEST_F(TimedRewardsContentTest, TheBoostsPicturesAreShapesTheRendererDraws) {

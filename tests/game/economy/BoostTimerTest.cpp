@@ -137,6 +137,19 @@ TEST_F(BoostTimerTest, TakingTheBoostRestartsTheWaitAndLeavesAReminder) {
     EXPECT_EQ(activeScene(), "MainMenu") << "the stable loads behind the loading screen";
 }
 
+// A video's boost goes straight to the stable, and the wait starts again there too.
+TEST_F(BoostTimerTest, AVideosBoostRestartsTheWait) {
+    store().setInt("Number_of_Boosts", 1);
+    energy(3, 5);
+    boostTaken(5h);
+    boostTimer();
+    MainMenu::Instance.get()->BoostVideoWatched.raise();
+    const auto taken = engine::parseInvariantDate(store().getString("Stable_PlayDate"));
+    ASSERT_TRUE(taken);
+    EXPECT_LT(engine().wallClock().now() - *taken, 2s);
+    EXPECT_EQ(boostReminders(), 1);
+}
+
 // A day after the boost was taken, a launch with the calendar a day on finds it ready.
 TEST_F(BoostTimerTest, ADayLaterTheBoostIsReadyAgain) {
     store().setInt("Number_of_Boosts", 0);

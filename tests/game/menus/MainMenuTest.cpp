@@ -175,13 +175,17 @@ TEST_F(MainMenuTest, UnlimitedEnergyDisablesTheBoostAndHidesItsVideo) {
     }
 }
 
-TEST_F(MainMenuTest, TheGiftVideoBadgeShowsWhenNoClaimIsLeft) {
+TEST_F(MainMenuTest, TheGiftVideoBadgeShowsWhenNoClaimIsLeftUntilTheGiftsAreAllGiven) {
     enterMenu();
     for (int gifts : {1, 0, -1}) {
         store().setInt("Number_of_gifts", gifts);
         menu().checkGifts();
-        EXPECT_EQ(menu().WatchAdForGifts->activeSelf(), gifts <= 0) << gifts << " claims";
+        EXPECT_EQ(menu().WatchAdForGifts->object().activeSelf(), gifts <= 0) << gifts << " claims";
     }
+    // Once every gift is given, a video would pay nothing.
+    store().setInt("S_PlayingDay", 6);
+    menu().checkGifts();
+    EXPECT_FALSE(menu().WatchAdForGifts->object().activeSelf());
 }
 
 TEST_F(MainMenuTest, PlayWithoutEnergySpendsTheOverdraftAndStays) {

@@ -467,7 +467,25 @@ std::string spinWheelVideo(AdsInWindowTest& test) {
     return wheel ? pathOf(wheel->watchAdbtn) : std::string("(no spin wheel)");
 }
 
+// The main menu of a later visit: the calendar done, no free gift claim left, one boost.
+std::string laterMainMenu(AdsInWindowTest& test) {
+    test.store().setInt("My_FirstTime", 1);
+    test.store().setInt("DailyRewards", 1);
+    test.store().setInt("Number_of_gifts", 0);
+    test.store().setInt("Number_of_Boosts", 1);
+    test.store().setString("Stable_PlayDate",
+                           engine::formatInvariantDate(test.engine().wallClock().now()));
+    test.enterMenu();
+    return "MainMenu(Clone)/Menu/";
+}
+
 const RewardedButton kRewardedButtons[] = {
+    {"GiftVideo",
+     [](AdsInWindowTest& test) { return laterMainMenu(test) + "DailyGiftButton/WatchAdForGifts"; },
+     [](AdsInWindowTest& test) { return double(test.store().getInt("S_PlayingDay")); }, 1.0},
+    {"BoostVideo",
+     [](AdsInWindowTest& test) { return laterMainMenu(test) + "BoostButton/WatchAdForBoost"; },
+     [](AdsInWindowTest& test) { return double(test.store().getInt("Number_of_Boosts")); }, 1.0},
     {"SpinWheelVideo", spinWheelVideo,
      [](AdsInWindowTest&) { return SpinningWheelController::freeAvailable ? 1.0 : 0.0; }, 1.0},
     {"MainMenuGems",
