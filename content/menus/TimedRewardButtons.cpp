@@ -20,15 +20,15 @@ namespace terms = timed_reward_terms;
 
 namespace {
 
-// One picture per gift of the sequence: gems, an energy, unicorn 5 in its coat, a mane, a
-// jewelled band and wings.
+// One picture per gift of the sequence: gems, an energy, unicorn 5 in its coat, a mane, a head
+// band and wings.
 std::vector<engine::ui::Picture> giftPictures() {
     return {
         {"gem", palette::secondary},
         {"heart", palette::primary},
         {"unicorn", unicornSkinLook(5).coat},
         {"mane", palette::primary},
-        {"star", palette::gold},
+        {"band", palette::gold},
         {"wings", engine::Color(0.75f, 0.88f, 1.f, 1.f)},
     };
 }
