@@ -29,11 +29,16 @@ bool hasParameter(std::string_view name) {
                        [name](const auto& parameter) { return parameter.name == name; });
 }
 
-bool exists(engine::Engine& engine, const engine::ContentName& name) {
+using Animators = std::map<std::string, std::shared_ptr<const engine::AnimatorController>>;
+
+bool exists(engine::Engine& engine, const engine::ContentName& name, const Animators& animators) {
     using engine::ContentKind;
     switch (name.kind) {
-        case ContentKind::AnimatorState:
-            return unicornController().stateIndex(name.name) >= 0;
+        case ContentKind::AnimatorState: {
+            if (name.animator.empty()) return unicornController().stateIndex(name.name) >= 0;
+            auto own = animators.find(name.animator);
+            return own != animators.end() && own->second && own->second->stateIndex(name.name) >= 0;
+        }
         case ContentKind::AnimatorParameter:
             return hasParameter(name.name);
         case ContentKind::Template:
@@ -54,16 +59,26 @@ void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names,
+                                    const Animators& animators) {
+    std::vector<std::string> errors;
+    for (const engine::ContentName& name : names.names) {
+        if (exists(engine, name, animators)) continue;
+        const std::string whose = name.animator.empty() ? "" : " of the " + name.animator;
+        errors.push_back(engine::format("{}: no {}{} named \"{}\"", names.user,
+                                        engine::contentKindName(name.kind), whose, name.name));
+    }
+    return errors;
+}
+
 }  // namespace
 
 std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names) {
-    std::vector<std::string> errors;
-    for (const engine::ContentName& name : names.names) {
-        if (exists(engine, name)) continue;
-        errors.push_back(engine::format("{}: no {} named \"{}\"", names.user,
-                                        engine::contentKindName(name.kind), name.name));
-    }
-    return errors;
+    return checkNames(engine, names, {});
+}
+
+std::vector<std::string> checkKind(engine::Engine& engine, const ActivityKind& kind) {
+    return checkNames(engine, kind.names, kind.animators);
 }
 
 std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& table) {
@@ -82,6 +97,11 @@ std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& t
                                                 row.kind, key));
             }
         }
+        if (kind && kind->validate) {
+            if (std::string wrong = kind->validate(row.parameters); !wrong.empty()) {
+                errors.push_back(engine::format("{}: {}", act, wrong));
+            }
+        }
         engine::ContentNames texts{act, {}};
         texts.add(engine::TermName(row.objective));
         for (const std::string& line : row.story) texts.add(engine::TermName(line));
@@ -94,7 +114,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     std::vector<std::string> errors;
     if (!ActTable::shippedError().empty()) errors.push_back(ActTable::shippedError());
     if (const ActivityKinds* kinds = ActivityKinds::of(engine)) {
-        for (const auto& kind : kinds->all()) append(errors, checkNames(engine, kind->names));
+        for (const auto& kind : kinds->all()) append(errors, checkKind(engine, *kind));
     } else {
         errors.push_back("no activity kinds are registered");
     }

@@ -9,6 +9,10 @@ namespace engine {
 class Engine;
 }
 
+namespace starmane {
+struct ActivityKind;
+}
+
 namespace starmane::content {
 
 class ActTable;
@@ -17,6 +21,8 @@ class ActTable;
 // and parameters of the unicorn, templates, sounds, terms and scenes. One error per missing
 // name, naming its user, its kind and the name.
 std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names);
+// The same for an activity kind, whose own animators hold the states it declares for them.
+std::vector<std::string> checkKind(engine::Engine& engine, const ActivityKind& kind);
 
 // Every act names a registered kind, only the parameters that kind takes, and terms that exist.
 std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& table);

@@ -195,6 +195,8 @@ void buildTerrain(SceneObject& root, int episode) {
     auto& terrain = ground.addComponent<engine::Terrain>();
     terrain.data = makeTerrain(episode);
     ground.addComponent<engine::TerrainCollider>();
+    // What fire balls and shots land on.
+    ground.setTag("Ground");
     for (const engine::TreeInstance& tree : terrain.data->trees) {
         const engine::TreePrototype& kind =
             terrain.data->treePrototypes[static_cast<std::size_t>(tree.prototype)];

@@ -487,6 +487,8 @@ void addDuelMoves(engine::AnimatorController& moves, const std::string& model) {
         .addState(std::string(state::KnockedBack),
                   sampled("RollBack", 0.9f, false, 24, model, rollBack))
         .transition(after(state::IdleWalk, 1.f, {}));
+    moves.addState(std::string(state::End), sampled("End", 1.f, false, 12, model, hornThrust))
+        .transition(after(state::Idle2, 1.f, {}));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ inline constexpr std::string_view HeavyAttack = "HeavyAttack";
 inline constexpr std::string_view IdleWalk = "Idle_Walk";
 inline constexpr std::string_view Idle2 = "Idle2";
 inline constexpr std::string_view KnockedBack = "Roll_Over_Reverse(PivotPoint)";
+// The bow at the end of a boss fight.
+inline constexpr std::string_view End = "End";
 // The gauge acts' moves.
 inline constexpr std::string_view Kick = "Kick";
 inline constexpr std::string_view HornBlast = "HornBlast";

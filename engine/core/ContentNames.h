@@ -16,6 +16,8 @@ std::string_view contentKindName(ContentKind kind);
 struct ContentName {
     ContentKind kind;
     std::string name;
+    // For an animator state or parameter: whose animator has it; empty for the unicorn's.
+    std::string animator = {};
 
     bool operator==(const ContentName&) const = default;
 };
@@ -54,6 +56,14 @@ struct ContentNames {
     }
     ContentNames& add(ContentName name) {
         names.push_back(std::move(name));
+        return *this;
+    }
+    // A state of another animator than the unicorn's (a bear's, a spider's).
+    template <class... States>
+    ContentNames& addStatesOf(std::string_view animator, States... states) {
+        (names.push_back(
+             {ContentKind::AnimatorState, std::string(states.name), std::string(animator)}),
+         ...);
         return *this;
     }
     bool declares(ContentKind kind, std::string_view name) const;

@@ -47,9 +47,9 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
         int act;
         const char* lastStrategy;
     };
-    // A walk, the charge, the trampoline, a duel and the snake duel.
-    const Case cases[] = {
-        {0, 7, "walk"}, {0, 2, "gauge"}, {0, 4, "gauge"}, {0, 1, "duel"}, {1, 9, "duel"}};
+    // A walk, the charge, the trampoline, a duel, the snake duel and the bear.
+    const Case cases[] = {{0, 7, "walk"}, {0, 2, "gauge"}, {0, 4, "gauge"},
+                          {0, 1, "duel"}, {1, 9, "duel"},  {0, 9, "bear"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
         ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/ContentNames.h"
 #include "engine/core/Template.h"
 #include "game/autoplay/AutoplayStrategy.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,11 @@ struct ActivityKind {
     std::vector<std::string> parameters;
     // Every animator state and parameter, template, sound, term and scene the kind uses.
     engine::ContentNames names;
+    // The animators of its own creatures (a bear, a spider) by the name its states are declared
+    // with, so the content check finds those states.
+    std::map<std::string, std::shared_ptr<const engine::AnimatorController>> animators = {};
+    // What is wrong with an act's parameters (empty when nothing): a value out of its range.
+    std::function<std::string(const ActParameters&)> validate = {};
     // How the bot plays it; none for a kind the bot's generic strategies handle.
     std::function<autoplay::StrategyPointer()> strategy;
 };

@@ -63,6 +63,20 @@ TEST_F(ContentCheckTest, AMissingNameIsAnErrorNamingItsUserKindAndName) {
     }
 }
 
+TEST_F(ContentCheckTest, AKindsOwnAnimatorIsWhereItsCreaturesStatesAreLookedFor) {
+    auto moves = std::make_shared<engine::AnimatorController>();
+    moves->addState("Sway");
+    ActivityKind kind;
+    kind.names.user = "fixture kind";
+    kind.names.addStatesOf("owl", engine::StateName("Sway"), engine::StateName("Hoot"));
+    kind.names.addStatesOf("bat", engine::StateName("Sway"));
+    kind.animators["owl"] = moves;
+    EXPECT_EQ(
+        content::checkKind(engine(), kind),
+        (std::vector<std::string>{"fixture kind: no animator state of the owl named \"Hoot\"",
+                                  "fixture kind: no animator state of the bat named \"Sway\""}));
+}
+
 TEST_F(ContentCheckTest, AnActObjectiveIsItsTermsTextNotASecondCopy) {
     const auto* data = engine().service<GameData>();
     const auto* terms = engine::i18n::Localization::of(engine());
@@ -125,6 +139,9 @@ TEST_F(ActTableFixture, BrokenActsAreClearErrors) {
          "act (0, 2): kind \"charge_magic\" takes no parameter \"fillspeeed\""},
         {"key not a place", [](auto& t) { t["acts"][3]["key"] = "by the tree"; },
          "\"key\" must be two numbers: metres along the walk and across it"},
+        {"a bear that cannot be beaten",
+         [](auto& t) { t["acts"][9]["parameters"]["TotalHits"] = 0; },
+         "act (0, 9): TotalHits must be at least 1"},
         {"missing term", [](auto& t) { t["acts"][9]["story"][1] = "StoryLineNowhere"; },
          "act (0, 9): no term named \"StoryLineNowhere\""},
     };

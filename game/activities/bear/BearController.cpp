@@ -1,0 +1,452 @@
+#include "game/activities/bear/BearController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/activities/bear/BearLevelController.h"
+#include "game/activities/bear/BearNames.h"
+#include "game/activities/bear/EnemyFire.h"
+#include "game/activities/gauge/ActivityManager.h"
+#include "game/activities/kit/ActivityContext.h"
+#include "game/economy/CoinsCollectFxHeader.h"
+#include "game/level/CutScenesManager.h"
+#include "game/level/GameManagerScript.h"
+#include "game/unicorn/Projectile.h"
+#include "game/unicorn/Stats.h"
+
+#include <algorithm>
+#include <string>
+
+namespace starmane {
+namespace {
+
+namespace names = bear_names;
+
+constexpr double kAimSeconds = 4.0;
+constexpr double kThrowWindUp = 0.52;
+constexpr double kAfterThrow = 0.5;
+constexpr double kHitReaction = 0.8;
+constexpr double kStrikeSeconds = 2.0;
+constexpr double kAfterLanding = 4.0;
+constexpr double kTrackStep = 0.02;
+constexpr double kShotWindUp = 0.79;
+constexpr double kAfterShot = 0.3;
+constexpr float kShotDamage = 40.f;
+constexpr float kArrived = 1.f;
+constexpr float kWalkRate = 0.75f;
+constexpr float kFacedDegrees = 0.5f;
+constexpr float kAimAbove = 0.7f;
+// A shot within this many degrees of the bear flies at it; the middle of its body.
+constexpr float kAimConeDegrees = 35.f;
+constexpr float kBodyHeight = 1.2f;
+// Where the unicorn's shots start: ahead of its horn, clear of its own body.
+const engine::Vec3 kShootingPoint{0.f, 1.8f, 1.6f};
+
+void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void lightImpact(engine::Engine& engine) {
+    if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Light);
+}
+
+int& fruitsHeld() {
+    static int none = 0;
+    GameManagerScript* hub = GameManagerScript::instance.get();
+    return hub ? hub->DevilFruitCollected : none;
+}
+
+void showFruitCount(bool panel) {
+    CoinsCollectFxHeader* header = CoinsCollectFxHeader::Instance.get();
+    if (!header) return;
+    if (header->MagicalFruitCount) header->MagicalFruitCount->text = std::to_string(fruitsHeld());
+    setActive(header->MagicalFruitBase, panel);
+}
+
+// Looks at a point at its own height, so it stays upright.
+void faceFlat(engine::Transform& turned, const engine::Vec3& target) {
+    const engine::Vec3 at = turned.position();
+    if (glm::length(engine::Vec3(target.x - at.x, 0.f, target.z - at.z)) < 1e-3f) return;
+    turned.lookAt({target.x, at.y, target.z});
+}
+
+}  // namespace
+
+void BearController::created() {
+    instance.replace(*this);
+}
+
+void BearController::activated() {
+    ActivityContext* context = ActivityContext::of(*this);
+    HUDScript* hud = context ? context->hud() : nullptr;
+    if (!hud) return;
+    setActive(hud->Jump, false);
+    setActive(hud->Shoot, true);
+    setActive(hud->Crosshair, true);
+}
+
+void BearController::started() {
+    if (ActivityContext* context = ActivityContext::of(*this)) {
+        if (engine::SceneObject* unicorn = context->unicorn()) Player = unicorn->handle();
+        context->begin();
+        context->showHint(context->term(names::Hint));
+    }
+    setDestination();
+    BearHitCount = 0;
+    Rotated = false;
+    ChangeState(BearStates::RotateToDestination);
+}
+
+void BearController::play(engine::StateName name) {
+    if (auto* animator = object().getComponentInChildren<engine::Animator>()) {
+        animator->play(name.name);
+    }
+}
+
+engine::Vec3 BearController::destination() const {
+    const auto at = static_cast<std::size_t>(CurrentDestinationNum);
+    if (at < destinations.size() && destinations[at])
+        return destinations[at]->transform().position();
+    return transform().position();
+}
+
+engine::Vec3 BearController::unicornPosition() const {
+    return Player ? Player->transform().position() : transform().position();
+}
+
+void BearController::setDestination() {
+    // Five faces of a die; a repeat moves on to the next point, so the sixth comes only after
+    // the fifth repeats itself.
+    const int drawn = engine().random().range(0, 5);
+    CurrentDestinationNum = drawn != CurrentDestinationNum ? drawn : CurrentDestinationNum + 1;
+}
+
+void BearController::ChangeState(BearStates NewState) {
+    if (dead()) return;
+    // A bear whose bar is empty falls at the end of its hit, whatever else happens meanwhile.
+    if (falling() && NewState != BearStates::Dead) return;
+    enter(NewState);
+}
+
+void BearController::enter(BearStates NewState) {
+    stopSequence(state_);
+    // A hit or a strike ends the aim: the bear stops tracking the unicorn.
+    Rotated = false;
+    state = NewState;
+    switch (NewState) {
+        case BearStates::Moving:
+            state_ = startSequence(moving());
+            break;
+        case BearStates::Attacking:
+            state_ = startSequence(attacking());
+            break;
+        case BearStates::GetHit:
+            state_ = startSequence(gettingHit());
+            break;
+        case BearStates::hitting:
+            state_ = startSequence(striking());
+            break;
+        case BearStates::Dead:
+            state_ = startSequence(dying());
+            break;
+        case BearStates::RotateToPlayer:
+        case BearStates::RotateToDestination:
+            state_ = startSequence(turningTo(NewState));
+            break;
+        case BearStates::Stand:
+        case BearStates::off:
+            break;
+    }
+}
+
+float BearController::turnStep(const engine::Vec3& target, float seconds) {
+    engine::Transform& turned = transform();
+    const engine::Vec3 way = target - turned.position();
+    if (glm::length(way) < 1e-4f) return 0.f;
+    const engine::Vec3 forward = turned.forward();
+    const engine::Vec3 toward = glm::normalize(way);
+    const float angle = std::acos(std::clamp(glm::dot(forward, toward), -1.f, 1.f));
+    const float step = std::min(angle, speed * seconds);
+    if (angle > 1e-5f) {
+        const engine::Vec3 turned3 =
+            glm::normalize(glm::mix(forward, toward, step / angle));  // within the plane of both
+        turned.lookAt(turned.position() + turned3);
+    }
+    const float left = std::acos(std::clamp(glm::dot(turned.forward(), toward), -1.f, 1.f));
+    return glm::degrees(left);
+}
+
+engine::Sequence BearController::turningTo(BearStates toward) {
+    const bool toUnicorn = toward == BearStates::RotateToPlayer;
+    while (true) {
+        const float left =
+            turnStep(toUnicorn ? unicornPosition() : destination(), engine().time().delta());
+        co_await engine::nextFrame();
+        if (left < kFacedDegrees) break;
+    }
+    if (!toUnicorn) {
+        ChangeState(BearStates::Moving);
+        co_return;
+    }
+    Rotated = true;
+    facetoplayer();
+    co_await engine::wait(kAimSeconds);
+    Rotated = false;
+    ChangeState(BearStates::Attacking);
+}
+
+void BearController::facetoplayer() {
+    if (!Rotated) {
+        stopSequence(tracking_);
+        return;
+    }
+    if (!tracking_.running()) tracking_ = startSequence(tracking());
+}
+
+engine::Sequence BearController::tracking() {
+    while (Rotated) {
+        turnStep(unicornPosition(), engine().time().delta());
+        co_await engine::wait(kTrackStep);
+    }
+}
+
+engine::Sequence BearController::moving() {
+    while (true) {
+        const engine::Vec3 target = destination();
+        const engine::Vec3 at = transform().position();
+        if (glm::length(engine::Vec3(target.x - at.x, 0.f, target.z - at.z)) <= kArrived) break;
+        faceFlat(transform(), target);
+        play(names::BearWalk);
+        const float share = std::clamp(engine().time().delta() * kWalkRate, 0.f, 1.f);
+        transform().setPosition(glm::mix(at, target, share));
+        co_await engine::nextFrame();
+    }
+    ChangeState(BearStates::RotateToPlayer);
+}
+
+engine::Sequence BearController::attacking() {
+    play(names::BearAttack);
+    setDestination();
+    co_await engine::wait(kThrowWindUp);
+    ActivityContext* context = ActivityContext::of(*this);
+    if (context) {
+        context->playSound(names::Zap);
+        context->playSound(names::Roar);
+    }
+    if (BearFire && Shootpos) {
+        const engine::Transform& from = Shootpos->transform();
+        engine::SceneObject& ball =
+            object().scene().instantiate(BearFire, from.position(), from.rotation());
+        ball.transform().lookAt(unicornPosition() + engine::Vec3(0.f, kAimAbove, 0.f));
+        handOver(ball);
+        if (auto* body = ball.getComponentInChildren<engine::RigidBody>()) {
+            body->addForce(ball.transform().forward() * magicForce);
+        }
+    }
+    co_await engine::wait(kAfterThrow);
+}
+
+void BearController::ChangeStateFromAttack() {
+    if (dead()) return;
+    setDestination();
+    startSequence(engine::after(kAfterLanding, [this] {
+        if (state == BearStates::Attacking) ChangeState(BearStates::RotateToDestination);
+    }));
+}
+
+engine::Sequence BearController::gettingHit() {
+    ++BearHitCount;
+    lightImpact(engine());
+    faceFlat(transform(), unicornPosition());
+    play(names::BearHit);
+    const float left =
+        fillFraction(static_cast<float>(TotalHits - BearHitCount), static_cast<float>(TotalHits));
+    if (BearHealthBar) BearHealthBar->setFillAmount(left);
+    co_await engine::wait(kHitReaction);
+    if (left <= 0.f) {
+        setActive(BearHealthBg, false);
+        ChangeState(BearStates::Dead);
+        co_return;
+    }
+    setDestination();
+    ChangeState(BearStates::RotateToDestination);
+}
+
+engine::Sequence BearController::striking() {
+    faceFlat(transform(), unicornPosition());
+    if (Stats* stats = Player ? Player->getComponent<Stats>() : nullptr) stats->BearHit();
+    lightImpact(engine());
+    if (pickEffect) {
+        object().scene().instantiate(pickEffect, transform().position(),
+                                     engine::identityRotation());
+    }
+    if (ActivityContext* context = ActivityContext::of(*this)) context->playSound(names::Roar);
+    play(names::BearAttack);
+    co_await engine::wait(kStrikeSeconds);
+    setDestination();
+    ChangeState(BearStates::RotateToDestination);
+}
+
+engine::Sequence BearController::dying() {
+    ActivityContext* found = ActivityContext::of(*this);
+    const auto context = found ? engine::handleTo(*found) : engine::Handle<ActivityContext>();
+    if (context) context->playSound(names::Falls);
+    co_await engine::wait(0.5);
+    faceFlat(transform(), unicornPosition());
+    play(names::BearDeath);
+    co_await engine::wait(1.6);
+    if (context) context->playSound(names::Sleeps);
+    co_await engine::wait(1.0);
+    fruitsHeld() = 0;
+    showFruitCount(false);
+    if (HUDScript* hud = context ? context->hud() : nullptr) {
+        setActive(hud->Crosshair, false);
+        setActive(hud->AimDot, false);
+        setActive(hud->Shoot, false);
+    }
+    if (context) {
+        context->hideHint();
+        context->stopPlayerControls();
+    }
+    co_await engine::wait(0.5);
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
+    co_await engine::wait(1.0);
+    BearLevelController* way = BearLevelController::instance.get();
+    if (Player && way && way->PlayerEndingPos) {
+        Player->transform().lookAt(way->PlayerEndingPos->transform().position());
+    }
+    if (RightWall) {
+        for (auto* volume : RightWall->getComponents<engine::Collider>()) volume->setEnabled(false);
+    }
+    if (CutScenesManager* cameras = CutScenesManager::instance.get(); cameras && way) {
+        cameras->SetUpCamera(way->EndingCamPos.get());
+    }
+    if (way) {
+        way->Player = Player;
+        way->DoorHandle = DoorHandle;
+        if (Player && way->PlayerPos) {
+            Player->transform().setPositionAndRotation(way->PlayerPos->transform().position(),
+                                                       Player->transform().rotation());
+        }
+        way->movetodest();
+    }
+    object().scene().destroy(object());
+}
+
+engine::SceneObject* BearController::shootingPoint() const {
+    if (!Player) return nullptr;
+    if (engine::Transform* point = Player->transform().find("ShootingPoint"))
+        return &point->object();
+    engine::SceneObject& made = Player->scene().createObject("ShootingPoint", Player.get());
+    made.transform().setLocalPosition(kShootingPoint);
+    return &made;
+}
+
+void BearController::PlayerAttack() {
+    if (dead() || fruitsHeld() <= 0 || shooting_.running()) return;
+    fruitsHeld() -= 1;
+    const bool left = fruitsHeld() > 0;
+    showFruitCount(left);
+    if (!left) {
+        ActivityContext* context = ActivityContext::of(*this);
+        if (HUDScript* hud = context ? context->hud() : nullptr) setActive(hud->Shoot, false);
+    }
+    // The unicorn turns where the camera looks, and the shot leaves that way.
+    shotHeading_ = Player ? Player->transform().forward() : engine::axis::forward;
+    if (auto* camera = object().scene().findWithTag("MainCamera"); camera && Player) {
+        engine::Vec3 heading = camera->transform().forward();
+        heading.y = 0.f;
+        if (glm::length(heading) > 1e-3f) {
+            shotHeading_ = glm::normalize(heading);
+            Player->transform().setRotation(engine::lookRotation(shotHeading_));
+        }
+    }
+    shooting_ = startSequence(shot());
+}
+
+engine::Sequence BearController::shot() {
+    ActivityContext* found = ActivityContext::of(*this);
+    const auto context = found ? engine::handleTo(*found) : engine::Handle<ActivityContext>();
+    if (context) context->playAnimation(names::Shoot);
+    co_await engine::wait(kShotWindUp);
+    engine::SceneObject* point = shootingPoint();
+    if (PlayerFire && point) {
+        const engine::Vec3 from = point->transform().position();
+        const engine::Vec3 along = shotDirection(from);
+        engine::SceneObject& magic = object().scene().instantiate(
+            PlayerFire, from, engine::lookRotation(transform().position() - from));
+        if (context) context->playSound(names::Zap);
+        handOver(magic);
+        if (auto* projectile = magic.getComponentInChildren<Projectile>()) {
+            projectile->damage = kShotDamage;
+            projectile->shooter = Player;
+        }
+        if (auto* body = magic.getComponentInChildren<engine::RigidBody>()) {
+            body->addForce(along * magicForce);
+        }
+    }
+    co_await engine::wait(kAfterShot);
+}
+
+void BearController::handOver(engine::SceneObject& projectile) {
+    ActivityContext* context = ActivityContext::of(*this);
+    auto* fire = projectile.getComponentInChildren<EnemyFire>();
+    if (fire && context) fire->context = engine::handleTo(*context);
+}
+
+// Straight ahead of the unicorn, or at the bear when it stands within the aim's cone: young
+// players aim with the camera, roughly.
+engine::Vec3 BearController::shotDirection(const engine::Vec3& from) const {
+    const engine::Vec3 ahead = shotHeading_;
+    const engine::Vec3 toBear = transform().position() + engine::Vec3(0.f, kBodyHeight, 0.f) - from;
+    if (glm::length(toBear) < 1e-3f) return ahead;
+    const engine::Vec3 atBear = glm::normalize(toBear);
+    engine::Vec3 flatAhead{ahead.x, 0.f, ahead.z};
+    engine::Vec3 flatToBear{atBear.x, 0.f, atBear.z};
+    if (glm::length(flatAhead) < 1e-3f || glm::length(flatToBear) < 1e-3f) return ahead;
+    const float off = glm::degrees(std::acos(
+        std::clamp(glm::dot(glm::normalize(flatAhead), glm::normalize(flatToBear)), -1.f, 1.f)));
+    return off <= kAimConeDegrees ? atBear : ahead;
+}
+
+void BearController::showAim(bool crosshair) {
+    ActivityContext* context = ActivityContext::of(*this);
+    HUDScript* hud = context ? context->hud() : nullptr;
+    if (!hud) return;
+    setActive(hud->Crosshair, crosshair);
+    setActive(hud->AimDot, !crosshair);
+}
+
+void BearController::shotLanded() {
+    ChangeState(BearStates::GetHit);
+    if (!dead() && fruitsHeld() <= 0) showAim(false);
+    if (ActivityContext* context = ActivityContext::of(*this)) context->playSound(names::Hurt);
+}
+
+void BearController::shotMissed() {
+    if (!dead() && fruitsHeld() <= 0) showAim(false);
+}
+
+void BearController::collisionEnter(engine::SceneObject& other) {
+    touchedBy(other);
+}
+
+void BearController::triggerEnter(engine::SceneObject& other) {
+    touchedBy(other);
+}
+
+void BearController::touchedBy(engine::SceneObject& other) {
+    if (!other.compareTag("Player")) return;
+    lightImpact(engine());
+    if (dead() || falling()) return;
+    ChangeState(BearStates::hitting);
+    other.transform().setPosition(other.transform().position() + engine::Vec3(1.f, 0.f, 1.f));
+}
+
+}  // namespace starmane
