@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiSystem.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/level/CutSceneEmbedderScript.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -48,14 +49,15 @@ class CutSceneContentTest : public StoreTest {
         return *current;
     }
 
-    void reachDestination() {
+    // The act's activity reports its win, whatever the act plays.
+    void winTheAct() {
         GameManagerScript& playing = hub();
         ASSERT_TRUE(playing.CurrentAct);
         ASSERT_TRUE(playing.currentPlayer && playing.currentPlayer->activeInHierarchy())
             << "the unicorn is back after the cut scene";
-        engine::SceneObject* destination = playing.CurrentAct->child("Destination");
-        ASSERT_NE(destination, nullptr);
-        playing.currentPlayer->transform().setPosition(destination->transform().position());
+        ActivityContext* activity = ActivityContext::of(*playing.CurrentAct);
+        ASSERT_NE(activity, nullptr);
+        activity->win("");
         stepSeconds(0.3);
         ASSERT_TRUE(playing.actWon());
     }
@@ -94,7 +96,7 @@ TEST_F(CutSceneContentTest, ARunThroughTwoActsCutScenesTriggersAndTheClosingScen
     ASSERT_TRUE(skipped) << skipped.reason;
     stepSeconds(1.2);
     play();
-    reachDestination();
+    winTheAct();
     stepSeconds(6.0);  // celebration, then the next act loads
     EXPECT_EQ(hub().currentActivity, 9);
 
@@ -102,7 +104,7 @@ TEST_F(CutSceneContentTest, ARunThroughTwoActsCutScenesTriggersAndTheClosingScen
     stepSeconds(11.5);  // this act's cut scene runs out on its own
     play();
     const auto lastAct = engine::handleTo(hub());
-    reachDestination();
+    winTheAct();
     stepSeconds(5.5 + 7.5);  // celebration and the closing cut scene
     EXPECT_EQ(GameConstants::getConstant("EndCutSceneEPISODE10"), 1) << "watched to its end";
     EXPECT_EQ(store().getInt("ACTLOCKS0"), 10);
