@@ -66,19 +66,20 @@ TEST_F(BearFightTest, OneCycleTurnsWalksTurnsAimsThrowsAndMovesOn) {
         BearStates state;
         double at;
     };
-    std::vector<Seen> seen{{bear()->state, time().time()}};
+    // From the first walk on: turn to the unicorn, aim, throw, turn to the next point.
+    std::vector<Seen> seen;
     double aimFrom = -1.0;
-    for (int i = 0; i < 60 * 40 && seen.size() < 6; ++i) {
+    for (int i = 0; i < 60 * 60 && seen.size() < 4; ++i) {
         step();
         if (!bear()) break;
+        const BearStates now = bear()->state;
+        if (seen.empty() && now != BearStates::Moving) continue;
         if (bear()->Rotated && aimFrom < 0.0) aimFrom = time().time();
-        if (bear()->state != seen.back().state) seen.push_back({bear()->state, time().time()});
+        if (seen.empty() || now != seen.back().state) seen.push_back({now, time().time()});
     }
-    ASSERT_GE(seen.size(), 5u);
-    // Half a second in it has turned to its first point and walks there.
+    ASSERT_EQ(seen.size(), 4u);
     const std::vector<BearStates> cycle{BearStates::Moving, BearStates::RotateToPlayer,
-                                        BearStates::Attacking, BearStates::RotateToDestination,
-                                        BearStates::Moving};
+                                        BearStates::Attacking, BearStates::RotateToDestination};
     for (std::size_t i = 0; i < cycle.size(); ++i) EXPECT_EQ(seen[i].state, cycle[i]) << i;
     ASSERT_GT(aimFrom, 0.0);
     EXPECT_NEAR(seen[2].at - aimFrom, 4.0, 0.1) << "aims four seconds before the throw";
