@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include "content/activities/ActTable.h"
+#include "content/customization/CustomizationPanels.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/TimedRewardButtons.h"
@@ -123,6 +124,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, menuTemplateNames()));
     append(errors, checkNames(engine, calendarNames()));
     append(errors, checkNames(engine, menus::timedRewardNames()));
+    append(errors, checkNames(engine, customization::customizationNames()));
     return errors;
 }
 

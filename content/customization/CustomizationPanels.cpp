@@ -23,6 +23,11 @@ using namespace menus;
 using engine::SceneObject;
 
 constexpr Vec2 kCard{190.f, 150.f};
+constexpr engine::TermName kUnlocked{"UNLOCKED"};
+// The buy buttons' words (previewBuyButton) and the sound of a new item (ItemPanelManager).
+constexpr engine::TermName kWatchVideo{"WatchVideo"};
+constexpr engine::TermName kBuyFor{"CharacterBuyFor"};
+constexpr engine::SoundName kNewItem{"gift"};
 constexpr int kColumns = 3;
 
 // The kind's name as the header shows it.
@@ -85,7 +90,7 @@ SceneObject& itemPanel(SceneObject& dialog, CharacterSelection& screen, Items ki
     panel.ItemType = kind;
     panel.price = gemPrice(kind);
     panel.adBasedProps = videoPrices(kind);
-    panel.UnlockedText = tr(page.engine(), "UNLOCKED", "UNLOCKED");
+    panel.UnlockedText = tr(page.engine(), kUnlocked, "UNLOCKED");
     panel.ItemObjects = models.Objects;
     if (auto* preview = screen.preview.get()) panel.PlayerAnim = preview->anim;
 
@@ -163,13 +168,12 @@ CharaterCustomization& buildCustomizationPanels(SceneObject& panel, CharacterSel
     return switcher;
 }
 
-const std::vector<std::string_view>& customizationTerms() {
-    static const std::vector<std::string_view> terms = [] {
-        std::vector<std::string_view> all{"UNLOCKED", "WatchVideo", "CharacterBuyFor"};
-        for (const Items kind : CharaterCustomization::Kinds) all.push_back(kindTerm(kind));
-        return all;
-    }();
-    return terms;
+engine::ContentNames customizationNames() {
+    engine::ContentNames names{"the customization panels", {}};
+    names.add(kUnlocked, kWatchVideo, kBuyFor, kNewItem);
+    for (const Items kind : CharaterCustomization::Kinds)
+        names.add(engine::TermName(kindTerm(kind)));
+    return names;
 }
 
 }  // namespace starmane::content::customization

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
+#include "engine/core/ContentNames.h"
 
 namespace engine {
 class SceneObject;
@@ -27,7 +26,7 @@ inline constexpr ListPlace kListPlace{624.f, 330.f, 340.f, 21.f};
 CharaterCustomization& buildCustomizationPanels(engine::SceneObject& panel,
                                                 CharacterSelection& screen);
 
-// The terms the panels show, for the check that each exists.
-const std::vector<std::string_view>& customizationTerms();
+// The terms the panels show and the sound a new item plays, for the content check.
+engine::ContentNames customizationNames();
 
 }  // namespace starmane::content::customization

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace starmane::testing {
@@ -183,15 +182,6 @@ TEST_F(CustomizationScreenTest, EveryKindHasItsItemsOnThePreview) {
                     kind == Items::Skins);
     }
     EXPECT_TRUE(platform::UiDrawer::knownSprite("unicorn"));
-}
-
-TEST_F(CustomizationScreenTest, EveryTermThePanelsShowExists) {
-    const auto& localization = *engine::i18n::Localization::of(engine());
-    const auto english = localization.terms("en");
-    for (const std::string_view term : content::customization::customizationTerms()) {
-        EXPECT_TRUE(localization.has(term)) << term;
-        EXPECT_TRUE(std::find(english.begin(), english.end(), term) != english.end()) << term;
-    }
 }
 
 // In the level the player's unicorn has the chosen unicorn's body and its worn items; the crowd's
