@@ -83,15 +83,15 @@ std::string_view kindSprite(Items kind) {
     return entry ? entry->sprite : "circle";
 }
 
-// "Skins" are the unicorns themselves.
+// "Skins" are the unicorns themselves: their list keeps the screen's own title.
 std::string_view kindTerm(Items kind) {
     const KindOffer* entry = offer(kind);
-    return entry ? entry->term : "KindSkins";
+    return entry ? entry->term : "CharacterTitle";
 }
 
 std::string_view kindEnglish(Items kind) {
     const KindOffer* entry = offer(kind);
-    return entry ? entry->english : "Unicorns";
+    return entry ? entry->english : "Choose your Unicorn";
 }
 
 }  // namespace starmane::content::customization
