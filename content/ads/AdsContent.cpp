@@ -38,6 +38,9 @@ constexpr int kOverlaySortOrder = 1000;
 // A delay longer than a day would mean an ad that never comes.
 constexpr double kLongestDelay = 86'400.0;
 
+// More addresses than this only slow a launch without a network.
+constexpr std::size_t kMostWebsites = 16;
+
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -146,6 +149,11 @@ AdsConfig parse(const json& root) {
     const json& websites = section(root, "WebsiteSettingsData");
     if (!websites.contains("websitesToPing") || !websites["websitesToPing"].is_array()) {
         throw BadConfig("WebsiteSettingsData.websitesToPing must be a list of addresses");
+    }
+    if (websites["websitesToPing"].size() > kMostWebsites) {
+        throw BadConfig(engine::format(
+            "WebsiteSettingsData.websitesToPing lists {} addresses; at most {} are asked",
+            websites["websitesToPing"].size(), kMostWebsites));
     }
     for (const auto& url : websites["websitesToPing"]) {
         const bool web = url.is_string() && (url.get<std::string>().rfind("http://", 0) == 0 ||

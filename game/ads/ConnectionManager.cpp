@@ -4,11 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
+
 namespace starmane::OrvoInternetAvailability {
 
 // One CheckConnection: its callback, reported once whatever its requests do.
 struct ConnectionManager::Probe {
     CompleteMethod completeMethod;
+    std::vector<std::string> urls;
+    std::size_t next = 0;  // the first address not yet asked
     bool reported = false;
     bool answered = false;  // one address worked; the others end silently
 };
@@ -47,15 +51,15 @@ void ConnectionManager::CheckConnection(CompleteMethod completeMethod) {
     auto probe = std::make_shared<Probe>();
     probe->completeMethod = std::move(completeMethod);
     const auto* settings = engine().service<WebsiteSettings>();
-    const std::vector<std::string> urls =
-        settings ? settings->websitesToPing : std::vector<std::string>{};
-    availableServers = static_cast<int>(urls.size());
-    if (urls.empty()) {
+    if (settings) probe->urls = settings->websitesToPing;
+    availableServers = static_cast<int>(probe->urls.size());
+    if (probe->urls.empty()) {
         engine::log::warn("connectivity probe: no address to ask; reporting no connection");
         report(*probe, ConnectionResult::CannotReachWebsite);
         return;
     }
-    for (const auto& url : urls) startSequence(ping(url, probe));
+    const auto lanes = std::min<std::size_t>(probe->urls.size(), kRequestsAtOnce);
+    for (std::size_t i = 0; i < lanes; ++i) startSequence(ping(probe));
 }
 
 void ConnectionManager::report(Probe& probe, ConnectionResult result) {
@@ -64,7 +68,15 @@ void ConnectionManager::report(Probe& probe, ConnectionResult result) {
     if (probe.completeMethod) probe.completeMethod(result);
 }
 
-engine::Sequence ConnectionManager::ping(std::string url, std::shared_ptr<Probe> probe) {
+engine::Sequence ConnectionManager::ping(std::shared_ptr<Probe> probe) {
+    while (!probe->answered && probe->next < probe->urls.size()) {
+        // Built outside the co_await, as below.
+        engine::Sequence asking = ask(probe->urls[probe->next++], probe);
+        co_await asking;
+    }
+}
+
+engine::Sequence ConnectionManager::ask(std::string url, std::shared_ptr<Probe> probe) {
     engine::log::info("=============== Checking Internet at {} ===============", url);
     auto answer = std::make_shared<Answer>();
     if (auto* http = engine().service<engine::net::HttpClient>()) {

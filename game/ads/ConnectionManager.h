@@ -29,8 +29,8 @@ struct WebsiteSettings {
 
 using CompleteMethod = std::function<void(ConnectionResult)>;
 
-// Asks every address at once and reports once: Working as soon as one answered (after a
-// short settle), CannotReachWebsite when all failed. Lives in the scene it was made in.
+// Asks the addresses, a few at a time, and reports once: Working as soon as one answered
+// (after a short settle), CannotReachWebsite when all failed. Lives in the scene it was made in.
 class ConnectionManager : public engine::Component {
   public:
     static inline engine::SingletonSlot<ConnectionManager> instance;
@@ -40,6 +40,8 @@ class ConnectionManager : public engine::Component {
     // Time-outs of one request, and the real-time wait after its answer.
     double requestTimeout = 7.0;
     double settleDelay = 2.0;
+    // Requests in flight at once; the next address is asked when one of them fails.
+    static constexpr int kRequestsAtOnce = 4;
 
     int availableServers = 0;
     bool isInternetAvailable = false;
@@ -53,7 +55,9 @@ class ConnectionManager : public engine::Component {
 
   private:
     struct Probe;
-    engine::Sequence ping(std::string url, std::shared_ptr<Probe> probe);
+    // Asks the probe's next address until one answers or none is left.
+    engine::Sequence ping(std::shared_ptr<Probe> probe);
+    engine::Sequence ask(std::string url, std::shared_ptr<Probe> probe);
     void report(Probe& probe, ConnectionResult result);
 };
 

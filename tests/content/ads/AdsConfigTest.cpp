@@ -1,6 +1,7 @@
 #include "content/ContentPaths.h"
 #include "content/ads/AdsContent.h"
 #include "engine/ads/AdOverlay.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Tap.h"
 #include "game/ads/InAppReviewManager.h"
 #include "tests/support/SceneTest.h"
@@ -39,8 +40,8 @@ class BrokenAdsConfigTest : public ::testing::Test {
     fs::path write(const std::string& text) {
         // One file per test: ctest runs tests in parallel.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path file = fs::temp_directory_path() /
-                              ("starmane-ads-" + std::string(test->name()) + ".json");
+        const fs::path file =
+            fs::temp_directory_path() / ("starmane-ads-" + std::string(test->name()) + ".json");
         std::ofstream(file) << text;
         return file;
     }
@@ -54,6 +55,12 @@ class BrokenAdsConfigTest : public ::testing::Test {
         return text;
     }
 };
+
+std::string manyAddresses(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += engine::format("\"http://host{}.example/\", ", i);
+    return list + "\"http://example.org/\"";
+}
 
 TEST_F(BrokenAdsConfigTest, EachFaultGivesAnErrorNamingFileAndCause) {
     const struct {
@@ -74,6 +81,8 @@ TEST_F(BrokenAdsConfigTest, EachFaultGivesAnErrorNamingFileAndCause) {
         {"address that is not web",
          shippedWith("\"http://example.org/\"", "\"ftp://example.org/\""), "websitesToPing"},
         {"no address list", shippedWith("\"websitesToPing\"", "\"sites\""), "websitesToPing"},
+        {"too many addresses", shippedWith("\"http://example.org/\"", manyAddresses(2'000)),
+         "lists 2002 addresses; at most 16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "tests/game/ads/AdsFixture.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,45 @@ TEST_F(ConnectionProbeTest, ReportsOneVerdictAtTheRightTime) {
         EXPECT_EQ(verdicts[0].first, c.verdict);
         EXPECT_NEAR(verdicts[0].second - start, c.at, 0.05);
     }
+}
+
+// Holds every request until told to refuse them all.
+class HeldRequests final : public engine::net::HttpClient {
+  public:
+    void get(const std::string&, double, Done done) override {
+        waiting_.push_back(std::move(done));
+        ++asked;
+        most = std::max(most, waiting_.size());
+    }
+    void refuseAll() {
+        for (auto& done : std::exchange(waiting_, {})) done(httpRefused());
+    }
+    std::size_t asked = 0;
+    std::size_t most = 0;
+
+  private:
+    std::vector<Done> waiting_;
+};
+
+TEST_F(ConnectionProbeTest, AsksAFewAddressesAtATimeUntilAllHaveFailed) {
+    auto requests = std::make_shared<HeldRequests>();
+    engine().services().remove<engine::net::HttpClient>();
+    engine().services().provide<engine::net::HttpClient>(requests);
+    websites().websitesToPing.clear();
+    for (int i = 0; i < 10; ++i) {
+        websites().websitesToPing.push_back(engine::format("http://host{}.example/", i));
+    }
+    std::vector<ConnectionResult> verdicts;
+    OrvoInternetAvailability::Network::IsAvailable(
+        scene(), [&](ConnectionResult result) { verdicts.push_back(result); });
+    for (int round = 0; round < 5 && verdicts.empty(); ++round) {
+        step();
+        requests->refuseAll();
+        stepSeconds(2.5);
+    }
+    EXPECT_EQ(requests->most, 4u);
+    EXPECT_EQ(requests->asked, 10u);
+    EXPECT_EQ(verdicts, (std::vector<ConnectionResult>{ConnectionResult::CannotReachWebsite}));
 }
 
 TEST_F(ConnectionProbeTest, WithoutAnHttpClientEveryAddressFails) {
