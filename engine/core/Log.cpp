@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -76,7 +76,8 @@ void addFile(const std::string& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     try {
-        logger().sinks().push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path));
+        logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            path, kFileBytes, kOldFilesKept));
     } catch (const spdlog::spdlog_ex& e) {
         logger().warn("cannot write the log file {}: {}", path, e.what());
     }

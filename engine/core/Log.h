@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,11 @@ using Listener = std::function<void(Level, std::string_view message)>;
 void write(Level level, std::string_view message);
 void setListener(Listener listener);
 void setMinimumLevel(Level level);
-// Adds a log file under the data dir next to the console output.
+// Adds a log file under the data dir next to the console output. Past kFileBytes the file
+// moves to "<name>.1.<ext>" (and older ones up to kOldFilesKept along) and a new one starts,
+// so the log never outgrows its few files.
+inline constexpr std::size_t kFileBytes = 1024 * 1024;
+inline constexpr std::size_t kOldFilesKept = 3;
 void addFile(const std::string& path);
 
 template <class... Args>

@@ -16,11 +16,19 @@ std::string dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// "analytics-app.jsonl" as its n-th older file, "analytics-app.n.jsonl".
+std::filesystem::path numbered(const std::filesystem::path& file, int n) {
+    auto name = file.stem();
+    name += "." + std::to_string(n);
+    name += file.extension();
+    return file.parent_path() / name;
+}
+
 }  // namespace
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::string service,
-                             const engine::WallClock& clock)
-    : path_(std::move(path)), service_(std::move(service)), clock_(clock) {}
+                             const engine::WallClock& clock, Rotation rotation)
+    : path_(std::move(path)), service_(std::move(service)), clock_(clock), rotation_(rotation) {}
 
 void JsonLinesFile::append(std::string_view event, const engine::AnalyticsParameters& parameters) {
     Json line;
@@ -39,19 +47,46 @@ void JsonLinesFile::append(std::string_view event, const engine::AnalyticsParame
 }
 
 bool JsonLinesFile::write(const std::string& line) {
-    if (!out_.is_open()) {
-        out_.clear();
-        out_.open(path_, std::ios::app | std::ios::binary);
-        if (!out_) {
-            out_.close();
-            return false;
-        }
+    const std::uintmax_t bytes = line.size() + 1;
+    if (!out_.is_open() && !open()) return false;
+    if (size_ > 0 && size_ + bytes > rotation_.fileBytes) {
+        out_.close();
+        rotate();
+        if (!open()) return false;
     }
     out_ << line << '\n';
     out_.flush();
-    if (out_) return true;
-    out_.close();
-    return false;
+    if (!out_) {
+        out_.close();
+        return false;
+    }
+    size_ += bytes;
+    return true;
+}
+
+bool JsonLinesFile::open() {
+    out_.clear();
+    out_.open(path_, std::ios::app | std::ios::binary);
+    if (!out_) {
+        out_.close();
+        return false;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path_, error);
+    size_ = error ? 0 : size;
+    return true;
+}
+
+void JsonLinesFile::rotate() {
+    std::error_code error;
+    std::filesystem::remove(numbered(path_, rotation_.oldFilesKept), error);
+    for (int n = rotation_.oldFilesKept - 1; n >= 1; --n) {
+        std::filesystem::rename(numbered(path_, n), numbered(path_, n + 1), error);
+    }
+    std::filesystem::rename(path_, numbered(path_, 1), error);
+    if (error) {
+        engine::log::warn("analytics: cannot move {} aside: {}", path_.string(), error.message());
+    }
 }
 
 JsonLinesEngineAnalytics::JsonLinesEngineAnalytics(std::filesystem::path path,

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/Analytics.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,12 +16,22 @@ class WallClock;
 
 namespace platform {
 
+// How big a file of lines grows before it is moved aside, and how many such are kept.
+struct JsonLinesRotation {
+    std::uintmax_t fileBytes = 1024 * 1024;
+    int oldFilesKept = 3;
+};
+
 // Appends one JSON object per line to a file: {"time", "service", "event", "parameters"}.
 // Opens the file at the first write and again after a failure; a write that fails is logged
-// (once until writing works again) and lost, never thrown.
+// (once until writing works again) and lost, never thrown. A full file moves to
+// "<name>.1.<ext>", the older ones one number up, and the oldest past `oldFilesKept` goes.
 class JsonLinesFile {
   public:
-    JsonLinesFile(std::filesystem::path path, std::string service, const engine::WallClock& clock);
+    using Rotation = JsonLinesRotation;
+
+    JsonLinesFile(std::filesystem::path path, std::string service, const engine::WallClock& clock,
+                  Rotation rotation = {});
 
     // The parameters become one JSON object, in the order given.
     void append(std::string_view event, const engine::AnalyticsParameters& parameters);
@@ -28,12 +39,16 @@ class JsonLinesFile {
 
   private:
     bool write(const std::string& line);
+    bool open();
+    void rotate();
 
     std::filesystem::path path_;
     std::string service_;
     const engine::WallClock& clock_;
+    Rotation rotation_;
     std::mutex mutex_;
     std::ofstream out_;
+    std::uintmax_t size_ = 0;  // of the open file
     bool failing_ = false;
 };
 

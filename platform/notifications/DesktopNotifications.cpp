@@ -34,12 +34,26 @@ std::string jsonLine(const nlohmann::ordered_json& object) {
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+std::string scheduleLine(const engine::PendingNotification& entry) {
+    const engine::LocalNotification& notification = entry.notification;
+    return jsonLine({{"event", "schedule"},
+                     {"id", entry.id},
+                     {"title", notification.title},
+                     {"text", notification.text},
+                     {"delay_seconds", notification.delay.count()},
+                     {"due", engine::formatInvariantDate(entry.due)},
+                     {"small_icon", notification.smallIcon},
+                     {"large_icon", notification.largeIcon},
+                     {"data", notification.data}});
+}
+
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(const engine::WallClock& clock,
                                            const std::filesystem::path& file)
     : schedule_(clock) {
     replay(file);
+    compact(file);
     out_.open(file, std::ios::app);
     if (!out_) {
         engine::log::error("notifications: cannot write {}; the schedule is kept in memory only",
@@ -69,6 +83,24 @@ void DesktopNotifications::replay(const std::filesystem::path& file) {
     }
 }
 
+// Every launch adds to the record; what is no longer pending need not be read again, so the
+// record starts each run as the reminders still to come. Replaced whole or not at all.
+void DesktopNotifications::compact(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    auto kept = file;
+    kept += ".tmp";
+    std::ofstream out(kept, std::ios::trunc);
+    for (const auto& entry : schedule_.pending()) out << scheduleLine(entry) << '\n';
+    out.close();
+    if (out) std::filesystem::rename(kept, file, error);
+    if (!out || error) {
+        engine::log::warn("notifications: cannot rewrite {}; it keeps its old lines",
+                          file.string());
+        std::filesystem::remove(kept, error);
+    }
+}
+
 void DesktopNotifications::initialize(bool cancelPending) {
     cancelAll("initialize", cancelPending);
 }
@@ -86,15 +118,7 @@ void DesktopNotifications::cancelAll(const char* event, bool cancelPending) {
 
 int DesktopNotifications::schedule(const engine::LocalNotification& notification) {
     const engine::PendingNotification entry = schedule_.add(notification);
-    writeLine(jsonLine({{"event", "schedule"},
-                        {"id", entry.id},
-                        {"title", notification.title},
-                        {"text", notification.text},
-                        {"delay_seconds", notification.delay.count()},
-                        {"due", engine::formatInvariantDate(entry.due)},
-                        {"small_icon", notification.smallIcon},
-                        {"large_icon", notification.largeIcon},
-                        {"data", notification.data}}));
+    writeLine(scheduleLine(entry));
     return entry.id;
 }
 

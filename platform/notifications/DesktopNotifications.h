@@ -16,7 +16,8 @@ namespace platform {
 // line: {"event":"initialize","cancel_pending":true,"cancelled":[ids]}, {"event":"schedule",
 // "id":..,"title":..,"text":..,"delay_seconds":..,"due":"MM/dd/yyyy HH:mm:ss",...},
 // {"event":"cancel","cancelled":[ids]}. The record is read back at start, so what an earlier run
-// left pending is still pending (and cancelled by the next start), as on a phone.
+// left pending is still pending (and cancelled by the next start), as on a phone. At start the
+// record is rewritten with only what is still pending, so it does not grow with every launch.
 class DesktopNotifications final : public engine::NotificationService {
   public:
     // Appends to `file`; when it cannot be opened the schedule is kept in memory only.
@@ -31,6 +32,7 @@ class DesktopNotifications final : public engine::NotificationService {
 
   private:
     void replay(const std::filesystem::path& file);
+    void compact(const std::filesystem::path& file);
     void cancelAll(const char* event, bool cancelPending);
     void writeLine(const std::string& line);
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -519,6 +520,30 @@ TEST_F(RunnerTest, NowPlaysTheTimedRewardsOnTheDayItNames) {
     ASSERT_EQ(laterErrors.size(), 1u) << laterErrors;
     EXPECT_NE(laterErrors[0].get<std::string>().find("not interactable"), std::string::npos);
     EXPECT_EQ(later["S_PlayingDay"], 2);
+}
+
+// A log and analytics files grown to their size move aside when the next run writes; the newest
+// lines are in the files of the names the game always writes.
+TEST_F(RunnerTest, FullLogAndAnalyticsFilesMoveAsideForTheNewestLines) {
+    fs::create_directories(dataDir());
+    const std::string oldLine(99, 'o');
+    for (const char* name : {"starmane.log", "analytics-engine.jsonl"}) {
+        std::ofstream old(fs::path(dataDir()) / name);
+        for (int i = 0; i < 1024 * 1024 / 100; ++i) old << oldLine << '\n';
+    }
+    // Long enough for the first analytics events.
+    const Outcome run = runStarmane("--headless --seconds 8 --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const auto& [current, older, newest] :
+         {std::tuple{"starmane.log", "starmane.1.log", "scene \"AdBoot\" loaded"},
+          std::tuple{"analytics-engine.jsonl", "analytics-engine.1.jsonl",
+                     "\"service\":\"engine\""}}) {
+        const auto text = folderContents(dataDir());
+        ASSERT_TRUE(text.contains(older)) << older;
+        EXPECT_EQ(text.at(older).rfind(oldLine, 0), 0u) << older;
+        EXPECT_EQ(text.at(current).find(oldLine), std::string::npos) << current;
+        EXPECT_NE(text.at(current).find(newest), std::string::npos) << current;
+    }
 }
 
 }  // namespace

@@ -92,5 +92,26 @@ TEST_F(JsonLinesAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndRetried)
     EXPECT_EQ(lines[0]["event"], "Kept");
 }
 
+// Two old files kept: the current file and its two older ones hold the newest lines, in order,
+// each file within its size.
+TEST_F(JsonLinesAnalyticsTest, AFullFileMovesAsideAndTheNewestLinesAreKept) {
+    const std::filesystem::path file = dir / "app.jsonl";
+    JsonLinesFile lines(file, "app", calendar, {400, 2});
+    for (int i = 0; i < 40; ++i) lines.append("Event", {{"n", std::to_string(i)}});
+
+    std::vector<int> kept;
+    for (const auto* name : {"app.2.jsonl", "app.1.jsonl", "app.jsonl"}) {
+        ASSERT_TRUE(std::filesystem::exists(dir / name)) << name;
+        EXPECT_LE(std::filesystem::file_size(dir / name), 400u) << name;
+        for (const auto& line : readLines(dir / name)) {
+            kept.push_back(std::stoi(line["parameters"]["n"].get<std::string>()));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "app.3.jsonl"));
+    ASSERT_GT(kept.size(), 6u);
+    EXPECT_EQ(kept.back(), 39);
+    for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1);
+}
+
 }  // namespace
 }  // namespace platform

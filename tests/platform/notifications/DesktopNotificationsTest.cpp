@@ -79,6 +79,30 @@ TEST_F(DesktopNotificationsTest, TheNextRunFindsWhatThisRunLeftPending) {
     EXPECT_GT(nextRun.schedule({"new", "b", 1h, "", "", ""}), kept + 1);
 }
 
+// Each launch reads the record and then keeps only what is still to come, so it never grows
+// with the launches.
+TEST_F(DesktopNotificationsTest, TheRecordStartsEachRunWithOnlyThePendingReminders) {
+    int kept = 0;
+    for (int launch = 0; launch < 200; ++launch) {
+        platform::DesktopNotifications run(engine().wallClock(), file);
+        run.initialize(true);
+        kept = run.schedule({"Come back", "b", 12h, "", "", "d"});
+        run.schedule({"soon shown", "b", 1s, "", "", ""});
+        stepSeconds(2.0);
+        // What the run left: the reminder it replaced, its start and its two reminders.
+        EXPECT_THAT(readLines(file), SizeIs(launch == 0 ? 3 : 4));
+    }
+
+    platform::DesktopNotifications next(engine().wallClock(), file);
+    const auto lines = readLines(file);
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(lines[0]["event"], "schedule");
+    EXPECT_EQ(lines[0]["id"], kept);
+    EXPECT_EQ(lines[0]["title"], "Come back");
+    ASSERT_THAT(next.pending(), SizeIs(1));
+    EXPECT_EQ(next.pending()[0].id, kept);
+}
+
 TEST_F(DesktopNotificationsTest, DamagedLinesAreSkippedWithAWarning) {
     std::ofstream(file) << "not json\n"
                         << R"({"event":"schedule","id":"x"})"
