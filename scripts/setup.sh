@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   clang-format clang-tidy
-  libsdl2-dev libgl-dev libepoxy-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libx11-dev libgl-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libbullet-dev librecast-dev
   libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libglm-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev

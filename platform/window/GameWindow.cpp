@@ -10,6 +10,7 @@
 #include "platform/ui_draw/ImGuiGl.h"
 #include "platform/ui_draw/UiDrawer.h"
 #include "platform/window/EventRouter.h"
+#include "platform/window/X11WindowWatch.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -19,6 +20,9 @@
 namespace platform {
 
 struct GameWindow::Sdl {
+    // Declared first, so it outlives the window: destroying a window that is already gone
+    // still draws errors from the X server.
+    std::unique_ptr<X11WindowWatch> watch;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<ImGuiGl> imgui;
@@ -75,6 +79,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& options, std::string
         error = sdlError("cannot open the game window");
         return nullptr;
     }
+    sdl->watch = std::make_unique<X11WindowWatch>(sdl->window);
     sdl->context = SDL_GL_CreateContext(sdl->window);
     if (sdl->context == nullptr) {
         error = sdlError("no OpenGL 3.3 core context");
@@ -141,10 +146,18 @@ bool GameWindow::pumpEvents(engine::Engine& engine) {
     while (SDL_PollEvent(&event) != 0) {
         if (!events_->route(event)) open = false;
     }
+    if (lost()) {
+        engine::log::warn("the game window was destroyed from outside; saving and quitting");
+        return false;
+    }
     if (auto* ui = engine::ui::UiSystem::of(engine)) {
         ui->setScreenSize(engine::Vec2(framebufferSize()));
     }
     return open;
+}
+
+bool GameWindow::lost() const {
+    return sdl_->watch && sdl_->watch->windowLost();
 }
 
 namespace {

@@ -42,8 +42,10 @@ class GameWindow {
 
     // Handles pending events: keys reach the engine's Input (Escape is the back key), focus
     // and minimize reach setFocus/setPaused, F11 toggles fullscreen, F1 the overlay. False
-    // once the window was closed.
+    // once the window was closed, or destroyed from outside.
     bool pumpEvents(engine::Engine& engine);
+    // The window was destroyed by another program: nothing can be drawn or read from it.
+    bool lost() const;
     // Draws the frame and shows it.
     void render(engine::Engine& engine);
     // Draws the frame without showing it and reads it back.

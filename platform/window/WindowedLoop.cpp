@@ -45,9 +45,9 @@ std::optional<std::string> runWindowed(engine::Engine& engine, const WindowedRun
         window->render(engine);
         if (run.afterFrame) run.afterFrame(window->lastFrameMilliseconds());
     }
-    if (!run.screenshot.empty() && !shot &&
-        !window->saveScreenshot(engine, run.screenshot, error)) {
-        return error;
+    if (!run.screenshot.empty() && !shot) {
+        if (window->lost()) return "the window was gone before its screenshot was taken";
+        if (!window->saveScreenshot(engine, run.screenshot, error)) return error;
     }
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "tests/support/SceneTest.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,29 @@ TEST_F(WindowEventsTest, F1TogglesTheOverlayF11FullscreenAndClosingEndsTheLoop) 
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(window_->pumpEvents(engine()));
+}
+
+// Another program destroys the window without asking it to close: the errors that follow mark
+// it as lost instead of ending the process, and the loop ends as on a close.
+TEST_F(WindowEventsTest, AWindowDestroyedFromOutsideEndsTheLoopAndNotTheProcess) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info)) << SDL_GetError();
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XDestroyWindow(other, info.info.x11.window);
+    XSync(other, False);
+    XCloseDisplay(other);
+
+    bool open = true;
+    for (int frame = 0; frame < 30 && open; ++frame) {
+        window_->render(engine());
+        open = window_->pumpEvents(engine());
+    }
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(window_->lost());
+    window_.reset();
 }
 
 }  // namespace
