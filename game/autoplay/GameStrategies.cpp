@@ -9,6 +9,7 @@
 // starmane::autoplay, and one line here; an activity kind brings its strategy with it.
 #define STARMANE_SCREEN_STRATEGIES(X) \
     X(dialogAutoplay)                 \
+    X(trackingAutoplay)               \
     X(crossPromotionAutoplay)         \
     X(dailyRewardAutoplay)            \
     X(summaryAutoplay)                \

@@ -2,7 +2,9 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/menus/GameAppTrackingDialogManager.h"
+#include "game/menus/TrackingAutoplay.h"
 #include "platform/ads/SimulatedAds.h"
 #include "tests/support/StoreTest.h"
 
@@ -209,6 +211,35 @@ TEST_F(GameAppTrackingDialogTest, AResetIsSavedAtOnceAndShowsThePanelOnTheNextLa
     EXPECT_TRUE(saved);
     launch();
     EXPECT_TRUE(panelShown());
+}
+
+// The bot answers the panel as a player would, through its button: "No, thanks" among the
+// game's strategies, Allow when made to.
+TEST_F(GameAppTrackingDialogTest, TheBotAnswersThePanelAndTheLaunchGoesOn) {
+    struct Case {
+        bool allow;
+        Consent consent;
+    };
+    showPrePrompt = true;
+    for (const Case& c : {Case{false, Consent::Denied}, Case{true, Consent::Granted}}) {
+        SCOPED_TRACE(c.allow);
+        GameAppTrackingDialogManager::appTrackingDialogReset();
+        ads->setConsent(Consent::Unknown);
+        nextLoads = 0;
+        launch();
+        ASSERT_TRUE(panelShown());
+        std::vector<starmane::autoplay::StrategyPointer> strategies;
+        if (c.allow) {
+            strategies.push_back(starmane::autoplay::trackingAutoplay(true));
+        } else {
+            strategies = starmane::autoplay::Autoplayer::gameStrategies(engine());
+        }
+        starmane::autoplay::Autoplayer bot(engine(), std::move(strategies), {});
+        stepSeconds(4.0);
+        EXPECT_EQ(ads->consent(), c.consent);
+        EXPECT_EQ(nextLoads, 1);
+        EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
+    }
 }
 
 }  // namespace
