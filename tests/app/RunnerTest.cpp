@@ -451,11 +451,15 @@ TEST_F(RunnerTest, DumpingTheStoreChangesNothingInTheDataDir) {
 }
 
 TEST_F(RunnerTest, TheDataDirIsItsPlayersAloneWhateverTheUmask) {
-    const Outcome run = runStarmane("--headless --frames 3 --data-dir " + dataDir(), "umask 000;");
+    // Into an act, so the navmesh cache is written too.
+    const Outcome run = runStarmane(
+        "--headless --frames 30 --scene GamePlay --data-dir " + dataDir(), "umask 000;");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(fs::status(dataDir()).permissions(), fs::perms::owner_all);
-    for (const auto& entry : fs::directory_iterator(dataDir())) {
-        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir())) {
+        EXPECT_EQ(entry.status().permissions(),
+                  entry.is_directory() ? fs::perms::owner_all
+                                       : fs::perms::owner_read | fs::perms::owner_write)
             << entry.path();
     }
 }
