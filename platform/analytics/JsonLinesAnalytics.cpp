@@ -18,10 +18,8 @@ std::string dump(const Json& json) {
 
 // "analytics-app.jsonl" as its n-th older file, "analytics-app.n.jsonl".
 std::filesystem::path numbered(const std::filesystem::path& file, int n) {
-    auto name = file.stem();
-    name += "." + std::to_string(n);
-    name += file.extension();
-    return file.parent_path() / name;
+    return file.parent_path() /
+           engine::format("{}.{}{}", file.stem().string(), n, file.extension().string());
 }
 
 }  // namespace
