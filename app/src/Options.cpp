@@ -50,7 +50,10 @@ std::string boundsError(const std::string& text, const Bounds& bounds) {
 }
 
 CLI::Validator within(Bounds bounds) {
-    return CLI::Validator([bounds](std::string& text) { return boundsError(text, bounds); }, "",
+    // The help shows the range as CLI11's own checks do.
+    const std::string range =
+        fmt::format("[{} - {}]", shown(bounds.low, bounds.whole), shown(bounds.high, bounds.whole));
+    return CLI::Validator([bounds](std::string& text) { return boundsError(text, bounds); }, range,
                           "");
 }
 

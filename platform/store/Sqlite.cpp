@@ -44,18 +44,12 @@ void Database::Closer::operator()(sqlite3* db) const {
 }
 
 Database Database::open(const std::filesystem::path& file) {
-    sqlite3* raw = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw);
-    if (result != SQLITE_OK) throw failureOn(raw, result);
-    sqlite3_extended_result_codes(raw, 1);
-    return db;
+    return openWith(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 Database Database::openReadOnly(const std::filesystem::path& file) {
     // Without a log to read, the file is all there is: opened as immutable, SQLite makes no
-    // -wal and -shm files beside it.
+    // -wal and -shm files beside it. With one, its index is read but never written.
     std::error_code error;
     auto log = file;
     log += "-wal";
@@ -63,9 +57,12 @@ Database Database::openReadOnly(const std::filesystem::path& file) {
     const bool hasLog = !error && logSize > 0;
     const std::string uri =
         fileUri(file) + (hasLog ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
+    return openWith(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+Database Database::openWith(const char* name, int flags) {
     sqlite3* raw = nullptr;
-    const int result =
-        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int result = sqlite3_open_v2(name, &raw, flags, nullptr);
     Database db(raw);
     if (result != SQLITE_OK) throw failureOn(raw, result);
     sqlite3_extended_result_codes(raw, 1);

@@ -48,6 +48,7 @@ class Database {
         void operator()(sqlite3* db) const;
     };
     explicit Database(sqlite3* db) : handle_(db) {}
+    static Database openWith(const char* name, int flags);
     std::unique_ptr<sqlite3, Closer> handle_;
 };
 
