@@ -177,7 +177,7 @@ void DailyReward::grant(int day) {
 }
 
 void DailyReward::payGems(int gems) {
-    GameConstants::updateGems(GameConstants::getGems() + gems);
+    GameConstants::addGems(gems);
     if (auto* fx = CoinsCollectFxHeader::Instance.get()) fx->MultipleCoinsSpawn();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/economy/DailyReward.h"
 #include "game/state/GameConstants.h"
+#include "game/state/SaturatingAdd.h"
 
 namespace starmane {
 
@@ -21,8 +22,9 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     const auto* calendar = object().getComponent<DailyReward>();
     const Reward* reward = calendar ? calendar->GetReward(day) : nullptr;
     if (!reward) return;
-    GameConstants::updateExtraConstant(keys::MyRewardKey.name,
-                                       GameConstants::read(keys::MyRewardKey) + reward->reward);
+    GameConstants::updateExtraConstant(
+        keys::MyRewardKey.name,
+        saturatingAdd(GameConstants::read(keys::MyRewardKey), reward->reward));
 }
 
 }  // namespace starmane
