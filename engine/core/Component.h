@@ -4,8 +4,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -106,7 +108,36 @@ class Component {
     bool startQueued_ = false;
     bool destroyPending_ = false;
     std::size_t updateSlot_ = 0;
+    unsigned steppedPhases_ = 0;                 // detail::SteppedPhase bits
+    std::array<std::size_t, 3> steppedSlots_{};  // in the scene's list of each of those
 };
+
+namespace detail {
+
+// The per-step calls: a scene calls each only on the components whose class overrides it.
+enum SteppedPhase : unsigned { PhysicsStepPhase, FramePhase, AfterFramePhase, steppedPhaseCount };
+
+template <class Call>
+inline constexpr bool componentsOwnCall = std::is_same_v<Call, void (Component::*)()>;
+
+// Read from the class's declarations; a call the scene cannot see (declared private) counts as
+// overridden.
+template <class T>
+constexpr unsigned steppedPhasesOf() {
+    constexpr bool physicsStep = !requires {
+        requires componentsOwnCall<decltype(&T::physicsStep)>;
+    };
+    constexpr bool frame = !requires {
+        requires componentsOwnCall<decltype(&T::frame)>;
+    };
+    constexpr bool afterFrame = !requires {
+        requires componentsOwnCall<decltype(&T::afterFrame)>;
+    };
+    return (physicsStep ? 1u << PhysicsStepPhase : 0u) | (frame ? 1u << FramePhase : 0u) |
+           (afterFrame ? 1u << AfterFramePhase : 0u);
+}
+
+}  // namespace detail
 
 // A handle to a component of a known type, e.g. `handleTo(*this)` inside a component.
 template <class T>

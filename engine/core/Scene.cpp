@@ -92,13 +92,19 @@ SceneObject* Scene::instantiate(std::string_view templateName, SceneObject* pare
 
 // ---- components and activity --------------------------------------------------------------
 
-void Scene::attach(SceneObject& object, std::unique_ptr<Component> owned) {
+void Scene::attach(SceneObject& object, std::unique_ptr<Component> owned, unsigned steppedPhases) {
     Component& component = *owned;
     component.object_ = &object;
     component.type_ = &detail::componentTypeOf(component);
     component.order_ = nextComponentOrder_++;
     component.updateSlot_ = components_.size();
     components_.push_back(&component);
+    component.steppedPhases_ = steppedPhases;
+    for (std::size_t phase = 0; phase < stepped_.size(); ++phase) {
+        if ((steppedPhases & (1u << phase)) == 0) continue;
+        component.steppedSlots_[phase] = stepped_[phase].size();
+        stepped_[phase].push_back(&component);
+    }
     object.components_.push_back(std::move(owned));
     addToIndexes(component);
     if (object.born_ && object.activeInHierarchy_ && !object.destroyPending()) {
@@ -242,23 +248,24 @@ void Scene::runPendingStarts() {
 }
 
 template <class Call>
-void Scene::forEachRunnable(Call&& call) {
+void Scene::forEachRunnable(detail::SteppedPhase phase, Call&& call) {
     // Components added meanwhile wait for the next phase; none is freed before frame end.
-    const std::size_t count = components_.size();
+    const std::vector<Component*>& list = stepped_[phase];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = list[i];
         if (component && runnable(*component)) call(*component);
     }
 }
 
 void Scene::physicsStep() {
-    forEachRunnable([](Component& c) { c.physicsStep(); });
+    forEachRunnable(detail::PhysicsStepPhase, [](Component& c) { c.physicsStep(); });
 }
 void Scene::frame() {
-    forEachRunnable([](Component& c) { c.frame(); });
+    forEachRunnable(detail::FramePhase, [](Component& c) { c.frame(); });
 }
 void Scene::afterFrame() {
-    forEachRunnable([](Component& c) { c.afterFrame(); });
+    forEachRunnable(detail::AfterFramePhase, [](Component& c) { c.afterFrame(); });
 }
 
 namespace {
@@ -358,7 +365,7 @@ void Scene::destroyNow(Component& component) {
     engine_.sequences().stopAllOwnedBy(&component);
     if (component.created_) component.destroyed();
     component.lifeline_->alive = false;
-    components_[component.updateSlot_] = nullptr;
+    unlist(component);
     removeFromIndexes(component);
     needsCompaction_ = true;
     auto& owned = component.object_->components_;
@@ -386,7 +393,7 @@ void Scene::destroyNow(SceneObject& object) {
     }
     for (SceneObject* o : subtree) {
         for (const auto& component : o->components_) {
-            components_[component->updateSlot_] = nullptr;
+            unlist(*component);
             removeFromIndexes(*component);
         }
     }
@@ -395,11 +402,24 @@ void Scene::destroyNow(SceneObject& object) {
     needsCompaction_ = true;
 }
 
+void Scene::unlist(Component& component) {
+    components_[component.updateSlot_] = nullptr;
+    for (std::size_t phase = 0; phase < stepped_.size(); ++phase) {
+        if ((component.steppedPhases_ & (1u << phase)) != 0)
+            stepped_[phase][component.steppedSlots_[phase]] = nullptr;
+    }
+}
+
 void Scene::compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateSlot_ = i;
+    for (std::size_t phase = 0; phase < stepped_.size(); ++phase) {
+        auto& list = stepped_[phase];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->steppedSlots_[phase] = i;
+    }
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     for (const detail::LookupId id : std::exchange(indexesToCompact_, {})) {

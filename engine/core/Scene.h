@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,7 +108,9 @@ class Scene {
     friend class Component;
     friend class Transform;
 
-    void attach(SceneObject& object, std::unique_ptr<Component> component);
+    void attach(SceneObject& object, std::unique_ptr<Component> component, unsigned steppedPhases);
+    // Out of the update lists (their slots are null until the frame's compaction).
+    void unlist(Component& component);
     void setActive(SceneObject& object, bool active);
     void setParent(SceneObject& object, SceneObject* parent, bool keepWorldPose);
     void setEnabled(Component& component, bool enabled);
@@ -126,7 +129,7 @@ class Scene {
     void processDelayedDestroys();
     void compact();
     template <class Call>
-    void forEachRunnable(Call&& call);
+    void forEachRunnable(detail::SteppedPhase phase, Call&& call);
 
     // The components of one looked-up type, sorted by (object order, component order); removed
     // ones are null until the frame's compaction.
@@ -162,6 +165,8 @@ class Scene {
     Engine& engine_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // update order; null slots compacted at frame end
+    // The components whose class overrides each per-step call, in update order.
+    std::array<std::vector<Component*>, detail::steppedPhaseCount> stepped_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<SceneObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;

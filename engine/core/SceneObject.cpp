@@ -19,8 +19,8 @@ void SceneObject::setActive(bool active) {
     scene_.setActive(*this, active);
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
-    scene_.attach(*this, std::move(component));
+void SceneObject::attach(std::unique_ptr<Component> component, unsigned steppedPhases) {
+    scene_.attach(*this, std::move(component), steppedPhases);
 }
 
 SceneObject* SceneObject::parentObject() const {

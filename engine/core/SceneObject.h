@@ -54,7 +54,7 @@ class SceneObject {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), detail::steppedPhasesOf<T>());
         return ref;
     }
 
@@ -122,7 +122,7 @@ class SceneObject {
   private:
     friend class Scene;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, unsigned steppedPhases);
     // Calls visit(object) on this object and its descendants, depth first, while it returns
     // true. Inactive subtrees are skipped unless includeInactive.
     template <class Visit>

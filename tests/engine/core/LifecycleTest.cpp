@@ -1,5 +1,6 @@
 #include "tests/support/SceneTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +151,47 @@ TEST_F(LifecycleTest, InstantiateDuringFrameStartsNextPhase) {
     EXPECT_EQ(take(), (Calls{"spark.started", "s.frame", "spark.frame", "s.afterFrame",
                              "spark.afterFrame"}));
     ASSERT_NE(scene().find("Spark(Clone)"), nullptr);
+}
+
+// Per-step calls that only some classes override, some privately or through a base.
+class Stepper : public Component {
+  public:
+    explicit Stepper(std::vector<std::string>& journal) : journal_(journal) {}
+    void physicsStep() override { journal_.push_back(object().name() + ".physicsStep"); }
+
+  protected:
+    std::vector<std::string>& journal_;
+};
+class StepperToo : public Stepper {
+  public:
+    using Stepper::Stepper;
+
+  private:
+    void afterFrame() override { journal_.push_back(object().name() + ".afterFrame"); }
+};
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, EachPerStepCallReachesTheComponentsThatOverrideItInOrder) {
+    SceneObject& a = scene().createObject("a");
+    SceneObject& b = scene().createObject("b");
+    a.addComponent<Idle>();
+    b.addComponent<StepperToo>(journal);
+    a.addComponent<Stepper>(journal);
+    record(b, "b");
+    step(2);
+    take();
+    step(6);  // 0.1 s: five fixed steps
+    const Calls calls = take();
+    const auto count = [&calls](const std::string& call) {
+        return std::count(calls.begin(), calls.end(), call);
+    };
+    EXPECT_EQ(count("a.physicsStep"), 5);
+    EXPECT_EQ(count("b.physicsStep"), 5);
+    EXPECT_EQ(count("b.frame"), 6);
+    EXPECT_EQ(count("b.afterFrame"), 12) << "the private override is called too";
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 2), (Calls{"b.physicsStep", "a.physicsStep"}))
+        << "in the order they were added";
 }
 
 TEST_F(LifecycleTest, DestroyingFromInsideCreatedSkipsStart) {
