@@ -122,6 +122,9 @@ class FrameRecorder {
         for (const auto& [phase, milliseconds] : profile.systems) {
             report_.addPhaseSample(phase, milliseconds);
         }
+        if (profile.sceneLoad > 0.0) {
+            report_.addSceneLoad(engine.scenes().activeSceneName(), profile.sceneLoad);
+        }
         // The start scene is built at the end of the first frame; its own first frame is the
         // next one.
         if (startupPending_ && startSceneWasActive_) {

@@ -38,8 +38,25 @@ double peakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
+// Per scene: how often it was built, the first build and the later ones (a first build may fill
+// caches that the later ones use).
+nlohmann::json sceneLoadsOf(const std::map<std::string, std::vector<double>>& loads) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [scene, times] : loads) {
+        nlohmann::json entry = {{"loads", times.size()}, {"first_ms", times.front()}};
+        if (times.size() > 1) {
+            const std::vector<double> later(times.begin() + 1, times.end());
+            entry["later_median_ms"] = percentile(later, 0.5);
+            entry["later_max_ms"] = percentile(later, 1.0);
+        }
+        out[scene] = std::move(entry);
+    }
+    return out;
+}
+
 // "acts_won" lists the acts; "autoplay" adds who played each and why the bot gave up, if it did.
-void addAutoplay(nlohmann::json& report, const autoplay::AutoplayRecord& record) {
+void addAutoplay(nlohmann::json& report, const autoplay::AutoplayRecord& record, double wallSeconds,
+                 double gameSeconds) {
     nlohmann::json won = nlohmann::json::array();
     nlohmann::json acts = nlohmann::json::array();
     for (const autoplay::ActWon& act : record.actsWon) {
@@ -52,7 +69,10 @@ void addAutoplay(nlohmann::json& report, const autoplay::AutoplayRecord& record)
     report["acts_won"] = std::move(won);
     report["autoplay"] = {
         {"acts", std::move(acts)},
-        {"stuck", record.stuck.empty() ? nlohmann::json() : nlohmann::json(record.stuck)}};
+        {"stuck", record.stuck.empty() ? nlohmann::json() : nlohmann::json(record.stuck)},
+        {"acts_per_wall_second",
+         wallSeconds > 0.0 ? static_cast<double>(record.actsWon.size()) / wallSeconds : 0.0},
+        {"game_seconds_per_wall_second", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0}};
 }
 
 }  // namespace
@@ -73,8 +93,9 @@ std::optional<std::string> RunReport::write(const std::string& path) const {
         {"startup_ms", startupMs},
         {"peak_rss_mb", peakResidentMegabytes()},
         {"frame_ms", frameMs},
+        {"scene_loads", sceneLoadsOf(sceneLoads_)},
     };
-    if (autoplay) addAutoplay(report, *autoplay);
+    if (autoplay) addAutoplay(report, *autoplay, wallSeconds, gameSeconds);
     std::ofstream out(path);
     // Logged texts may carry bytes that are not UTF-8; they are replaced rather than thrown on.
     out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";

@@ -33,6 +33,10 @@ class RunReport {
     void addPhaseSample(const std::string& phase, double milliseconds) {
         phases_[phase].push_back(milliseconds);
     }
+    // The time one load of a scene took, in milliseconds.
+    void addSceneLoad(const std::string& scene, double milliseconds) {
+        sceneLoads_[scene].push_back(milliseconds);
+    }
 
     // Returns an error text if the file cannot be written.
     std::optional<std::string> write(const std::string& path) const;
@@ -40,6 +44,7 @@ class RunReport {
   private:
     std::vector<std::string> errors_;
     std::map<std::string, std::vector<double>> phases_;
+    std::map<std::string, std::vector<double>> sceneLoads_;  // in the order loaded
 };
 
 }  // namespace starmane::app

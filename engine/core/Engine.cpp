@@ -51,6 +51,7 @@ double timed(Call&& call) {
 void FrameProfile::clear() {
     components = 0.0;
     sequences = 0.0;
+    sceneLoad = 0.0;
     systems.clear();
 }
 
@@ -122,9 +123,14 @@ void Engine::endFrame() {
     timeSystems([](EngineSystem& system) { system.endFrame(); });
     scene_->flushDestroys();
     // Systems hear of a scene once it is built, not on the frames a background load waits.
-    if (scenes_->loadPending() && scenes_->applyPendingLoad()) {
+    if (!scenes_->loadPending()) return;
+    bool built = false;
+    const double milliseconds = timed([this, &built] {
+        built = scenes_->applyPendingLoad();
+        if (!built) return;
         for (auto* system : std::vector(systems_)) system->sceneLoaded();
-    }
+    });
+    if (built) profile_.sceneLoad = milliseconds;
 }
 
 void Engine::setFocus(bool hasFocus) {

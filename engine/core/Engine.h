@@ -38,6 +38,7 @@ class EngineSystem {
 struct FrameProfile {
     double components = 0.0;
     double sequences = 0.0;
+    double sceneLoad = 0.0;  // building a new scene and the systems taking it in; 0: none
     std::vector<std::pair<const char*, double>> systems;
     void clear();
     void addSystem(const char* phase, double milliseconds);

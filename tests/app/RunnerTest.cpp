@@ -384,6 +384,9 @@ TEST_F(RunnerTest, TheStressSceneReportsTimingsAndMemory) {
         const auto& times = json["frame_ms"][phase];
         EXPECT_GE(times["p99"].get<double>(), times["median"].get<double>()) << phase;
     }
+    ASSERT_TRUE(json["scene_loads"].contains("Stress"));
+    EXPECT_EQ(json["scene_loads"]["Stress"]["loads"], 1);
+    EXPECT_GT(json["scene_loads"]["Stress"]["first_ms"].get<double>(), 0.0);
     for (const std::string flags : {"--stress-components -1", "--stress-bodies many"}) {
         EXPECT_EQ(
             runStarmane("--headless --frames 1 " + flags + " --data-dir " + dataDir()).exitCode, 2)

@@ -60,6 +60,9 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
                   nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
         EXPECT_TRUE(json["autoplay"]["stuck"].is_null());
         EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), c.lastStrategy);
+        EXPECT_NEAR(json["autoplay"]["game_seconds_per_wall_second"].get<double>(),
+                    json["game_seconds"].get<double>() / json["wall_seconds"].get<double>(), 1e-6);
+        EXPECT_GT(json["autoplay"]["acts_per_wall_second"].get<double>(), 0.0);
         EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
     }
 }
