@@ -141,7 +141,7 @@ Vec3 onGround(int episode, Vec2 at) {
     return {at.x, groundHeight(episode, at.x, at.y), at.y};
 }
 
-std::shared_ptr<engine::TerrainData> makeTerrain(int episode) {
+std::shared_ptr<const engine::TerrainData> generateTerrain(int episode) {
     const WorldStyle& style = styleOf(episode);
     auto data = std::make_shared<engine::TerrainData>(kResolution,
                                                       Vec3(kWorldSize, kMaxHeight, kWorldSize));
@@ -179,6 +179,17 @@ std::shared_ptr<engine::TerrainData> makeTerrain(int episode) {
         data->trees.push_back(tree);
     }
     return data;
+}
+
+// A world's terrain is the same on every load of it: generated once, and each load gets its own
+// copy (a scene may dress its terrain differently).
+std::shared_ptr<engine::TerrainData> makeTerrain(int episode) {
+    static std::array<std::shared_ptr<const engine::TerrainData>, kEpisodeCount> generated;
+    if (episode < 0 || episode >= kEpisodeCount)
+        return std::make_shared<engine::TerrainData>(*generateTerrain(episode));
+    auto& made = generated[static_cast<std::size_t>(episode)];
+    if (!made) made = generateTerrain(episode);
+    return std::make_shared<engine::TerrainData>(*made);
 }
 
 // A trunk the unicorn walks around and the camera's rays stop at.

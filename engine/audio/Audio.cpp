@@ -7,11 +7,7 @@
 namespace engine {
 
 Audio::Audio(Engine& engine, int sampleRate)
-    : engine_(engine),
-      mixer_(sampleRate),
-      recipeClips_(sampleRate, [this](const std::string& name, auto clip) {
-          mixer_.addClip(name, std::move(clip));
-      }) {
+    : engine_(engine), mixer_(sampleRate), recipeClips_(mixer_) {
     // A minimized game goes quiet and picks up where it was.
     pauseSubscription_ =
         engine.onPausedChanged.subscribe([this](bool paused) { mixer_.setPaused(paused); });
@@ -38,14 +34,14 @@ void Audio::record(PlayRecord entry) {
 }
 
 VoiceId Audio::play(std::string_view clip, const SoundParams& params) {
-    recipeClips_.ensure(clip);
+    recipeClips_.prepare(clip);
     const VoiceId voice = mixer_.play(clip, params);
     record({std::string(clip), params.volume, params.pitch, params.loop, false, hasClip(clip)});
     return voice;
 }
 
 void Audio::playMusic(std::string_view clip, float fadeSeconds, float volume) {
-    recipeClips_.ensure(clip);
+    recipeClips_.prepare(clip);
     const bool known = mixer_.playMusic(clip, fadeSeconds, volume);
     record({std::string(clip), volume, 1.f, true, true, known});
 }

@@ -23,8 +23,8 @@ struct PlayRecord {
     double gameTime = 0.0;
 };
 
-// The game's sound service: named clips (synthesized from recipes off the main thread, or at
-// their first play if that comes sooner), sounds with
+// The game's sound service: named clips (synthesized from recipes off the main thread; one played
+// sooner stands in silent until made), sounds with
 // volume, pitch and loop, one-shots, and music with cross-fades. A device backend pulls the
 // mixer's output; without one (headless, or no sound card) voices still advance with real
 // frame time, so "is it still playing" reads the same in tests.
@@ -44,7 +44,7 @@ class Audio : public EngineSystem {
     bool hasClip(std::string_view name) const {
         return mixer_.hasClip(name) || recipeClips_.has(name);
     }
-    // Makes every clip of a recipe now (benchmarks, and reading the mixer's clips).
+    // Makes every clip of a recipe now (for reading the mixer's clips).
     void finishClips() { recipeClips_.finishAll(); }
 
     // noVoice (and a warning, once per name) for an unknown clip.

@@ -40,6 +40,17 @@ std::shared_ptr<const AudioClip> Mixer::clip(std::string_view name) const {
     return it == clips_.end() ? nullptr : it->second;
 }
 
+void Mixer::replaceStandIn(std::string_view name, const std::shared_ptr<const AudioClip>& standIn,
+                           std::shared_ptr<const AudioClip> clip) {
+    const std::lock_guard lock(mutex_);
+    if (!clip) return;
+    for (Voice& voice : voices_) {
+        if (voice.clip == standIn) voice.clip = clip;
+    }
+    auto it = clips_.find(name);
+    if (it != clips_.end() && it->second == standIn) it->second = std::move(clip);
+}
+
 std::vector<std::string> Mixer::clipNames() const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> names;

@@ -34,6 +34,10 @@ class Mixer {
     bool hasClip(std::string_view name) const;
     // Null for an unknown name.
     std::shared_ptr<const AudioClip> clip(std::string_view name) const;
+    // `clip` takes the place of `standIn` (of the same length) under its name and in the voices
+    // playing it, which go on from where they are.
+    void replaceStandIn(std::string_view name, const std::shared_ptr<const AudioClip>& standIn,
+                        std::shared_ptr<const AudioClip> clip);
     std::vector<std::string> clipNames() const;
 
     // noVoice for an unknown clip. With every voice busy, the oldest sound (never the

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-RecipeClips::RecipeClips(int sampleRate, Made made)
-    : sampleRate_(sampleRate), made_(std::move(made)) {}
+RecipeClips::RecipeClips(Mixer& mixer) : mixer_(mixer) {}
 
 RecipeClips::~RecipeClips() {
     {
@@ -28,8 +27,12 @@ void RecipeClips::add(std::string name, SoundRecipe recipe) {
         changed_.wait(lock, [entry] { return entry->state != State::Making; });
         entry->recipe = std::move(recipe);
         entry->state = State::Queued;
+        entry->standIn.reset();
     } else {
-        entries_.push_back(std::make_unique<Entry>(Entry{std::move(name), std::move(recipe)}));
+        auto added = std::make_unique<Entry>();
+        added->name = std::move(name);
+        added->recipe = std::move(recipe);
+        entries_.push_back(std::move(added));
     }
     if (working_) return;
     working_ = true;
@@ -52,25 +55,28 @@ bool RecipeClips::has(std::string_view name) const {
     return find(name) != nullptr;
 }
 
-bool RecipeClips::ensure(std::string_view name) {
-    std::unique_lock lock(mutex_);
+void RecipeClips::prepare(std::string_view name) {
+    const std::lock_guard lock(mutex_);
     Entry* entry = find(name);
-    if (!entry) return false;
-    if (entry->state == State::Queued) {
-        entry->state = State::Making;
-        make(*entry, lock);
+    if (!entry || entry->state == State::Made) return;
+    if (!entry->standIn) {
+        entry->standIn =
+            std::make_shared<const AudioClip>(silenceOf(entry->recipe, mixer_.sampleRate()));
+        mixer_.addClip(entry->name, entry->standIn);
     }
-    changed_.wait(lock, [entry] { return entry->state == State::Made; });
-    return true;
+    if (entry->state != State::Queued) return;
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [entry](const auto& e) { return e.get() == entry; });
+    std::rotate(entries_.begin(), it, it + 1);
 }
 
 void RecipeClips::finishAll() {
     std::unique_lock lock(mutex_);
-    for (const auto& entry : entries_) {
-        if (entry->state == State::Queued) {
-            entry->state = State::Making;
-            make(*entry, lock);
-        }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = *entries_[i];
+        if (entry.state != State::Queued) continue;
+        entry.state = State::Making;
+        make(entry, lock);
     }
     changed_.wait(lock, [this] {
         return std::all_of(entries_.begin(), entries_.end(),
@@ -80,12 +86,16 @@ void RecipeClips::finishAll() {
 
 void RecipeClips::make(Entry& entry, std::unique_lock<std::mutex>& lock) {
     const SoundRecipe recipe = entry.recipe;
-    const std::string name = entry.name;
     lock.unlock();
-    auto clip = std::make_shared<const AudioClip>(synthesize(recipe, sampleRate_));
-    made_(name, std::move(clip));
+    auto clip = std::make_shared<const AudioClip>(synthesize(recipe, mixer_.sampleRate()));
     lock.lock();
     // Entries live apart from the list, and one being made is never dropped nor replaced.
+    if (entry.standIn) {
+        mixer_.replaceStandIn(entry.name, entry.standIn, std::move(clip));
+    } else {
+        mixer_.addClip(entry.name, std::move(clip));
+    }
+    entry.standIn.reset();
     entry.state = State::Made;
     changed_.notify_all();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
 
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,15 +13,13 @@
 
 namespace engine {
 
-// Clips made from recipes on a worker thread, in the order they were added, so the game starts
-// without waiting for them. A clip asked for before the worker got to it is made at once by the
-// thread that asks; none is made twice. Each finished clip is handed to `made`, on whichever
-// thread made it.
+// The mixer's clips made from recipes on a worker thread, in the order they were added, so the
+// game starts without waiting for them. A clip played before it is made plays at once as a
+// silent stand-in of its length, and is made next; the made clip takes its place in the voices
+// playing it, so nothing waits and what plays for how long is the same either way.
 class RecipeClips {
   public:
-    using Made = std::function<void(const std::string& name, std::shared_ptr<const AudioClip>)>;
-
-    RecipeClips(int sampleRate, Made made);
+    explicit RecipeClips(Mixer& mixer);
     // Waits for the clip being made; the ones not begun are dropped.
     ~RecipeClips();
     RecipeClips(const RecipeClips&) = delete;
@@ -33,10 +30,9 @@ class RecipeClips {
     // Drops the recipe of that name (a clip given directly takes its place).
     void forget(std::string_view name);
     bool has(std::string_view name) const;
-    // The clip is made (now, or by waiting for the worker) and handed over; false for a name
-    // with no recipe.
-    bool ensure(std::string_view name);
-    // Every clip is made.
+    // Before a play of the clip: it is in the mixer when this returns, made or standing in.
+    void prepare(std::string_view name);
+    // Every clip is made (on this thread, unless the worker is at it).
     void finishAll();
 
   private:
@@ -45,17 +41,18 @@ class RecipeClips {
         std::string name;
         SoundRecipe recipe;
         State state = State::Queued;
+        std::shared_ptr<const AudioClip> standIn;
     };
     Entry* find(std::string_view name) const;
-    // Makes a clip claimed (marked Making) under the lock, which is released meanwhile.
+    // Makes a clip claimed (marked Making) under the lock, which is released meanwhile. The
+    // mixer hears of a clip under the lock, so a stand-in and its clip arrive in order.
     void make(Entry& entry, std::unique_lock<std::mutex>& lock);
     void work();
 
-    int sampleRate_;
-    Made made_;
+    Mixer& mixer_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<std::unique_ptr<Entry>> entries_;  // in the order added
+    std::vector<std::unique_ptr<Entry>> entries_;  // the worker takes the first queued
     std::thread worker_;
     bool working_ = false;
     bool stopping_ = false;

@@ -88,13 +88,18 @@ float naturalLength(const SoundRecipe& recipe) {
 
 }  // namespace
 
-AudioClip synthesize(const SoundRecipe& recipe, int sampleRate) {
+AudioClip silenceOf(const SoundRecipe& recipe, int sampleRate) {
     AudioClip clip;
     clip.sampleRate = sampleRate > 0 ? sampleRate : 44100;
     const float length =
         std::isfinite(recipe.length) && recipe.length > 0.f ? recipe.length : naturalLength(recipe);
     clip.samples.assign(static_cast<std::size_t>(length * static_cast<float>(clip.sampleRate)),
                         0.f);
+    return clip;
+}
+
+AudioClip synthesize(const SoundRecipe& recipe, int sampleRate) {
+    AudioClip clip = silenceOf(recipe, sampleRate);
     for (const Tone& tone : recipe.tones) renderTone(tone, clip.sampleRate, clip.samples);
     const float brightness = std::clamp(recipe.brightness, 0.01f, 1.f);
     if (brightness < 1.f) {

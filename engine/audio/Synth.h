@@ -45,6 +45,9 @@ struct SoundRecipe {
 // Renders a recipe. Tones with a non-positive or non-finite duration or frequency are skipped; the
 // result is normalized down (never up) so it never clips.
 AudioClip synthesize(const SoundRecipe& recipe, int sampleRate = 44100);
+// A clip of the rate and length synthesize() gives the recipe, all silent: it stands in for a
+// clip still being made.
+AudioClip silenceOf(const SoundRecipe& recipe, int sampleRate = 44100);
 
 // "A4" → 440, "C#5", "Eb3"; nullopt for anything else.
 std::optional<float> noteFrequency(std::string_view note);

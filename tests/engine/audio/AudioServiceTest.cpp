@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class AudioServiceTest : public starmane::testing::SceneTest {
@@ -49,8 +51,11 @@ TEST_F(AudioServiceTest, RecipesAreMadeAheadOrAtFirstPlayIntoTheSameSamples) {
         made.brightness = 0.7f;
         return made;
     };
+    // Long enough to keep the worker busy while the others are played.
+    engine::SoundRecipe chord = recipe(110.f, 30.f);
+    for (int i = 1; i < 32; ++i) chord.tones.push_back(recipe(110.f + 7.f * i, 30.f).tones[0]);
     const std::vector<std::pair<std::string, engine::SoundRecipe>> recipes{
-        {"low", recipe(110.f, 3.f)},
+        {"low", chord},
         {"mid", recipe(220.f, 2.f)},
         {"high", recipe(440.f, 1.f)},
         {"top", recipe(880.f, 0.5f)},
@@ -58,14 +63,21 @@ TEST_F(AudioServiceTest, RecipesAreMadeAheadOrAtFirstPlayIntoTheSameSamples) {
     for (const auto& [name, made] : recipes) audio_.addRecipe(name, made);
     for (const auto& [name, made] : recipes) EXPECT_TRUE(audio_.hasClip(name)) << name;
 
-    // Played at once: most likely before the worker got to it.
+    // Played at once, most likely before the worker got to it: it plays for as long either way,
+    // and goes on with the clip once made.
+    const engine::AudioClip last = engine::synthesize(recipes.back().second, 1000);
     const auto voice = audio_.play("last");
     EXPECT_TRUE(audio_.playing(voice));
     ASSERT_NE(audio_.mixer().clip("last"), nullptr);
-    EXPECT_EQ(audio_.mixer().clip("last")->samples,
-              engine::synthesize(recipes.back().second, 1000).samples);
-
+    EXPECT_EQ(audio_.mixer().clip("last")->samples.size(), last.samples.size());
     audio_.finishClips();
+    std::vector<float> heard(2 * 100);
+    audio_.mixer().mix(heard.data(), 100);
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](float s) { return s != 0.f; }));
+    EXPECT_TRUE(audio_.playing(voice));
+    audio_.mixer().advance(static_cast<int>(last.samples.size()));
+    EXPECT_FALSE(audio_.playing(voice));
+
     for (const auto& [name, made] : recipes) {
         ASSERT_NE(audio_.mixer().clip(name), nullptr) << name;
         EXPECT_EQ(audio_.mixer().clip(name)->samples, engine::synthesize(made, 1000).samples)
@@ -75,6 +87,7 @@ TEST_F(AudioServiceTest, RecipesAreMadeAheadOrAtFirstPlayIntoTheSameSamples) {
     // A later recipe or clip under the same name takes the place of the earlier one.
     audio_.addRecipe("low", recipe(660.f, 0.2f));
     audio_.play("low");
+    audio_.finishClips();
     EXPECT_EQ(audio_.mixer().clip("low")->samples,
               engine::synthesize(recipe(660.f, 0.2f), 1000).samples);
     audio_.addRecipe("mid", recipe(550.f, 0.2f));
