@@ -55,8 +55,10 @@ class SettingsTest : public starmane::testing::GameScenesTest {
         return shown;
     }
 
-    // The loudest sample the mixer makes over the next tenth of a second.
+    // The loudest sample the mixer makes over the next tenth of a second (once the clips are
+    // made: one played sooner stands in silent).
     float loudness() {
+        audio->finishClips();
         std::vector<float> stereo(2 * 4410);
         audio->mixer().mix(stereo.data(), 4410);
         float peak = 0.f;
