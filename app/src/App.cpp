@@ -52,7 +52,7 @@ int dumpStore(const fs::path& dataDir) {
     if (auto* error = std::get_if<std::string>(&read)) return fail(*error);
     nlohmann::json dump = nlohmann::json::object();
     for (const auto& [key, value] : std::get<std::vector<engine::StoreEntry>>(read)) {
-        std::visit([&dump, &key](const auto& v) { dump[key] = v; }, value);
+        dump[key] = std::visit([](const auto& v) { return nlohmann::json(v); }, value);
     }
     std::cout << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return kOk;

@@ -85,6 +85,8 @@ class Event {
 
   private:
     struct Slot : detail::EventSlotBase {
+        Slot(Handler called, std::shared_ptr<detail::Lifeline> tiedTo)
+            : handler(std::move(called)), owner(std::move(tiedTo)) {}
         Handler handler;
         std::shared_ptr<detail::Lifeline> owner;  // null: tied to a Subscription only
         bool callable() const { return subscribed && (!owner || owner->alive); }
@@ -92,9 +94,7 @@ class Event {
 
     std::shared_ptr<Slot> addSlot(Handler handler, std::shared_ptr<detail::Lifeline> owner) {
         prune();
-        auto slot = std::make_shared<Slot>();
-        slot->handler = std::move(handler);
-        slot->owner = std::move(owner);
+        auto slot = std::make_shared<Slot>(std::move(handler), std::move(owner));
         slots_.push_back(slot);
         return slot;
     }

@@ -40,7 +40,7 @@ class Template {
 // "Health Shop") without knowing who builds them.
 class TemplateLibrary {
   public:
-    const Template& add(std::string name, TemplateBuilder builder) {
+    const Template& add(const std::string& name, TemplateBuilder builder) {
         auto [it, _] = templates_.insert_or_assign(name, Template(name, std::move(builder)));
         return it->second;
     }

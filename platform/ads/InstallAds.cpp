@@ -30,10 +30,10 @@ SimulatedAds& installAds(engine::Engine& engine, const AdsOptions& options, Prob
     services.emplace<engine::ads::DeviceInfo, DesktopDeviceInfo>();
     if (network == ProbeNetwork::Simulated) {
         // Headless runs repeat exactly: the probe meets a network on the virtual clock.
-        auto network = std::make_shared<SimulatedNetwork>(engine);
-        services.provide<engine::net::HttpClient>(network);
-        services.provide<engine::net::NetworkReachability>(network);
-        engine.addSystem(*network);
+        auto simulated = std::make_shared<SimulatedNetwork>(engine);
+        services.provide<engine::net::HttpClient>(simulated);
+        services.provide<engine::net::NetworkReachability>(simulated);
+        engine.addSystem(*simulated);
     } else {
         services.emplace<engine::net::HttpClient, CurlHttpClient>(engine.dispatcher());
         services.emplace<engine::net::NetworkReachability, InterfaceReachability>();

@@ -71,7 +71,7 @@ class SimulatedAds::SimBanner final : public ads::BannerAd {
               ads::BannerPosition position)
         : BannerAd(std::move(adUnitId), size, position), service_(service) {}
     ~SimBanner() override {
-        if (auto* view = this->view.get()) view->scene().destroy(*view);
+        if (auto* shown = view.get()) shown->scene().destroy(*shown);
     }
     void load() override { service_.requestLoad(*this); }
     void hide() override { service_.setBannerVisible(*this, false); }

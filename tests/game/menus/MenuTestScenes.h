@@ -22,7 +22,7 @@ class MenuTest : public StoreTest {
         GameConstants::NEXTEPISODEMODE = 0;
         GameConstants::WantToBuyOrClaim = false;
         GameConstants::JustShowUnicornScreen = false;
-        engine().scenes().registerScene("MainMenu", 3, [this](engine::Scene& scene) {
+        engine().scenes().registerScene("MainMenu", 3, [](engine::Scene& scene) {
             auto& menus = scene.createObject("MenuManager").addComponent<MenuManagerScript>();
             menus.MainMenu = screen("MainMenu");
             menus.EpisodeSelection = screen("EpisodeSelection");
