@@ -22,7 +22,7 @@
 namespace starmane::content {
 
 std::optional<std::string> registerContent(engine::Engine& engine) {
-    auto story = loadGameData(contentFile("story/episodes.json"));
+    auto story = loadGameData(contentFile(kStoryFile));
     if (auto* error = std::get_if<std::string>(&story)) return *error;
     if (!ActTable::shippedError().empty()) return ActTable::shippedError();
     // A broken language file is reported and the game plays in English.

@@ -5,13 +5,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  clang-format clang-tidy
+  clang libclang-rt-14-dev clang-format clang-tidy
   libsdl2-dev libx11-dev libgl-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libbullet-dev librecast-dev
   libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libglm-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
+  help2man librsvg2-bin desktop-file-utils
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds with warnings as errors and runs every test, then again
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then the bot plays the story.
+# Installs what is needed, builds with warnings as errors and runs every test, then again built
+# with clang, then again under AddressSanitizer and UndefinedBehaviorSanitizer; then the bot
+# plays the story.
 # STARMANE_JOBS sets the build and test parallelism (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,7 @@ with_display() {
 export LSAN_OPTIONS="suppressions=$PWD/tests/platform/window/lsan.supp:print_suppressions=0"
 
 jobs=${STARMANE_JOBS:-$(nproc)}
-for preset in dev asan; do
+for preset in dev clang asan; do
   echo "== $preset =="
   cmake --preset "$preset" -DSTARMANE_WERROR=ON
   cmake --build --preset "$preset" -j "$jobs"
