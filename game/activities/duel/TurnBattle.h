@@ -45,8 +45,8 @@ class TurnBattle : public Battle {
     float callstop() override;
     void endturn();
 
-    bool started() const { return started_; }
-    bool ended() const { return ended_; }
+    bool battleStarted() const { return started_; }
+    bool battleEnded() const { return ended_; }
 
     void created() override;
     void frame() override;

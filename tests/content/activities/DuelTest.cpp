@@ -30,7 +30,7 @@ class DuelTest : public GamePlayTest {
             StartFight::instance.get()->transform().position());
         stepSeconds(0.2);
         ASSERT_NE(battle(), nullptr);
-        ASSERT_TRUE(battle()->started());
+        ASSERT_TRUE(battle()->battleStarted());
     }
     TurnBattle* battle() const {
         return hub->CurrentAct ? hub->CurrentAct->getComponentInChildren<TurnBattle>() : nullptr;
@@ -67,7 +67,7 @@ class DuelTest : public GamePlayTest {
         float unicornHealth = unicorn().currentHealth;
         const int bits = energyBits();
         for (int i = 0; i < 40 * 60 && !hub->actWon(); ++i) {
-            if (buttonShown() && !battle()->ended()) {
+            if (buttonShown() && !battle()->battleEnded()) {
                 if (!attackAtBest()) break;
                 ++turns.unicornTurns;
             }
@@ -107,7 +107,7 @@ TEST_F(DuelTest, AOneShotFromAFullBarStillEndsTheDuelOnce) {
     ASSERT_TRUE(attackAtBest());
     stepSeconds(6.0);
     EXPECT_TRUE(hub->actWon());
-    EXPECT_TRUE(battle()->ended());
+    EXPECT_TRUE(battle()->battleEnded());
     battle()->EndBattle();
     stepSeconds(4.0);
     EXPECT_EQ(GameConstants::getCurrentAct(), 2) << "won once, not twice";
@@ -133,7 +133,7 @@ TEST_F(DuelTest, TheSnakeKnocksTheUnicornBackAndTheDuelEndsThroughItsDoor) {
     EXPECT_TRUE(buttonShown()) << "offered again at the end of the walk back";
     const engine::Quat doorShut = battle()->DoorHandle->transform().localRotation();
     playToTheEnd();
-    ASSERT_TRUE(battle()->ended());
+    ASSERT_TRUE(battle()->battleEnded());
     stepSeconds(7.0);
     EXPECT_FALSE(battle()->Enemy) << "the snake is gone";
     EXPECT_GT(
