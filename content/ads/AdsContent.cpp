@@ -3,6 +3,7 @@
 #include "content/ContentPaths.h"
 #include "content/JsonFile.h"
 #include "content/ads/CrossPromotions.h"
+#include "content/ads/VideoPromotions.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -221,6 +222,7 @@ void addAdController(engine::SceneObject& object, const AdsConfig& config) {
         promotions.crossPromos = config.crossPromos;
         promotions.crossPromotionDialog = object.engine().templates().find(kCrossPromotionDialog);
     }
+    addVideoPromotions(object);
     auto& controller = object.addComponent<AdController>();
     controller.ANDROID_Banner = config.units.banner;
     controller.ANDROID_NativeBanner = config.units.nativeBanner;

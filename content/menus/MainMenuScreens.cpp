@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdWidget.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
 #include "game/menus/Header.h"
@@ -174,6 +175,27 @@ void buildSideStrip(SceneObject& root) {
 
 }  // namespace
 
+namespace {
+
+// A small card of our other games in the corner, turning every few seconds.
+void buildPromotionWidget(SceneObject& panel) {
+    SceneObject& holder =
+        widgets::rect(panel, "AdWidget", {Vec2(0.f, 1.f), Vec2(330.f, 96.f), Vec2(190.f, -70.f)});
+    ui::Button& card = menus::button(holder, "Card", {Vec2(0.5f), Vec2(330.f, 96.f), Vec2(0.f)}, "",
+                                     palette::card);
+    auto& widget = holder.addComponent<AdWidget>();
+    widget.btn_Widget = handle(card);
+    widget.img_Icon = handle(
+        picture(card.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(64.f), Vec2(46.f, 0.f)}, "star"));
+    widget.txt_Title = handle(fittedLabel(
+        card.object(), "Title", {Vec2(0.f, 0.5f), Vec2(150.f, 40.f), Vec2(160.f, 0.f)}, "", 22.f));
+    widget.btn_Download = handle(menus::button(
+        card.object(), "Download", {Vec2(1.f, 0.5f), Vec2(90.f, 56.f), Vec2(-55.f, 0.f)},
+        tr(panel.engine(), "Get", "Get"), palette::accept));
+}
+
+}  // namespace
+
 void buildMainMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = widgets::fill(root, "Menu");
@@ -181,6 +203,7 @@ void buildMainMenu(SceneObject& root) {
     auto& menu = root.addComponent<MainMenu>();
     buildMainButtons(panel, menu);
     buildOfferColumn(panel, menu);
+    buildPromotionWidget(panel);
     buildSideStrip(root);
 }
 

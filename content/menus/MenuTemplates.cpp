@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/OrvoCPAdController.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
 #include "game/level/LevelComplete.h"
@@ -134,9 +135,22 @@ void buildNoVideoAlert(SceneObject& root) {
           tr(root.engine(), "NoVideo", "No video is available right now. Please try again later."),
           28.f);
     ui::Button& ok =
-        button(panel, "OkButton", {Vec2(0.5f, 1.f), Vec2(200.f, 70.f), Vec2(0.f, -56.f)}, "OK",
-               palette::accept);
+        button(panel, "OkButton", {Vec2(0.5f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)}, "OK",
+               palette::card);
     closesDialog(ok, root, UnicornMenus::NoVideoAlert);
+    // In place of the video that could not be had: one of our own promotions, which pays the
+    // same reward once it is closed.
+    ui::Button& promo =
+        button(panel, "PromoButton", {Vec2(0.5f, 1.f), Vec2(300.f, 70.f), Vec2(140.f, -56.f)},
+               tr(root.engine(), "PromoWatchInstead", "Watch our trailer"), palette::accept);
+    videoBadge(promo.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    closesDialog(promo, root, UnicornMenus::NoVideoAlert);
+    promo.onClick.subscribe(root.handle(), [] {
+        if (OrvoCPAdController* promotions = OrvoCPAdController::instance.get()) {
+            promotions->showRewardedCrossPromotions(promotions->nextAd());
+        }
+    });
+    if (!OrvoCPAdController::instance) promo.object().setActive(false);
 }
 
 // --- Gameplay screens -----------------------------------------------------------------------

@@ -11,6 +11,7 @@
     X(dialogAutoplay)                 \
     X(trackingAutoplay)               \
     X(crossPromotionAutoplay)         \
+    X(videoPromotionAutoplay)         \
     X(dailyRewardAutoplay)            \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/ads/AdController.h"
+#include "game/ads/OrvoCPAdController.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
@@ -205,6 +206,10 @@ void MainMenu::FreeStuffListener() {
 }
 
 void MainMenu::moreGamesButtonClicked() {
+    // More games shows our other games too: the next of their video promotions.
+    if (OrvoCPAdController* promotions = OrvoCPAdController::instance.get()) {
+        promotions->showVideoCrossPromotion(promotions->nextAd());
+    }
     buttonFeedback();
     askAdFor(AdConstants::States::OnMoreGames);
 }
