@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/i18n/Terms.h"
+#include "engine/character/ThirdPersonCharacter.h"
 #include "engine/i18n/Localization.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
@@ -39,6 +40,28 @@ class CollectActFixture : public GamePlayTest {
         return *target(index).getComponentInChildren<ItemsCollector>(true);
     }
     engine::SceneObject& unicorn() const { return *hub->currentPlayer; }
+
+    // Stands the unicorn `metres` in front of `target` (behind it when negative), facing it.
+    void standBefore(const engine::SceneObject& target, float metres) {
+        const engine::Transform& at = target.transform();
+        unicorn().transform().setPosition(at.position() + at.forward() * metres);
+        unicorn().transform().lookAt(at.position());
+        step(3);
+    }
+    // The unicorn runs straight ahead for a while, steering by its own heading.
+    void runAhead(double seconds) {
+        auto* character = unicorn().getComponent<engine::ThirdPersonCharacter>();
+        character->camera = unicorn().handle();
+        character->readInput = false;
+        character->moveInput = engine::Vec2(0.f, 1.f);
+        stepSeconds(seconds);
+        character->moveInput = engine::Vec2(0.f);
+    }
+    // How far the unicorn is in front of `target`'s plane.
+    float aheadOf(const engine::SceneObject& target) const {
+        const engine::Vec3 apart = unicorn().transform().position() - target.transform().position();
+        return glm::dot(apart, target.transform().forward());
+    }
 
     // The game's bot plays the act until it is won (or gives up); the strategies that were in
     // charge on the way.

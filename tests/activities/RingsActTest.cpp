@@ -1,6 +1,5 @@
 // The rings acts as they are played: the rings stand along the walk, one shown at a time, and
 // the unicorn runs through each while it is green.
-#include "engine/character/ThirdPersonCharacter.h"
 #include "game/state/GameConstants.h"
 #include "tests/activities/CollectActFixture.h"
 
@@ -10,12 +9,6 @@ namespace {
 class RingsActTest : public CollectActFixture {
   protected:
     ItemsCollector& ring(int index) const { return pickup(index); }
-    // Stands the unicorn `metres` in front of the ring's face (behind it when negative).
-    void standAt(const ItemsCollector& target, float metres) {
-        const engine::Transform& at = target.transform();
-        hub->currentPlayer->transform().setPosition(at.position() + at.forward() * metres);
-        step(3);
-    }
 };
 
 TEST_F(RingsActTest, FiveRingsShowOneAtATimeAndTheObjectiveCountsThem) {
@@ -41,7 +34,7 @@ TEST_F(RingsActTest, RunningThroughTheGreenFaceTakesTheRingAndTheRedFaceBlocksAn
     while (!first.green()) step();
     const int gems = GameConstants::getGems();
     const int bits = energyBits();
-    standAt(first, 0.f);
+    standBefore(first.object(), 0.f);
     EXPECT_TRUE(first.taken());
     EXPECT_EQ(GameConstants::getGems(), gems + 1);
     EXPECT_EQ(energyBits(), bits) << "a green pass costs nothing";
@@ -52,19 +45,10 @@ TEST_F(RingsActTest, RunningThroughTheGreenFaceTakesTheRingAndTheRedFaceBlocksAn
     ItemsCollector& second = ring(1);
     second.RingColorChangeTime = 60.f;  // red from its next change on, for the rest of the test
     while (second.green()) step();
-    standAt(second, 4.f);
-    hub->currentPlayer->transform().lookAt(second.transform().position());
-    // It runs straight at the ring for two seconds, steering by its own heading.
-    auto* character = hub->currentPlayer->getComponent<engine::ThirdPersonCharacter>();
-    character->camera = hub->currentPlayer;
-    character->readInput = false;
-    character->moveInput = engine::Vec2(0.f, 1.f);
-    stepSeconds(2.0);
-    const engine::Vec3 apart =
-        hub->currentPlayer->transform().position() - second.transform().position();
-    const float before = glm::dot(apart, second.transform().forward());
-    EXPECT_GT(before, 0.f) << "a red ring is closed";
-    EXPECT_LT(before, 1.f) << "it ran up to it";
+    standBefore(second.object(), 4.f);
+    runAhead(2.0);
+    EXPECT_GT(aheadOf(second.object()), 0.f) << "a red ring is closed";
+    EXPECT_LT(aheadOf(second.object()), 1.f) << "it ran up to it";
     EXPECT_FALSE(second.taken());
     EXPECT_EQ(energyBits(), bits - 1) << "bumping it costs a bit";
 }

@@ -1,7 +1,9 @@
 #include "game/activities/collect/TargetAutoplay.h"
 
 #include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/collect/CompleteTracks.h"
@@ -9,11 +11,14 @@
 #include "game/activities/kit/ActivityContext.h"
 #include "game/autoplay/Taps.h"
 
+#include <utility>
+
 namespace starmane::autoplay {
 namespace {
 
 // A real-time breath between two presses of a button, as a finger would leave.
 constexpr float kPressInterval = 0.8f;
+constexpr std::string_view kJump = "Jump";
 
 // The unicorn a player steers: the "Player" whose controls are on.
 engine::SceneObject* steeredUnicorn(const engine::Scene& scene) {
@@ -138,6 +143,7 @@ TargetMove TargetAutoplay::nextMove(engine::Scene& scene, const engine::SceneObj
 
 void TargetAutoplay::act(engine::Scene& scene, float seconds) {
     sincePress_ += seconds;
+    releaseKey(scene);
     const engine::SceneObject* unicorn = steeredUnicorn(scene);
     if (!unicorn) return;
     const TargetMove move = nextMove(scene, *unicorn);
@@ -155,6 +161,14 @@ void TargetAutoplay::act(engine::Scene& scene, float seconds) {
 void TargetAutoplay::pressButton(engine::Scene& scene, std::string_view name) {
     if (sincePress_ < kPressInterval) return;
     engine::ui::Button* button = buttonNamed(scene, name);
+    auto* input = scene.engine().service<engine::Input>();
+    if (!button && name == kJump && input) {
+        // The first play hides the jump button until its hint; the key jumps all the same.
+        input->press(engine::Key::Space);
+        keyHeld_ = true;
+        sincePress_ = 0.f;
+        return;
+    }
     if (!button) {
         trouble_ = std::string(name) + ": no such button to press";
         return;
@@ -164,7 +178,13 @@ void TargetAutoplay::pressButton(engine::Scene& scene, std::string_view name) {
     if (result) sincePress_ = 0.f;
 }
 
+void TargetAutoplay::releaseKey(engine::Scene& scene) {
+    if (!std::exchange(keyHeld_, false)) return;
+    if (auto* input = scene.engine().service<engine::Input>()) input->release(engine::Key::Space);
+}
+
 void TargetAutoplay::stop(engine::Scene& scene) {
+    releaseKey(scene);
     walk_.stop(scene);
     destination_ = {};
 }

@@ -18,7 +18,7 @@ class CompleteTracks;
 namespace starmane::autoplay {
 
 // One frame's move toward a target: where to walk (nowhere: stand still) and which of the
-// HUD's buttons to press.
+// HUD's buttons to press ("Jump" is the jump key while the HUD hides its button).
 struct TargetMove {
     engine::SceneObject* walkTo = nullptr;
     std::string_view press;
@@ -67,12 +67,14 @@ class TargetAutoplay : public AutoplayStrategy {
   private:
     TargetMove nextMove(engine::Scene& scene, const engine::SceneObject& unicorn);
     void pressButton(engine::Scene& scene, std::string_view name);
+    void releaseKey(engine::Scene& scene);
 
     std::string name_;
     std::unique_ptr<TargetPlay> play_;
     engine::Handle<engine::SceneObject> destination_;
     WalkAutoplay walk_;
     float sincePress_ = 1e6f;
+    bool keyHeld_ = false;
     std::string trouble_;
 };
 
