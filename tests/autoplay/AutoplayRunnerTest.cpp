@@ -74,11 +74,9 @@ TEST_F(AutoplayRunnerTest, CollectionActsAreWonByTheirOwnStrategy) {
         int episode, act;
         const char* strategy;
     };
-    const Case cases[] = {{0, 3, "rings"},
-                          {3, 0, "rings"},
-                          {2, 0, "gem hunt"},
-                          {3, 2, "gem hunt"},
-                          {1, 5, "hurdles"}};
+    const Case cases[] = {{0, 3, "rings"},        {3, 0, "rings"},   {2, 0, "gem hunt"},
+                          {3, 2, "gem hunt"},     {1, 5, "hurdles"}, {2, 3, "hide and seek"},
+                          {3, 5, "hide and seek"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.episode << "/" << c.act);
         ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
