@@ -1,5 +1,7 @@
 // The rings acts as they are played: the rings stand along the walk, one shown at a time, and
 // the unicorn runs through each while it is green.
+#include "game/level/HUDScript.h"
+#include "game/level/MissionWaypoint.h"
 #include "game/state/GameConstants.h"
 #include "tests/activities/CollectActFixture.h"
 
@@ -41,6 +43,11 @@ TEST_F(RingsActTest, RunningThroughTheGreenFaceTakesTheRingAndTheRedFaceBlocksAn
     step();
     ASSERT_EQ(counter()->currentTarget(), counter()->targets[1].get());
     EXPECT_TRUE(counter()->targets[1]->activeSelf()) << "the next ring shows";
+    stepSeconds(0.2);
+    const auto* marker = hub->HUD->waypoint->target.get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->parentObject(), counter()->targets[1].get())
+        << "the HUD's marker moved on to it";
 
     ItemsCollector& second = ring(1);
     second.RingColorChangeTime = 60.f;  // red from its next change on, for the rest of the test

@@ -125,7 +125,7 @@ TEST_F(HudMainTest, TheRunButtonSwitchesTheRunningSpeed) {
 }
 
 TEST_F(HudMainTest, TheWaypointLeadsToTheActsDestination) {
-    HUDScript& hud = startAct(2, 4);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     ASSERT_TRUE(hud.waypoint);
     ASSERT_TRUE(hub_->CurrentAct);
     engine::SceneObject* destination = hub_->CurrentAct->child("Destination");
