@@ -491,6 +491,31 @@ void addDuelMoves(engine::AnimatorController& moves, const std::string& model) {
         .transition(after(state::Idle2, 1.f, {}));
 }
 
+// Up on the hind legs with a lunge, the muzzle tossed forward and up to pop what floats there.
+Pose popThrust(float p) {
+    Pose pose;
+    const float rise = ease(p, 0.f, 0.3f) * (1.f - ease(p, 0.5f, 0.9f));
+    pose.pivot = kBackHooves;
+    pose.turn.x = -12.f * rise;
+    pose.lift = Vec3(0.f, 0.5f, 0.6f) * rise;
+    pose.neck.x = 30.f - 15.f * rise;
+    pose.head.x = -30.f + 10.f * rise;
+    pose.frontLegs(-60.f * rise);
+    pose.backLegs(30.f * rise);
+    pose.tail.x = -140.f + 30.f * rise;
+    pose.wingLift = 28.f + 45.f * rise;
+    return pose;
+}
+
+// The collection acts' moves: the thrust that pops balloons and snowmen.
+void addCollectionMoves(engine::AnimatorController& moves, const std::string& model) {
+    namespace state = unicorn_state;
+    moves
+        .addState(std::string(state::PopThrust),
+                  sampled("PopThrust", 0.7f, false, 14, model, popThrust))
+        .transition(after(state::Idle, 1.f, {}));
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath) {
@@ -501,6 +526,7 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string
     addFights(*moves, modelPath);
     addActivityMoves(*moves, modelPath);
     addDuelMoves(*moves, modelPath);
+    addCollectionMoves(*moves, modelPath);
     return moves;
 }
 

@@ -38,6 +38,8 @@ inline constexpr std::string_view End = "End";
 inline constexpr std::string_view Kick = "Kick";
 inline constexpr std::string_view HornBlast = "HornBlast";
 inline constexpr std::string_view Bounce = "Bounce";
+// The collection acts' thrust of the muzzle that pops balloons and snowmen.
+inline constexpr std::string_view PopThrust = "baloon_blast_";
 }  // namespace unicorn_state
 
 // The parameters: "speed" (metres per second) and "IsGrounded" and the "jump" trigger come

@@ -10,12 +10,29 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/activities/collect/CollectNames.h"
 #include "game/unicorn/PlayerController.h"
 #include "game/unicorn/Stats.h"
 #include "game/unicorn/StoryUnicorn.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 
 namespace starmane::content {
+namespace {
+
+// The small volume at the tip of the muzzle that pops what it touches; it moves with the head,
+// so the pop thrust reaches forward with it.
+void addFace(engine::SceneObject& head, int layer) {
+    engine::SceneObject& face =
+        head.scene().createObject(std::string(collect_names::FaceTag), &head);
+    face.setTag(std::string(collect_names::FaceTag));
+    face.setLayer(layer);
+    face.transform().setLocalPosition({0.f, -0.07f, 0.48f});
+    auto& volume = face.addComponent<engine::SphereCollider>();
+    volume.radius = 0.28f;
+    volume.setTrigger(true);
+}
+
+}  // namespace
 
 void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     root.setTag("Player");
@@ -42,6 +59,8 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
         if (engine::SceneObject* horn = unicorn->part(engine::render::UnicornPart::Horn)) {
             stats.magicSpot = horn->handle();
         }
+        if (engine::SceneObject* head = unicorn->part(engine::render::UnicornPart::Head))
+            addFace(*head, layer);
     }
 }
 

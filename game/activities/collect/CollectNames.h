@@ -19,6 +19,8 @@ inline constexpr engine::StateName PopThrust{"baloon_blast_"};
 inline constexpr engine::StateName Celebrate{"For_the_buck"};
 inline constexpr engine::TemplateName PopVFX{"PopVFX"};
 inline constexpr engine::TermName PopButton{"PopButton"};
+// The tag of the small volume on the unicorn's muzzle that pops balloons and snowmen.
+inline constexpr std::string_view FaceTag = "Face";
 // Where the unicorn lines up to cross a target (a ring, a hurdle) and where it comes out on the
 // other side: children of the target, in front of it and behind it.
 inline constexpr std::string_view FrontSpot = "Front";

@@ -71,7 +71,7 @@ void ItemsCollector::triggerEnter(engine::SceneObject& other) {
             return;  // the green face reports the pass
         case items::PopBaloon:
         case items::SnowMan:
-            if (other.compareTag("Face")) Pop();
+            if (other.compareTag(collect_names::FaceTag)) Pop();
             return;
         default:
             break;

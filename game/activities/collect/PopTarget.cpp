@@ -69,7 +69,7 @@ void popOnce(engine::Component& thing, PopSettings& settings) {
 }
 
 void PopCount::triggerEnter(engine::SceneObject& other) {
-    if (other.compareTag("Face")) Pop();
+    if (other.compareTag(collect_names::FaceTag)) Pop();
 }
 
 }  // namespace starmane

@@ -1,8 +1,11 @@
 // The pieces the collection acts are built of, placed in an act and touched by hand: the
 // completion counter, each kind of pickup, the two faces of a ring.
+#include "content/unicorn/UnicornMoves.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/activities/collect/PopTarget.h"
+#include "game/activities/collect/SceneHelpers.h"
 #include "game/activities/rings/RingFaces.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -241,6 +244,61 @@ TEST_F(RingTest, TheGreenFaceTakesItsOwnRingEvenWithOtherPickupsMadeLater) {
     greens.back()->triggerEnter(unicorn());
     stepSeconds(0.4);
     EXPECT_TRUE(hub->actWon());
+}
+
+TEST(PingPongShare, GoesToAndFroOneLegAtATime) {
+    struct Case {
+        double seconds;
+        float leg, share;
+    };
+    for (const Case c :
+         {Case{0.0, 2.f, 0.f}, Case{1.0, 2.f, 0.5f}, Case{2.0, 2.f, 1.f}, Case{3.0, 2.f, 0.5f},
+          Case{4.0, 2.f, 0.f}, Case{5.0, 2.f, 0.5f}, Case{1.0, 0.f, 0.f}, Case{1.0, -1.f, 0.f}}) {
+        EXPECT_NEAR(pingPongShare(c.seconds, c.leg), c.share, 1e-5f) << c.seconds << "/" << c.leg;
+    }
+}
+
+TEST_F(CollectionPiecesTest, SceneHelpersBobGrowAndWave) {
+    startAct();
+    engine::SceneObject& low = scene().createObject("Low");
+    low.transform().setPosition({0.f, 1.f, 0.f});
+    engine::SceneObject& high = scene().createObject("High");
+    high.transform().setPosition({0.f, 3.f, 0.f});
+    auto& bob = scene().createObject("Balloon").addComponent<PingPong>();
+    bob.PointA = low.handle();
+    bob.PointB = high.handle();
+    bob.speed = 1.f;
+    stepSeconds(0.5);
+    const float y = bob.transform().position().y;
+    EXPECT_GE(y, 1.f);
+    EXPECT_LE(y, 3.f);
+    stepSeconds(0.5);
+    EXPECT_NE(bob.transform().position().y, y) << "it moves";
+
+    engine::SceneObject& words = scene().createObject("Words");
+    words.setActive(false);
+    auto& bouncy = words.addComponent<BouncyWords>();
+    bouncy.duration = 0.3f;
+    int completed = 0;
+    const auto counting = bouncy.onCompleteCallBack.subscribe([&completed] { ++completed; });
+    words.setActive(true);
+    EXPECT_EQ(words.transform().localScale(), engine::Vec3(0.f)) << "from nothing";
+    stepSeconds(0.5);
+    EXPECT_NEAR(words.transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_EQ(completed, 1);
+
+    engine::SceneObject& friendObject = scene().createObject("Friend");
+    auto& animator = friendObject.addComponent<engine::Animator>();
+    animator.controller = content::unicornMoves("");
+    auto& wave = friendObject.addComponent<playanimation>();
+    wave.animator = engine::handleTo(animator);
+    wave.animName = "For_the_buck";
+    wave.TriggerName = "Player";
+    step();
+    wave.triggerEnter(face());
+    EXPECT_NE(animator.currentState(), "For_the_buck") << "only its tag sets it off";
+    wave.triggerEnter(unicorn());
+    EXPECT_EQ(animator.currentState(), "For_the_buck");
 }
 
 }  // namespace
