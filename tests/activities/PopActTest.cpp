@@ -58,20 +58,27 @@ TEST_F(PopActTest, ABalloonOutOfTheWalkingMuzzlesReachPopsOnceAtTheTossOfPop) {
     EXPECT_TRUE(target(1).activeSelf());
 }
 
-TEST_F(PopActTest, ASnowmanStopsTheUnicornAndPopsOnceWhenTossedAt) {
+TEST_F(PopActTest, ASnowmanIsSolidAndTheFaceRunIntoItKnocksItDownOnce) {
     startAct(2, 2);
     ASSERT_EQ(counter()->targets.size(), 5u);
-    engine::SceneObject& snowman = target(0);
-    standShortOf(snowman, 4.f);
-    runAhead(2.0);
+    const ItemsCollector& snowman = pickup(0);
+    const auto handle = snowman.object().handle();
+    standShortOf(snowman.object(), 4.f);
+    auto* character = unicorn().getComponent<engine::ThirdPersonCharacter>();
+    character->camera = unicorn().handle();
+    character->readInput = false;
+    character->moveInput = engine::Vec2(0.f, 1.f);
+    for (int i = 0; i < 180 && !snowman.taken(); ++i) step();
+    ASSERT_TRUE(snowman.taken()) << "the face met it";
     engine::Vec3 apart = unicorn().transform().position() - snowman.transform().position();
     apart.y = 0.f;
-    EXPECT_GT(glm::length(apart), 1.f) << "it is solid";
+    EXPECT_GT(glm::length(apart), 1.f) << "from outside: it is solid";
+    character->moveInput = engine::Vec2(0.f);
+    stepSeconds(1.0);
+    EXPECT_FALSE(handle) << "knocked down and gone";
     tapPop();
     stepSeconds(1.0);
-    tapPop();
-    stepSeconds(1.5);
-    EXPECT_EQ(counter()->JumpsCount, 1) << "popped once";
+    EXPECT_EQ(counter()->JumpsCount, 1) << "once";
 }
 
 TEST_F(PopActTest, TheBotPopsEveryBalloonAndSnowman) {
