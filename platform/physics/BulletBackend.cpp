@@ -133,6 +133,24 @@ btVector3 centreOf(const Vec3& base, const engine::CapsuleShape& capsule) {
     return toBt(base) + btVector3(0.f, capsule.height * 0.5f, 0.f);
 }
 
+// Bullet predicts the motion of every dynamic body each step, asleep or not. A sleeping body
+// stands still (its velocity is zeroed as it falls asleep) and nothing reads its prediction
+// before it is woken and predicted again, so resting bodies skip it.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() ||
+                body->getActivationState() == ISLAND_SLEEPING) {
+                continue;
+            }
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 }  // namespace
 
 struct BulletBackend::World {
@@ -152,7 +170,7 @@ struct BulletBackend::World {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     std::unordered_map<BodyId, Body> bodies;
     BodyId nextId = 1;
     btVector3 gravity{0.f, -9.81f, 0.f};
