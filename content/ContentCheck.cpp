@@ -3,6 +3,7 @@
 #include "content/activities/ActTable.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/economy/CalendarRewards.h"
+#include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/TimedRewardButtons.h"
 #include "content/sound/GameSounds.h"
@@ -124,6 +125,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, menuTemplateNames()));
     append(errors, checkNames(engine, calendarNames()));
     append(errors, checkNames(engine, menus::timedRewardNames()));
+    append(errors, checkNames(engine, menus::freeStuffNames()));
     append(errors, checkNames(engine, customization::customizationNames()));
     return errors;
 }

@@ -91,8 +91,7 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
 }
 
 // The column of the other offers at the right. Screens that cannot yet lead back to the menu
-// (the shop and free stuff have no controls of their own yet) wait hidden; the shown ones close
-// up.
+// (the shop has no controls of its own yet) wait hidden; the shown ones close up.
 void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     struct Offer {
         const char* name;
@@ -105,7 +104,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
         {"SettingsButton", "Settings", "Settings", &MainMenu::SettingsButton, true},
         {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, false},
         {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, true},
-        {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, false},
+        {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, true},
         {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, true},
         {"MoreGamesButton", "MainMenuMoreGames", "More Games", &MainMenu::MoreGamesButton, true},
     }};

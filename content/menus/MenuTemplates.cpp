@@ -98,35 +98,6 @@ void buildHealthShop(SceneObject& root) {
     closeButton(panel);
 }
 
-void buildFreeStuff(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, "Free Stuff", {1120.f, 580.f});
-    SceneObject& cards =
-        widgets::rect(panel, "ParentObject", {Vec2(0.5f), Vec2(1040.f, 460.f), Vec2(0.f, 30.f)});
-    for (int i = 0; i < 6; ++i) {
-        SceneObject& card =
-            widgets::image(cards, numbered("Card", i),
-                           {Vec2(0.5f), Vec2(320.f, 210.f), gridCell(i, 3, 6, Vec2(340.f, 225.f))},
-                           palette::card, "rounded")
-                .object();
-        picture(card, "Icon", {Vec2(0.f, 0.5f), Vec2(90.f), Vec2(60.f, -20.f)},
-                i < 3 ? "gem" : "star", palette::gold);
-        label(card, "Detials", {Vec2(0.6f, 0.3f), Vec2(200.f, 60.f), Vec2(0.f)},
-              i < 3 ? "Gems and energy" : "A new look", 22.f);
-        label(card, "NumberOfVideosToWatch", {Vec2(0.6f, 0.6f), Vec2(200.f, 40.f), Vec2(0.f)},
-              "0 / 3", 24.f);
-        ui::Button& watch =
-            button(card, "VideoBase", {Vec2(0.5f, 1.f), Vec2(200.f, 50.f), Vec2(0.f, -36.f)},
-                   "Watch", palette::primary);
-        videoBadge(watch.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-        button(card, "Claim", {Vec2(0.5f, 1.f), Vec2(200.f, 50.f), Vec2(0.f, -36.f)},
-               tr(root.engine(), "Claim", "Claim"), palette::accept)
-            .object()
-            .setActive(false);
-    }
-    closeButton(panel);
-}
-
 void buildNoVideoAlert(SceneObject& root) {
     screenCanvas(root, order::notice);
     SceneObject& panel =
