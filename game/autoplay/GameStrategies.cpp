@@ -17,6 +17,7 @@
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \
     X(timedRewardsAutoplay)           \
+    X(freeStuffAutoplay)              \
     X(customizationAutoplay)          \
     X(menuAutoplay)                   \
     X(stableAutoplay)
