@@ -1,5 +1,6 @@
 #include "game/autoplay/Taps.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -98,6 +99,10 @@ void ButtonAutoplay::act(engine::Scene& scene, float seconds) {
         }
         pressFailed(*button);
     }
+}
+
+bool showing(const engine::Component* screen) {
+    return screen && screen->object().activeInHierarchy() && !screen->object().destroyPending();
 }
 
 }  // namespace starmane::autoplay

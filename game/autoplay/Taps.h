@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Component;
+}
 namespace engine::ui {
 class Button;
 }
@@ -28,6 +31,9 @@ engine::ui::Button* buttonNamed(const engine::Scene& scene, std::string_view nam
 engine::ui::Button* fieldOrNamed(const engine::Scene& scene,
                                  const engine::Handle<engine::ui::Button>& field,
                                  std::string_view name);
+
+// The screen is up and not on its way out.
+bool showing(const engine::Component* screen);
 
 // The pressable ones of `buttons`, in their order.
 std::vector<engine::ui::Button*> pressable(

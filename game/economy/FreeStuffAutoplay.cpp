@@ -11,10 +11,6 @@ namespace {
 
 using engine::ui::Button;
 
-bool showing(const engine::Component* screen) {
-    return screen && screen->object().activeInHierarchy() && !screen->object().destroyPending();
-}
-
 class FreeStuffAutoplay : public ButtonAutoplay {
   public:
     std::string_view name() const override { return "free stuff"; }

@@ -13,10 +13,6 @@ namespace {
 
 using engine::ui::Button;
 
-bool showing(const engine::Component* screen) {
-    return screen && screen->object().activeInHierarchy() && !screen->object().destroyPending();
-}
-
 class TimedRewardsAutoplay : public ButtonAutoplay {
   public:
     std::string_view name() const override { return "timed rewards"; }

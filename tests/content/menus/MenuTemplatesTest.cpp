@@ -74,10 +74,8 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
           "Panel/DimondsDialog/GemCard3/GemsPrices3", "Panel/EnergyButton", "Panel/DimondsButton",
           "Panel/EnergyDialog/EnergyAdsLabel", "Panel/DimondsDialog/GemsAdsLabel",
           "Panel/Tutorial"}},
-        {menus.FreeStuff,
-         true,
-         {"Panel/ParentObject/Card5/Detials", "Panel/ParentObject/Card0/NumberOfVideosToWatch",
-          "Panel/ParentObject/Card0/VideoBase/AdLabel", "Panel/ParentObject/Card0/Claim"}},
+        // Its cards are made from the card template as it starts.
+        {menus.FreeStuff, true, {"Panel/ParentObject", "Panel/CloseButton"}},
         {menus.UniornStableHud, false, {"HomeButton", "WaterButton", "FoodButton", "FoodSlider"}},
         // The act HUD's own template (its layout is the HUD's business).
         {menus.HUD_Main, false, {"Header/Avatar", "MiniMap", "AllControls/JoyStick"}},
