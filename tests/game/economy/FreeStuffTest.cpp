@@ -138,11 +138,12 @@ TEST_F(FreeStuffBoardTest, AClaimedOneTimeCardIsGoneForGood) {
     EXPECT_EQ(store().getInt("IsClaimed_FreeHair3"), 1);
     // Claiming again pays nothing more.
     card->ClaimTheReward();
+    FreeStuffManager* current = &board;
     for (int open = 0; open < 5; ++open) {
-        board.Back();
+        current->Back();
         step(2);
-        FreeStuffManager& again = openBoard();
-        EXPECT_EQ(shownCard(again, id), nullptr);
+        current = &openBoard();
+        EXPECT_EQ(shownCard(*current, id), nullptr);
     }
 }
 
