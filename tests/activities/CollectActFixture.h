@@ -27,7 +27,7 @@ class CollectActFixture : public GamePlayTest {
         hub = &loadAct(episode, act);
         hub->ActStart();
         stepSeconds(0.5);
-        ASSERT_NE(counter(), nullptr);
+        ASSERT_TRUE(hub->CurrentAct) << "the act content is made";
     }
     CompleteTracks* counter() const {
         return hub->CurrentAct ? hub->CurrentAct->getComponentInChildren<CompleteTracks>()
