@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/i18n/Localization.h"
+#include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/level/HubNames.h"
 
@@ -122,6 +123,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     }
     append(errors, checkActTable(engine, ActTable::shipped()));
     append(errors, checkNames(engine, hub_names::declare()));
+    append(errors, checkNames(engine, collect_names::declareGift()));
     append(errors, checkNames(engine, menuTemplateNames()));
     append(errors, checkNames(engine, calendarNames()));
     append(errors, checkNames(engine, menus::timedRewardNames()));

@@ -12,6 +12,9 @@ namespace {
 
 using nlohmann::json;
 
+// Gift numbers within an act run from 1; a few are plenty.
+constexpr int kMostGifts = 9;
+
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw std::runtime_error(engine::format("{}: {}", where, what));
 }
@@ -93,6 +96,29 @@ std::optional<WalkSpot> walkSpot(const json& row, const char* name, const std::s
     return WalkSpot{given[0].get<float>(), given[1].get<float>()};
 }
 
+// The kinds an act's gift may give: those a unicorn wears, by their stored names.
+CharaterCustomization::Items giftItem(const json& gift, const std::string& where) {
+    const std::string name = text(gift, "item", where);
+    for (const auto kind : CharaterCustomization::ItemKinds) {
+        if (CharaterCustomization::kindName(kind) == name) return kind;
+    }
+    fail(where, engine::format("gift \"item\" \"{}\" is no kind of item a unicorn wears", name));
+}
+
+std::optional<ActGift> gift(const json& row, const std::string& where) {
+    if (!row.contains("gift")) return std::nullopt;
+    const json& given = row["gift"];
+    if (!given.is_object()) fail(where, "\"gift\" must be an object");
+    ActGift read;
+    const std::optional<WalkSpot> at = walkSpot(given, "at", where);
+    if (!at) fail(where, "missing \"at\" in \"gift\"");
+    read.at = *at;
+    read.number = index(given, "number", kMostGifts + 1, where);
+    if (read.number < 1) fail(where, "gift \"number\" must be 1 or more");
+    read.item = giftItem(given, where);
+    return read;
+}
+
 ActRow readRow(const json& row, const std::string& where) {
     if (!row.is_object()) fail(where, "an act must be an object");
     ActRow read;
@@ -105,6 +131,7 @@ ActRow readRow(const json& row, const std::string& where) {
     read.story = terms(row, where);
     read.trail = trail(row, where);
     read.key = walkSpot(row, "key", where);
+    read.gift = gift(row, where);
     return read;
 }
 

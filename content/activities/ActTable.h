@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/activities/kit/ActivityKind.h"
+#include "game/menus/CharaterCustomization.h"
 
 #include <array>
 #include <filesystem>
@@ -15,6 +16,14 @@ namespace starmane::content {
 struct WalkSpot {
     float distance = 0.f;
     float side = 0.f;
+};
+
+// A gift box the act offers on the way: where it stands, its number in the act (part of its
+// "GIFT" key) and the kind of item it gives.
+struct ActGift {
+    WalkSpot at;
+    int number = 1;
+    CharaterCustomization::Items item = CharaterCustomization::Items::Wings;
 };
 
 // One act of the story as the act table gives it: the activity it plays and with what
@@ -32,6 +41,7 @@ struct ActRow {
     std::array<float, 2> trail{0.f, 0.f};
     // Where a key waits to be picked up on the way, if the act has one.
     std::optional<WalkSpot> key;
+    std::optional<ActGift> gift;
 };
 
 // Every act of every episode, as story/acts.json lists them.

@@ -117,6 +117,10 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
             level.ActPosition = start.handle();
             level.ActObject = actContent(kinds, episode, act);
             configureActCutScenes(level, episode, act);
+            if (const ActRow* row = ActTable::shipped().row(episode, act); row && row->gift) {
+                level.YesGift = true;
+                level.YesGiftNumber = row->gift->number;
+            }
             hub.levels.push_back(engine::handleTo(level));
         }
         buildCameras(root, hub, episode);

@@ -12,7 +12,8 @@ namespace starmane::content {
 
 struct ActRow;
 
-// What an act offers on the way besides its activity, as its row in the act table says: a key.
+// What an act offers on the way besides its activity, as its row in the act table says: a key,
+// a gift box.
 void buildActPickups(engine::SceneObject& content, ActivityContext& context, const ActRow& row);
 
 }  // namespace starmane::content

@@ -1,5 +1,6 @@
 #include "content/activities/ActivityPlacement.h"
 #include "content/activities/collect/CollectDressing.h"
+#include "content/customization/DressedUnicorn.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
-#include "engine/render/models/Unicorn.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/activities/hide_and_seek/HideAndSeekAutoplay.h"
@@ -102,7 +102,7 @@ SceneObject& buildFriend(SceneObject& content, const ActivityContext& context, i
     look.coat = kFriends[static_cast<std::size_t>(index)].coat;
     look.mane = kFriends[static_cast<std::size_t>(index)].mane;
     look.wingsVisible = false;
-    SceneObject& model = render::buildUnicorn(content.scene(), look, &hiding);
+    SceneObject& model = customization::buildComputerUnicornModel(content.scene(), look, &hiding);
     model.transform().setLocalScale(Vec3(0.6f));
     auto& animator = model.addComponent<engine::Animator>();
     animator.controller = unicornMoves("");

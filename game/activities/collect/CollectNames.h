@@ -33,6 +33,13 @@ inline engine::ContentNames declare(std::string kind) {
     return names;
 }
 
+// What an act's gift box names, whatever the act's kind: its chime, the cheer and the neigh.
+inline engine::ContentNames declareGift() {
+    engine::ContentNames names{"the act's gift box", {}};
+    names.add(Win, Neigh).add(Celebrate);
+    return names;
+}
+
 // The acts where the unicorn pops what it touches with its face.
 inline engine::ContentNames& declarePopping(engine::ContentNames& names) {
     return names.add(PopSound, Loose).add(PopThrust).add(PopButton);

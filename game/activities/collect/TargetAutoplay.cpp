@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/collect/CompleteTracks.h"
+#include "game/activities/collect/GiftProp.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/autoplay/Taps.h"
@@ -27,10 +28,13 @@ engine::SceneObject* steeredUnicorn(const engine::Scene& scene) {
     return character && character->activeAndEnabled() && character->inputEnabled ? player : nullptr;
 }
 
-// A key still lying on the way.
+// A key or a gift still waiting on the way.
 engine::SceneObject* pickupOnTheWay(const engine::Scene& scene) {
     for (ItemsCollector* pickup : scene.findComponents<ItemsCollector>()) {
         if (pickup->SelectItem == items::Key && !pickup->taken()) return &pickup->object();
+    }
+    for (GiftProp* gift : scene.findComponents<GiftProp>()) {
+        if (gift->offered()) return &gift->object();
     }
     return nullptr;
 }

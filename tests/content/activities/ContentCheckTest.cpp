@@ -142,6 +142,16 @@ TEST_F(ActTableFixture, BrokenActsAreClearErrors) {
         {"a bear that cannot be beaten",
          [](auto& t) { t["acts"][9]["parameters"]["TotalHits"] = 0; },
          "act (0, 9): TotalHits must be at least 1"},
+        {"gift of no item kind",
+         [](auto& t) {
+             t["acts"][3]["gift"] = {{"at", {10, 2}}, {"number", 1}, {"item", "Skins"}};
+         },
+         "gift \"item\" \"Skins\" is no kind of item a unicorn wears"},
+        {"gift without a place",
+         [](auto& t) {
+             t["acts"][3]["gift"] = {{"number", 1}, {"item", "Wings"}};
+         },
+         "missing \"at\" in \"gift\""},
         {"missing term", [](auto& t) { t["acts"][9]["story"][1] = "StoryLineNowhere"; },
          "act (0, 9): no term named \"StoryLineNowhere\""},
     };
