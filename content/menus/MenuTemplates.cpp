@@ -12,6 +12,7 @@
 #include "game/ads/OrvoCPAdController.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
+#include "game/economy/Shop.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
 #include "game/menus/LoadingMenu.h"
@@ -305,6 +306,42 @@ void buildActivityCompleted(SceneObject& root) {
     summary.FillPercent->object().setActive(false);
 }
 
+// Over the summary of an episode's last act: the next episode is open, play it now or see the
+// episodes. Stars burst around the heading a moment after it shows.
+void buildShop(SceneObject& root) {
+    screenCanvas(root, order::dialog);
+    const engine::Engine& engine = root.engine();
+    SceneObject& panel = dialogPanel(root, "", {760.f, 480.f});
+    auto& shop = root.addComponent<Shop>();
+    shop.temp = tr(engine, "EpisodeUnlocked", "EPISODE UNLOCKED");
+    if (engine::Transform* title = panel.transform().find("Title")) {
+        if (auto* text = title->object().getComponent<ui::Text>()) shop.Heading = handle(*text);
+    }
+    SceneObject& celebration =
+        widgets::rect(panel, "Celebration", {Vec2(0.5f, 0.42f), Vec2(600.f, 200.f), Vec2(0.f)});
+    const std::array<Vec2, 5> stars{Vec2(0.1f, 0.3f), Vec2(0.3f, 0.8f), Vec2(0.5f, 0.2f),
+                                    Vec2(0.7f, 0.8f), Vec2(0.9f, 0.3f)};
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        picture(celebration, numbered("Star", static_cast<int>(i)),
+                {stars[i], Vec2(i % 2 ? 70.f : 100.f), Vec2(0.f)}, "star", palette::gold);
+    }
+    shop.Celebration = celebration.handle();
+    label(panel, "Story", {Vec2(0.5f, 0.45f), Vec2(680.f, 60.f), Vec2(0.f)},
+          tr(engine, "NextEpisodeOpen", "A new adventure is waiting!"), 30.f);
+    SceneObject& choices = widgets::rect(panel, "NextEpisodeButtons",
+                                         {Vec2(0.5f, 1.f), Vec2(700.f, 90.f), Vec2(0.f, -70.f)});
+    shop.Buttons.resize(Shop::NextEpisodeGroup + 1);
+    shop.Buttons[Shop::NextEpisodeGroup] = choices.handle();
+    const Vec2 size(300.f, 76.f);
+    shop.EpisodesButton =
+        handle(button(choices, "EpisodesButton", {Vec2(0.5f), size, Vec2(-170.f, 0.f)},
+                      tr(engine, "Episodes", "Episodes"), palette::secondary));
+    shop.PlayNowButton =
+        handle(button(choices, "PlayNowButton", {Vec2(0.5f), size, Vec2(170.f, 0.f)},
+                      tr(engine, "PlayNow", "Play now"), palette::accept));
+    shop.CloseButton = closeButton(panel).object().handle();
+}
+
 void buildStableHud(SceneObject& root) {
     screenCanvas(root, order::hud, ScreenKind::Overlay);
     auto& exit = root.addComponent<StableExit>();
@@ -506,6 +543,7 @@ const std::vector<Screen>& screens() {
         {kHudMain, buildHudMain, &M::HUD_Main},
         {"ObjectivePanel", buildObjectivePanel, &M::ObjectivePanel},
         {"ActivityCompleted", buildActivityCompleted, &M::ActivityCompleted},
+        {"Shop", buildShop, &M::ShopDialog},
         {"StableCompleted", buildStableCompleted, &M::StableCompleted},
         {"DailyRewardMenu", buildDailyRewardMenu, &M::DailyRewardMenu},
         {"BonusLevelMenu", buildBonusLevelMenu, &M::BonuslevelMenu},

@@ -13,6 +13,7 @@
     X(crossPromotionAutoplay)         \
     X(videoPromotionAutoplay)         \
     X(dailyRewardAutoplay)            \
+    X(shopAutoplay)                   \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \

@@ -2,6 +2,8 @@
 
 #include "game/state/GameConstants.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace starmane {
@@ -23,6 +25,22 @@ int episodeBaseForAnalysis(int episode) {
 
 int analyticsLevelNumber(int episode, int act) {
     return episodeBaseForAnalysis(episode) + act + 1;
+}
+
+int nextEpisode(int episode) {
+    const auto* at = std::find(std::begin(kEpisodePlayOrder), std::end(kEpisodePlayOrder), episode);
+    if (at == std::end(kEpisodePlayOrder) || std::next(at) == std::end(kEpisodePlayOrder)) {
+        return episode;
+    }
+    return *std::next(at);
+}
+
+bool storeNextEpisode() {
+    const int episode = GameConstants::read(keys::Episode);
+    const int next = nextEpisode(episode);
+    GameConstants::updateConstant(keys::Episode.name, next);
+    GameConstants::updateCurrentAct(0);
+    return next != episode;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/Shop.h"
 #include "game/level/ActProgress.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/ScreenRoutes.h"
@@ -18,7 +19,6 @@
 #include "game/state/UniversalHealthManger.h"
 
 #include <algorithm>
-#include <iterator>
 #include <type_traits>
 
 namespace starmane {
@@ -63,16 +63,6 @@ void reportReward(Rewards_Analysis reward) {
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) deep->Rewards_Analysis(reward);
 }
 
-// The episode after `episode` in play order; the last one (or a stored value outside the
-// order) stays where it is.
-int nextEpisode(int episode) {
-    const auto* at = std::find(std::begin(kEpisodePlayOrder), std::end(kEpisodePlayOrder), episode);
-    if (at == std::end(kEpisodePlayOrder) || std::next(at) == std::end(kEpisodePlayOrder)) {
-        return episode;
-    }
-    return *std::next(at);
-}
-
 // The fill percentage as the egg shows it: the last step may pass a quarter by a step, which
 // is not shown (26 reads 25).
 int shownPercent(float fill, bool last) {
@@ -106,8 +96,7 @@ void LevelComplete::created() {
         hub->HUDObject->setActive(false);
     }
     // The act's HUD goes, so the gems need the header's counter to fly to.
-    MenuManagerScript* menus = MenuManagerScript::instance.get();
-    if (!CoinsCollectFxHeader::Instance && menus) menus->open(menus->TopBar);
+    screens::ensureHeader();
     wire(GemsSkipButton, &LevelComplete::SkipButton);
     wire(DoubleCoinsButton, &LevelComplete::WatchAdFor_Gems);
     wire(IncreaseWithAd, &LevelComplete::WatchAdFor_FillReward);
@@ -227,6 +216,8 @@ void LevelComplete::showEggOrEpisodeEnd() {
     show(ComingSoonWidgit, true);
     show(Dialogue, true);
     show(NextLevelBUtton, GameConstants::read(keys::Episode) != 3);
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && Shop::OffersNextEpisode(episode_)) menus->open(menus->ShopDialog);
 }
 
 std::string LevelComplete::eggShownKey() const {
@@ -443,9 +434,7 @@ void LevelComplete::ProceedNextLevel() {
     engine().time().setTimeScale(1.f);
     screens::hideBanners();
     if (GameConstants::getCurrentAct() >= maxlevel) {
-        GameConstants::updateConstant(keys::Episode.name,
-                                      nextEpisode(GameConstants::read(keys::Episode)));
-        GameConstants::updateCurrentAct(0);
+        storeNextEpisode();
     }
     PluginCallBackManager* router = PluginCallBackManager::instance.get();
     if (router && router->InLevelCustomisation) {

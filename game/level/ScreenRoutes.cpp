@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/haptics/Haptics.h"
 #include "game/ads/AdController.h"
+#include "game/economy/CoinsCollectFxHeader.h"
 #include "game/level/LevelComplete.h"
+#include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/SoundManager.h"
 
@@ -44,6 +46,11 @@ void stopBackgroundSound(std::string_view name) {
 void leaveFor(engine::Engine& engine, std::string_view scene) {
     LevelComplete::FromLC = false;
     loadBehindLoadingScreen(engine, scene);
+}
+
+void ensureHeader() {
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (!CoinsCollectFxHeader::Instance && menus) menus->open(menus->TopBar);
 }
 
 }  // namespace starmane::screens

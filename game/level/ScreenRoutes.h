@@ -20,4 +20,7 @@ void stopBackgroundSound(std::string_view name);
 // video asked from one is given up with it.
 void leaveFor(engine::Engine& engine, std::string_view scene);
 
+// Opens the header (with its gem counter, where flying gems land) unless the scene has one.
+void ensureHeader();
+
 }  // namespace starmane::screens

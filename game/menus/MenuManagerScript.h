@@ -55,6 +55,7 @@ class MenuManagerScript : public engine::Component {
     engine::Template HUD_Main;
     engine::Template ObjectivePanel;
     engine::Template ActivityCompleted;
+    engine::Template ShopDialog;
     engine::Template StableCompleted;
     engine::Template DailyRewardMenu;
     engine::Template BonuslevelMenu;

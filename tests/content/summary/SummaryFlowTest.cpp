@@ -2,6 +2,7 @@
 // menu manager's templates and taps.
 #include "engine/character/ThirdPersonCharacter.h"
 #include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/Shop.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/PauseScreen.h"
@@ -60,6 +61,46 @@ TEST_F(SummaryFlowTest, AWonActShowsTheSummaryAndNextPlaysTheNextAct) {
     EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
     EXPECT_FALSE(LevelComplete::instance) << "no summary over the next act";
     EXPECT_FALSE(exists("BonusLevelMenu(Clone)")) << "a screen with nothing to press is passed by";
+}
+
+// An episode's last act won: the next-episode dialog shows while the act lock of episode 1 is
+// still 0 and an episode follows, and its play-now starts that episode's first act.
+TEST_F(SummaryFlowTest, AnEpisodesLastActOffersTheNextEpisodeAndPlayNowStartsIt) {
+    const struct {
+        int episode;
+        int actLocks1;
+        int next;  // -1: no dialog
+    } cases[] = {{0, 0, 2}, {2, 0, 1}, {0, 3, -1}, {3, 0, -1}, {1, 0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "episode " << c.episode << ", ACTLOCKS1 " << c.actLocks1);
+        store().setInt("ACTLOCKS1", c.actLocks1);
+        GameManagerScript& hub = playAct(c.episode, 9);
+        stepSeconds(0.5);
+        hub.OnlevelComplitionBE();
+        hub.GoToReward();  // the episode's closing scene is passed by
+        step(2);
+        ASSERT_TRUE(LevelComplete::instance);
+        tap(std::string(summary) + "RewardPanel/GemsSkipButton");
+        stepSeconds(3.0);  // the reward panel gives way to the episode's end, and the dialog
+        if (c.next < 0) {
+            EXPECT_FALSE(Shop::Instance);
+            continue;
+        }
+        ASSERT_TRUE(Shop::Instance);
+        const Shop& shop = *Shop::Instance.get();
+        EXPECT_EQ(shop.Heading->text, "EPISODE UNLOCKED");
+        EXPECT_FALSE(shop.CloseButton->activeInHierarchy());
+        stepSeconds(1.2);
+        EXPECT_TRUE(shop.Celebration->activeInHierarchy()) << "the celebration a second later";
+        tap("Shop(Clone)/Panel/NextEpisodeButtons/PlayNowButton");
+        stepSeconds(3.0);
+        EXPECT_EQ(activeScene(), "GamePlay");
+        EXPECT_EQ(store().getInt("EPISODE"), c.next);
+        EXPECT_EQ(store().getInt("CurrentActivity"), 0);
+        EXPECT_FALSE(Shop::Instance);
+        EXPECT_EQ(time().timeScale(), 1.f);
+    }
 }
 
 TEST_F(SummaryFlowTest, PauseStopsTheActAndItsButtonsResumeRestartOrLeave) {
