@@ -1,6 +1,7 @@
 #include "content/hud/HudMain.h"
 
 #include "content/activities/gauge/GaugeDial.h"
+#include "content/menus/ScreenKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
@@ -133,7 +134,7 @@ void buildMap(SceneObject& root, HUDScript& hud) {
     map.rotateWithPlayer = true;
     hud.MiniMap = engine::handleTo(map);
     hud.MiniMaptut = handleOf(hint(root, "MiniMaptut", {{1.f, 0.f}, {300.f, 40.f}, {-140.f, 345.f}},
-                                   "The map shows the way"));
+                                   menus::tr(root.engine(), "HintMap", "The map shows the way")));
 }
 
 void buildWaypoint(SceneObject& root, HUDScript& hud) {
@@ -163,19 +164,21 @@ void buildControls(SceneObject& root, HUDScript& hud) {
         widgets::joystick(controls, "JoyStick", {{0.f, 1.f}, {230.f, 230.f}, {175.f, -165.f}});
     stick.object().getComponent<ui::Image>()->color = kControl;
     hud.JoyStick = handleOf(stick.object());
-    hud.Jump = handleOf(control(controls, "Jump", {{1.f, 1.f}, {150.f, 150.f}, {-130.f, -130.f}},
-                                "Jump", hud, &HUDScript::jumpcall));
-    hud.Shoot =
-        handleOf(hidden(control(controls, "Shoot", {{1.f, 1.f}, {120.f, 120.f}, {-300.f, -110.f}},
-                                "Shoot", hud, &HUDScript::ShootCall)));
+    hud.Jump =
+        handleOf(control(controls, "Jump", {{1.f, 1.f}, {150.f, 150.f}, {-130.f, -130.f}},
+                         menus::tr(root.engine(), "HudJump", "Jump"), hud, &HUDScript::jumpcall));
+    hud.Shoot = handleOf(
+        hidden(control(controls, "Shoot", {{1.f, 1.f}, {120.f, 120.f}, {-300.f, -110.f}},
+                       menus::tr(root.engine(), "HudShoot", "Shoot"), hud, &HUDScript::ShootCall)));
     // The collection acts' pop button: the act that pops things listens to it and shows it.
-    ui::Button& pop = widgets::button(
-        controls, "Pop", {{1.f, 1.f}, {130.f, 130.f}, {-300.f, -130.f}}, "Pop", kAccent);
+    ui::Button& pop =
+        widgets::button(controls, "Pop", {{1.f, 1.f}, {130.f, 130.f}, {-300.f, -130.f}},
+                        menus::tr(root.engine(), "HudPop", "Pop"), kAccent);
     pop.object().getComponent<ui::Image>()->sprite = "circle";
     hud.Pop = handleOf(hidden(pop.object()));
-    hud.RunButton =
-        handleOf(control(controls, "RunButton", {{1.f, 1.f}, {130.f, 70.f}, {-130.f, -285.f}},
-                         "Run", hud, &HUDScript::RunCall, "rounded"));
+    hud.RunButton = handleOf(
+        control(controls, "RunButton", {{1.f, 1.f}, {130.f, 70.f}, {-130.f, -285.f}},
+                menus::tr(root.engine(), "HudRun", "Run"), hud, &HUDScript::RunCall, "rounded"));
     ui::Slider& speed =
         widgets::slider(controls, "slider", {{0.f, 1.f}, {260.f, 30.f}, {175.f, -320.f}},
                         kWalkSpeed, kRunSpeed, kWalkSpeed);
@@ -192,10 +195,10 @@ void buildControls(SceneObject& root, HUDScript& hud) {
         hidden(widgets::image(controls, "taptapspeedometer",
                               {{0.5f, 1.f}, {420.f, 40.f}, {0.f, -150.f}}, kTrack, "rounded")
                    .object()));
-    hud.speedometerButton =
-        handleOf(hidden(widgets::button(root, "speedometerButton",
-                                        {{1.f, 1.f}, {150.f, 150.f}, {-300.f, -130.f}}, "Kick")
-                            .object()));
+    hud.speedometerButton = handleOf(hidden(
+        widgets::button(root, "speedometerButton", {{1.f, 1.f}, {150.f, 150.f}, {-300.f, -130.f}},
+                        menus::tr(root.engine(), "HudKick", "Kick"))
+            .object()));
     hud.Speedometertxt =
         engine::handleTo(widgets::text(*hud.speedometer, "Speedometertxt", "", 24.f));
 
@@ -211,10 +214,10 @@ void buildControls(SceneObject& root, HUDScript& hud) {
 
 void buildPauseButtons(SceneObject& root, HUDScript& hud) {
     hud.RightPause = handleOf(control(root, "RightPause", {{1.f, 0.f}, {80.f, 80.f}, {-62.f, 50.f}},
-                                      "II", hud, &HUDScript::pausecall, "rounded", kPanel));
+                                      "||", hud, &HUDScript::pausecall, "rounded", kPanel));
     hud.CenterPause =
         handleOf(hidden(control(root, "CenterPause", {{0.5f, 0.f}, {80.f, 80.f}, {0.f, 130.f}},
-                                "II", hud, &HUDScript::pausecall, "rounded", kPanel)));
+                                "||", hud, &HUDScript::pausecall, "rounded", kPanel)));
 }
 
 void buildHints(SceneObject& root, HUDScript& hud) {
@@ -224,13 +227,14 @@ void buildHints(SceneObject& root, HUDScript& hud) {
     stickHint.raycastTarget = false;  // the glow around the stick must not take its touches
     hud.joysticktut = handleOf(hidden(stickHint.object()));
     hud.MoveTut = handleOf(hint(root, "MoveTut", {{0.f, 1.f}, {340.f, 40.f}, {200.f, -320.f}},
-                                "Drag the stick to walk"));
-    hud.jumptut = handleOf(
-        hint(root, "jumptut", {{1.f, 1.f}, {260.f, 40.f}, {-150.f, -230.f}}, "Tap to jump"));
-    hud.LookPadTut = handleOf(hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
-                                   "Drag anywhere to look around"));
-    hud.Kicktut = handleOf(
-        hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}}, "Tap to kick"));
+                                menus::tr(root.engine(), "HintMove", "Drag the stick to walk")));
+    hud.jumptut = handleOf(hint(root, "jumptut", {{1.f, 1.f}, {260.f, 40.f}, {-150.f, -230.f}},
+                                menus::tr(root.engine(), "HintJump", "Tap to jump")));
+    hud.LookPadTut =
+        handleOf(hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
+                      menus::tr(root.engine(), "HintLook", "Drag anywhere to look around")));
+    hud.Kicktut = handleOf(hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}},
+                                menus::tr(root.engine(), "HintKick", "Tap to kick")));
 }
 
 // Activity pieces that start hidden: the stats panel, the shop shortcuts.
@@ -239,12 +243,13 @@ void buildActivityPieces(SceneObject& root, HUDScript& hud) {
         hidden(widgets::rect(root, "Stats", {{0.f, 0.f}, {300.f, 120.f}, {170.f, 190.f}})));
     hud.JumpToGamePlayShopButton =
         handleOf(widgets::button(root, "JumpToGamePlayShopButton",
-                                 {{0.f, 0.f}, {120.f, 60.f}, {80.f, 150.f}}, "Shop")
+                                 {{0.f, 0.f}, {120.f, 60.f}, {80.f, 150.f}},
+                                 menus::tr(root.engine(), "Shop", "Shop"))
                      .object());
-    hud.LevelCompleteShortcut =
-        handleOf(hidden(widgets::button(root, "LevelCompleteShortcut",
-                                        {{0.5f, 1.f}, {120.f, 60.f}, {0.f, -50.f}}, "Skip")
-                            .object()));
+    hud.LevelCompleteShortcut = handleOf(hidden(
+        widgets::button(root, "LevelCompleteShortcut", {{0.5f, 1.f}, {120.f, 60.f}, {0.f, -50.f}},
+                        menus::tr(root.engine(), "Skip", "Skip"))
+            .object()));
 }
 
 void buildFrameRate(SceneObject& root) {

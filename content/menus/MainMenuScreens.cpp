@@ -139,7 +139,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     if constexpr (Header::TestControlsBuilt) {
         menu.UnlockAllLevels = handle(button(
             panel, "UnlockAllLevels", {Vec2(0.f, 1.f), Vec2(200.f, 56.f), Vec2(116.f, -44.f)},
-            "Unlock all", palette::gold));
+            tr(panel.engine(), "UnlockAll", "Unlock all"), palette::gold));
         menu.UnlockAllLevels->object().setActive(false);
     }
 }
@@ -198,7 +198,8 @@ void buildPromotionWidget(SceneObject& panel) {
 void buildMainMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = widgets::fill(root, "Menu");
-    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)}, "Starmane", 84.f);
+    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)},
+          tr(panel.engine(), "GameTitle", "Starmane"), 84.f);
     auto& menu = root.addComponent<MainMenu>();
     buildMainButtons(panel, menu);
     buildOfferColumn(panel, menu);
@@ -255,8 +256,9 @@ void buildTestControls(SceneObject& base, Header& header) {
     header.testButtons = tests.handle();
     header.GemsTesting = handle(button(
         tests, "GemsTesting", {Vec2(0.f, 0.5f), Vec2(100.f, 52.f), Vec2(56.f, 0.f)}, "+100"));
-    header.HealthTesting = handle(button(
-        tests, "HealthTesting", {Vec2(1.f, 0.5f), Vec2(100.f, 52.f), Vec2(-56.f, 0.f)}, "+HP"));
+    header.HealthTesting = handle(button(tests, "HealthTesting",
+                                         {Vec2(1.f, 0.5f), Vec2(100.f, 52.f), Vec2(-56.f, 0.f)},
+                                         tr(tests.engine(), "HealthTesting", "+HP")));
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void buildHealthShop(SceneObject& root) {
            tr(root.engine(), "Energy", "Energy"), palette::primary);
     button(panel, "DimondsButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(120.f, 120.f)},
            tr(root.engine(), "Gems", "Gems"), palette::card);
-    const std::array<const char*, 3> energy{"3 Energy", "10 Energy", "Unlimited"};
+    const std::string energyWord = tr(root.engine(), "Energy", "Energy");
+    const std::array<std::string, 3> energy{"3 " + energyWord, "10 " + energyWord,
+                                            tr(root.engine(), "Unlimited", "Unlimited")};
     SceneObject& energyPage =
         widgets::rect(panel, "EnergyDialog", {Vec2(0.5f), Vec2(1000.f, 300.f), Vec2(0.f, 60.f)});
     for (int i = 0; i < 3; ++i) {
@@ -88,12 +90,12 @@ void buildHealthShop(SceneObject& root) {
         if (i > 0) {
             label(card.object(), numbered("GemsPrices", i),
                   {Vec2(0.5f, 0.8f), Vec2(200.f, 44.f), Vec2(0.f)},
-                  std::to_string(25 * (i + 1)) + " Gems", 26.f);
+                  std::to_string(25 * (i + 1)) + " " + tr(root.engine(), "Gems", "Gems"), 26.f);
         }
     }
     videoBadge(gemsPage, "GemsAdsLabel", {Vec2(0.f, 0.f), Vec2(56.f, 34.f), Vec2(30.f, 0.f)});
     label(panel, "Tutorial", {Vec2(0.5f, 1.f), Vec2(700.f, 40.f), Vec2(0.f, -50.f)},
-          "Out of energy? Get more here.", 24.f)
+          tr(root.engine(), "ShopTutorial", "Out of energy? Get more here."), 24.f)
         .object()
         .setActive(false);
     closeButton(panel);
@@ -107,8 +109,8 @@ void buildNoVideoAlert(SceneObject& root) {
           tr(root.engine(), "NoVideo", "No video is available right now. Please try again later."),
           28.f);
     ui::Button& ok =
-        button(panel, "OkButton", {Vec2(0.5f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)}, "OK",
-               palette::card);
+        button(panel, "OkButton", {Vec2(0.5f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)},
+               tr(root.engine(), "OK", "OK"), palette::card);
     closesDialog(ok, root, UnicornMenus::NoVideoAlert);
     // In place of the video that could not be had: one of our own promotions, which pays the
     // same reward once it is closed.
@@ -129,18 +131,19 @@ void buildNoVideoAlert(SceneObject& root) {
 
 void buildObjectivePanel(SceneObject& root) {
     screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, "Objective", {880.f, 560.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "Objective", "Objective"), {880.f, 560.f});
     const int episode = GameConstants::read(keys::Episode);
     picture(panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
             actPicture(root.engine(), episode, GameConstants::getCurrentAct()),
             episodeColor(episode));
     label(panel, "Story", {Vec2(0.5f, 0.68f), Vec2(780.f, 80.f), Vec2(0.f)}, "", 28.f);
     label(panel, "GiftStatment", {Vec2(0.5f, 0.8f), Vec2(780.f, 36.f), Vec2(0.f)},
-          "This act holds a gift!", 24.f)
+          tr(root.engine(), "ActGift", "This act holds a gift!"), 24.f)
         .object()
         .setActive(false);
-    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)}, "Play",
-           palette::accept)
+    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
+           tr(root.engine(), "Play", "Play"), palette::accept)
         .object()
         .setActive(false);
     ui::Button& skip =
@@ -354,12 +357,12 @@ void buildStableHud(SceneObject& root) {
         label(leave.object(), "home", face, tr(root.engine(), "Home", "Home")).object().handle();
     exit.nextFace =
         label(leave.object(), "Next", face, tr(root.engine(), "Next", "Next")).object().handle();
-    button(root, "WaterButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-130.f, -80.f)}, "Water",
-           palette::secondary)
+    button(root, "WaterButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-130.f, -80.f)},
+           tr(root.engine(), "Water", "Water"), palette::secondary)
         .object()
         .setActive(false);
-    button(root, "FoodButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-330.f, -80.f)}, "Food",
-           palette::gold)
+    button(root, "FoodButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-330.f, -80.f)},
+           tr(root.engine(), "Food", "Food"), palette::gold)
         .object()
         .setActive(false);
     widgets::slider(root, "FoodSlider", {Vec2(0.5f, 1.f), Vec2(420.f, 40.f), Vec2(0.f, -60.f)})
@@ -369,7 +372,8 @@ void buildStableHud(SceneObject& root) {
 
 void buildStableCompleted(SceneObject& root) {
     screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, "Well Done!", {820.f, 520.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "WellDone", "Well Done!"), {820.f, 520.f});
     label(panel, "HealthCount", {Vec2(0.5f, 0.35f), Vec2(600.f, 50.f), Vec2(0.f)}, "", 32.f);
     SceneObject& bits =
         widgets::rect(panel, "Bits", {Vec2(0.5f, 0.55f), Vec2(400.f, 70.f), Vec2(0.f)});
@@ -420,8 +424,10 @@ void buildBonusLevelMenu(SceneObject& root) {
 
 void buildUnicornEatMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, "Treats", {900.f, 520.f});
-    const std::array<const char*, 3> treats{"Lollipops", "Cake", "Cotton Candy"};
+    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Treats", "Treats"), {900.f, 520.f});
+    const std::array<std::string, 3> treats{tr(root.engine(), "TreatLollipops", "Lollipops"),
+                                            tr(root.engine(), "TreatCake", "Cake"),
+                                            tr(root.engine(), "TreatCottonCandy", "Cotton Candy")};
     for (int i = 0; i < 3; ++i) {
         ui::Button& treat = button(
             panel, numbered("FoodButtons", i),
@@ -433,7 +439,8 @@ void buildUnicornEatMenu(SceneObject& root) {
               treats[static_cast<std::size_t>(i)], 24.f);
         if (i != 1) {
             label(treat.object(), numbered("FoodItemText", i),
-                  {Vec2(0.5f, 0.9f), Vec2(220.f, 30.f), Vec2(0.f)}, "10 Gems", 22.f);
+                  {Vec2(0.5f, 0.9f), Vec2(220.f, 30.f), Vec2(0.f)},
+                  "10 " + tr(root.engine(), "Gems", "Gems"), 22.f);
         }
     }
     SceneObject& vfx = widgets::rect(panel, "FoodVfx", {Vec2(0.5f), Vec2(10.f), Vec2(0.f)});
@@ -443,7 +450,8 @@ void buildUnicornEatMenu(SceneObject& root) {
 
 void buildChestBoxMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, "Chest Boxes", {1000.f, 580.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "ChestBoxes", "Chest Boxes"), {1000.f, 580.f});
     for (int i = 0; i < 8; ++i) {
         ui::Button& chest = button(panel, numbered("Chest", i),
                                    {Vec2(0.5f), Vec2(180.f, 150.f),
@@ -455,10 +463,12 @@ void buildChestBoxMenu(SceneObject& root) {
             .setActive(false);
     }
     label(panel, "KeyText", {Vec2(0.f, 1.f), Vec2(240.f, 50.f), Vec2(160.f, -56.f)},
-          "Keys: " + std::to_string(GameConstants::read(keys::KeyCounts)), 28.f);
+          tr(root.engine(), "Keys", "Keys") + ": " +
+              std::to_string(GameConstants::read(keys::KeyCounts)),
+          28.f);
     ui::Button& video =
         button(panel, "VideoButton", {Vec2(0.5f, 1.f), Vec2(260.f, 70.f), Vec2(0.f, -56.f)},
-               "More keys", palette::primary);
+               tr(root.engine(), "MoreKeys", "More keys"), palette::primary);
     videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
     button(panel, "NextButton", {Vec2(1.f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)},
            tr(root.engine(), "Next", "Next"), palette::accept);
@@ -466,7 +476,8 @@ void buildChestBoxMenu(SceneObject& root) {
 
 void buildTreasureBox(SceneObject& root) {
     screenCanvas(root, order::dialog);
-    SceneObject& panel = dialogPanel(root, "Treasure Box", {760.f, 540.f});
+    SceneObject& panel =
+        dialogPanel(root, tr(root.engine(), "TreasureBox", "Treasure Box"), {760.f, 540.f});
     picture(panel, "Box", {Vec2(0.5f, 0.45f), Vec2(220.f), Vec2(0.f)}, "key", palette::gold);
     fillBar(panel, "ProgressBox", {Vec2(0.5f, 0.75f), Vec2(420.f, 30.f), Vec2(0.f)},
             palette::accept);
@@ -474,8 +485,8 @@ void buildTreasureBox(SceneObject& root) {
             palette::secondary)
         .object()
         .setActive(false);
-    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(240.f, 70.f), Vec2(0.f, -50.f)}, "Open",
-           palette::accept);
+    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(240.f, 70.f), Vec2(0.f, -50.f)},
+           tr(root.engine(), "Open", "Open"), palette::accept);
 }
 
 // --- Effects --------------------------------------------------------------------------------

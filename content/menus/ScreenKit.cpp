@@ -116,7 +116,8 @@ ui::Image& picture(SceneObject& parent, std::string name, const Place& place, st
 SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place) {
     ui::Image& badge = widgets::image(parent, std::move(name), place, palette::gold, "rounded");
     badge.raycastTarget = false;
-    ui::Text& mark = widgets::text(badge.object(), "Label", "AD", place.size.y * 0.5f);
+    ui::Text& mark = widgets::text(badge.object(), "Label", tr(parent.engine(), "AdBadge", "AD"),
+                                   place.size.y * 0.5f);
     mark.color = engine::Color(0.2f, 0.1f, 0.3f, 1.f);
     return badge.object();
 }
