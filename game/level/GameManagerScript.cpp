@@ -350,6 +350,9 @@ void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*displa
 void GameManagerScript::CelebrationStart() {
     if (celebrating_) return;
     celebrating_ = true;
+    // The celebration and what follows it belong to the unicorn: nothing of the act stays
+    // over them (act numbers, hints, the marker, an activity's own parts).
+    showActHud(false);
     startSequence(celebration());
 }
 

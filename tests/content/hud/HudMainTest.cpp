@@ -87,7 +87,7 @@ TEST_F(HudMainTest, TheFirstPlayShowsTheStickHintsUntilTheTutorialMovesOn) {
     EXPECT_FALSE(hud.MoveTut->activeSelf());
 }
 
-TEST_F(HudMainTest, AWonActPutsTheControlsAway) {
+TEST_F(HudMainTest, AWonActPutsTheControlsAndTheActsPartsAway) {
     HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
     EXPECT_TRUE(hud.AllControls->activeSelf());
     hub_->OnlevelComplitionBE();
@@ -95,6 +95,12 @@ TEST_F(HudMainTest, AWonActPutsTheControlsAway) {
     EXPECT_FALSE(hud.AllControls->activeSelf());
     EXPECT_FALSE(hud.RightPause->activeSelf());
     EXPECT_FALSE(hud.ObjectiveBG->activeSelf());
+    stepSeconds(1.0);  // the celebration
+    for (const engine::SceneObject* part :
+         {&hud.StartActNumber->object(), &hud.EndActNumber->object(), hud.MoveTut.get(),
+          hud.MiniMaptut.get(), &hud.waypoint->object(), &hud.MiniMap->object()}) {
+        EXPECT_FALSE(part->activeInHierarchy()) << part->name() << " shows over the celebration";
+    }
 }
 
 TEST_F(HudMainTest, ThePauseButtonAndEscapePauseAndResume) {
