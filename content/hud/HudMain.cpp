@@ -33,6 +33,7 @@ const Color kObjective{0.45f, 0.9f, 0.4f, 1.f};
 const Color kControl{0.12f, 0.14f, 0.3f, 0.55f};
 const Color kAccent{0.98f, 0.6f, 0.85f, 0.9f};
 const Color kHint{1.f, 0.95f, 0.6f, 1.f};
+const Color kHintPill{0.1f, 0.12f, 0.2f, 0.8f};
 const Color kMarker{1.f, 0.85f, 0.2f, 1.f};
 
 engine::Handle<SceneObject> handleOf(SceneObject& object) {
@@ -70,12 +71,17 @@ SceneObject& control(SceneObject& parent, const std::string& name, const widgets
     return button.object();
 }
 
+// A hint on a dark pill, so it reads on the sky and the grass alike; a long translation
+// shrinks to fit the pill.
 SceneObject& hint(SceneObject& parent, const std::string& name, const widgets::Place& place,
                   const std::string& text) {
-    ui::Text& label = widgets::text(parent, name, place, text, 24.f);
+    ui::Image& pill = widgets::image(parent, name, place, kHintPill, "rounded");
+    pill.raycastTarget = false;  // hints lie over the controls they explain
+    ui::Text& label = widgets::text(pill.object(), "Label", text, 24.f);
     label.color = kHint;
-    label.raycastTarget = false;  // hints lie over the controls they explain
-    return hidden(label.object());
+    label.bestFit = true;
+    label.raycastTarget = false;
+    return hidden(pill.object());
 }
 
 void buildHeader(SceneObject& root, HUDScript& hud) {

@@ -191,7 +191,7 @@ TEST_F(ChargeMagicTest, TheActSpeaksEveryLanguageOnItsButtonAndHint) {
     const auto* label = hud().speedometerButton->getComponentInChildren<engine::ui::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, localization.translate("ChargeMagicButton"));
-    EXPECT_EQ(hud().Kicktut->getComponent<engine::ui::Text>()->text,
+    EXPECT_EQ(hud().Kicktut->getComponentInChildren<engine::ui::Text>(true)->text,
               localization.translate("ChargeMagicHint"));
 }
 

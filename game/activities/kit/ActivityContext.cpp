@@ -175,7 +175,8 @@ void ActivityContext::showHudPart(std::string_view name, bool shown) {
 void ActivityContext::showHint(std::string_view text) {
     HUDScript* overlay = hud();
     if (!overlay || !overlay->Kicktut) return;
-    if (auto* label = overlay->Kicktut->getComponent<engine::ui::Text>()) label->text = text;
+    if (auto* label = overlay->Kicktut->getComponentInChildren<engine::ui::Text>(true))
+        label->text = text;
     overlay->Kicktut->setActive(true);
 }
 
