@@ -86,14 +86,26 @@ std::array<float, 2> trail(const json& row, const std::string& where) {
     return {static_cast<float>(from), static_cast<float>(to)};
 }
 
-std::optional<WalkSpot> walkSpot(const json& row, const char* name, const std::string& where) {
-    if (!row.contains(name)) return std::nullopt;
-    const json& given = row[name];
+WalkSpot place(const json& given, const char* name, const std::string& where) {
     if (!given.is_array() || given.size() != 2 || !given[0].is_number() || !given[1].is_number()) {
         fail(where, engine::format(
                         "\"{}\" must be two numbers: metres along the walk and across it", name));
     }
     return WalkSpot{given[0].get<float>(), given[1].get<float>()};
+}
+
+std::optional<WalkSpot> walkSpot(const json& row, const char* name, const std::string& where) {
+    if (!row.contains(name)) return std::nullopt;
+    return place(row[name], name, where);
+}
+
+std::vector<WalkSpot> walkSpots(const json& row, const char* name, const std::string& where) {
+    std::vector<WalkSpot> read;
+    if (!row.contains(name)) return read;
+    const json& given = row[name];
+    if (!given.is_array()) fail(where, engine::format("\"{}\" must be a list of places", name));
+    for (const json& one : given) read.push_back(place(one, name, where));
+    return read;
 }
 
 // The kinds an act's gift may give: those a unicorn wears, by their stored names.
@@ -132,6 +144,7 @@ ActRow readRow(const json& row, const std::string& where) {
     read.trail = trail(row, where);
     read.key = walkSpot(row, "key", where);
     read.gift = gift(row, where);
+    read.shields = walkSpots(row, "shields", where);
     return read;
 }
 

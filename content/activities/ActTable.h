@@ -42,6 +42,8 @@ struct ActRow {
     // Where a key waits to be picked up on the way, if the act has one.
     std::optional<WalkSpot> key;
     std::optional<ActGift> gift;
+    // Shields lying on the way (the spider's den).
+    std::vector<WalkSpot> shields;
 };
 
 // Every act of every episode, as story/acts.json lists them.

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/models/Pieces.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/unicorn/PlayerController.h"
@@ -30,6 +31,17 @@ void addFace(engine::SceneObject& head, int layer) {
     auto& volume = face.addComponent<engine::SphereCollider>();
     volume.radius = 0.28f;
     volume.setTrigger(true);
+}
+
+// A bubble of light round the unicorn, raised by a shield picked up in the spider's den.
+engine::SceneObject& addShield(engine::SceneObject& root) {
+    engine::SceneObject& shield = root.scene().createObject("PlayerShield", &root);
+    engine::render::addPiece(
+        shield, "Bubble", engine::render::MeshKind::Sphere,
+        {{0.f, 1.2f, 0.2f}, {}, {2.6f, 2.6f, 3.4f}},
+        {engine::Color(0.55f, 0.85f, 1.f, 0.3f), engine::Color(0.2f, 0.45f, 0.7f, 1.f), true});
+    shield.setActive(false);
+    return shield;
 }
 
 }  // namespace
@@ -55,6 +67,7 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
     // Health, hits and magic: the attack clips' events reach it on this object, and its shots
     // leave from the horn.
     auto& stats = root.addComponent<Stats>();
+    stats.PlayerShield = addShield(root).handle();
     if (const auto* unicorn = model.getComponent<engine::render::UnicornModel>()) {
         if (engine::SceneObject* horn = unicorn->part(engine::render::UnicornPart::Horn)) {
             stats.magicSpot = horn->handle();

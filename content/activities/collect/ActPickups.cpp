@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
 #include "game/activities/collect/CollectNames.h"
+#include "game/activities/collect/GetShield.h"
 #include "game/activities/collect/GiftProp.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/activities/kit/ActivityContext.h"
@@ -124,11 +125,34 @@ void buildGiftBox(SceneObject& content, ActivityContext& context, const ActGift&
         context.dressing.add(name);
 }
 
+// A shield of light standing on its rim, turning slowly.
+void buildShield(SceneObject& content, const ActivityContext& context, const WalkSpot& where,
+                 int index) {
+    SceneObject& pickup = content.scene().createObject("Shield" + std::to_string(index), &content);
+    pickup.transform().setLocalPosition(
+        onGround(context.act.episode, context.act.act, where.distance, where.side));
+    SceneObject& turning = pickup.scene().createObject("Turning", &pickup);
+    turning.transform().setLocalPosition({0.f, 1.2f, 0.f});
+    render::addPiece(turning, "Face", render::MeshKind::Cylinder,
+                     {{}, {90.f, 0.f, 0.f}, {1.f, 0.1f, 1.f}},
+                     render::Material::glowing(render::rgb(120, 200, 255), 0.9f));
+    render::addPiece(turning, "Rim", render::MeshKind::Torus, {{}, {90.f, 0.f, 0.f}, Vec3(1.05f)},
+                     render::Material::glowing(render::rgb(255, 230, 140), 0.7f));
+    spin(turning, 3.f);
+    auto& volume = pickup.addComponent<engine::SphereCollider>();
+    volume.radius = 1.f;
+    volume.center = {0.f, 1.f, 0.f};
+    volume.setTrigger(true);
+    pickup.addComponent<GetShield>();
+}
+
 }  // namespace
 
 void buildActPickups(SceneObject& content, ActivityContext& context, const ActRow& row) {
     if (row.key) buildKey(content, context, *row.key);
     if (row.gift) buildGiftBox(content, context, *row.gift);
+    for (std::size_t i = 0; i < row.shields.size(); ++i)
+        buildShield(content, context, row.shields[i], static_cast<int>(i));
 }
 
 }  // namespace starmane::content
