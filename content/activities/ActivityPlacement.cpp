@@ -29,6 +29,16 @@ Vec3 onGround(int episode, int act, float distance, float side) {
     return world - start;
 }
 
+Vec3 onTrail(int episode, int act, float metres, float side) {
+    return alongTrail(episode, act, metres, side) - actStart(episode, act);
+}
+
+Vec3 trailDirection(int episode, int act, float metres) {
+    Vec3 heading(0.f, 0.f, 1.f);
+    alongTrail(episode, act, metres, 0.f, &heading);
+    return heading;
+}
+
 SceneObject& spot(SceneObject& parent, const std::string& name, const Vec3& at,
                   const Vec3& facing) {
     SceneObject& made = parent.scene().createObject(name, &parent);

@@ -17,6 +17,10 @@ namespace starmane::content {
 engine::Vec3 walkDirection(int episode, int act);
 // A point `distance` metres along the walk and `side` metres across it, on the ground.
 engine::Vec3 onGround(int episode, int act, float distance, float side = 0.f);
+// The same along the winding trail: `metres` along it from the act's start and `side` across.
+engine::Vec3 onTrail(int episode, int act, float metres, float side = 0.f);
+// The trail's direction `metres` along it from the act's start.
+engine::Vec3 trailDirection(int episode, int act, float metres);
 // An empty object at `at` facing `facing` (both in `parent`'s space).
 engine::SceneObject& spot(engine::SceneObject& parent, const std::string& name,
                           const engine::Vec3& at, const engine::Vec3& facing);

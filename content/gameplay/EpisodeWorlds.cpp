@@ -340,6 +340,33 @@ Vec3 actDestination(int episode, int act) {
     return onGround(episode, trailPoint(actTrail(episode, act)[1]));
 }
 
+Vec3 alongTrail(int episode, int act, float metres, float side, Vec3* heading) {
+    // Small steps along the winding trail until the distance is covered.
+    constexpr float kStep = 0.0005f;
+    const float direction = metres < 0.f ? -1.f : 1.f;
+    float t = actTrail(episode, act)[0];
+    float left = std::abs(metres);
+    Vec2 at = trailPoint(t);
+    Vec2 along = glm::normalize(trailPoint(t + kStep) - at) * direction;
+    while (left > 0.f) {
+        const Vec2 next = trailPoint(t + kStep * direction);
+        const float stride = glm::length(next - at);
+        if (stride <= 0.f) break;
+        along = (next - at) / stride * direction;
+        if (stride >= left) {
+            at += (next - at) * (left / stride);
+            break;
+        }
+        left -= stride;
+        at = next;
+        t += kStep * direction;
+    }
+    // Right of the way ahead, about the up axis.
+    const Vec2 right{along.y, -along.x};
+    if (heading) *heading = Vec3(along.x, 0.f, along.y);
+    return onGround(episode, at + right * side);
+}
+
 void buildEpisodeWorld(SceneObject& root, int episode) {
     buildTerrain(root, episode);
     buildScenery(root, episode);

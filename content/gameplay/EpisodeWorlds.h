@@ -19,6 +19,10 @@ float groundHeight(int episode, float x, float z);
 // Where act `act` of an episode starts and where its destination stands, on the ground.
 engine::Vec3 actStart(int episode, int act);
 engine::Vec3 actDestination(int episode, int act);
+// A point `metres` along the trail from the act's start (back along it when negative) and
+// `side` metres to its right, on the ground; `heading` gets the trail's direction there.
+engine::Vec3 alongTrail(int episode, int act, float metres, float side = 0.f,
+                        engine::Vec3* heading = nullptr);
 
 // Builds the world under `root` (terrain, scenery, light, atmosphere).
 void buildEpisodeWorld(engine::SceneObject& root, int episode);

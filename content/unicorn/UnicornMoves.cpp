@@ -376,6 +376,8 @@ constexpr float kStartRunning = 4.2f;
 constexpr float kStopRunning = 3.8f;
 // One walking stride covers about 1.5 m.
 constexpr float kStridesPerMetre = 1.f / 1.5f;
+// A course runner runs above this "InputMagnitude" and rests below it.
+constexpr float kCourseRunning = 0.4f;
 
 void addParameters(engine::AnimatorController& moves) {
     namespace parameter = unicorn_parameter;
@@ -383,6 +385,7 @@ void addParameters(engine::AnimatorController& moves) {
     moves.addParameter(std::string(parameter::Speed), ParameterType::Float);
     moves.addParameter(std::string(parameter::Grounded), ParameterType::Bool, 1.f);
     moves.addParameter(std::string(parameter::JumpTrigger), ParameterType::Trigger);
+    moves.addParameter(std::string(parameter::InputMagnitude), ParameterType::Float);
     for (std::string_view flag : {parameter::Run, parameter::Flying, parameter::Rolling,
                                   parameter::Hit, parameter::Celebrate}) {
         moves.addParameter(std::string(flag), ParameterType::Bool);
@@ -392,8 +395,11 @@ void addParameters(engine::AnimatorController& moves) {
 void addGaits(engine::AnimatorController& moves, const std::string& model) {
     namespace state = unicorn_state;
     namespace parameter = unicorn_parameter;
+    const auto courseRun = above(parameter::InputMagnitude, kCourseRunning);
+    const auto courseRest = below(parameter::InputMagnitude, kCourseRunning);
     moves.addState(std::string(state::Idle), sampled("Idle", 3.f, true, 24, model, idle))
         .transition(when(state::Run, {is(parameter::Run)}, 0.15f))
+        .transition(when(state::Run, {courseRun}, 0.15f))
         .transition(when(state::Run, {above(parameter::Speed, kStartRunning)}))
         .transition(when(state::Walk, {above(parameter::Speed, kStartWalking)}));
     auto& walking =
@@ -401,13 +407,15 @@ void addGaits(engine::AnimatorController& moves, const std::string& model) {
     walking.speedParameter = std::string(parameter::Speed);
     walking.speed = kStridesPerMetre;
     walking.transition(when(state::Run, {is(parameter::Run)}, 0.15f))
+        .transition(when(state::Run, {courseRun}, 0.15f))
         .transition(when(state::Run, {above(parameter::Speed, kStartRunning)}))
         .transition(when(state::Idle, {below(parameter::Speed, kStopWalking)}, 0.25f));
     moves.addState(std::string(state::Run), sampled("Run", 0.55f, true, 16, model, run))
         .transition(when(state::Idle,
-                         {isNot(parameter::Run), below(parameter::Speed, kStopWalking)}, 0.25f))
-        .transition(
-            when(state::Walk, {isNot(parameter::Run), below(parameter::Speed, kStopRunning)}));
+                         {isNot(parameter::Run), courseRest, below(parameter::Speed, kStopWalking)},
+                         0.25f))
+        .transition(when(state::Walk, {isNot(parameter::Run), courseRest,
+                                       below(parameter::Speed, kStopRunning)}));
 }
 
 void addMoves(engine::AnimatorController& moves, const std::string& model) {

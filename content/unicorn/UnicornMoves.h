@@ -44,7 +44,7 @@ inline constexpr std::string_view PopThrust = "baloon_blast_";
 
 // The parameters: "speed" (metres per second) and "IsGrounded" and the "jump" trigger come
 // from the third-person character; "run", "flying", "rolling", "Hit" and "celebrate" from
-// the runner unicorn.
+// the runner unicorn; "InputMagnitude" from a course runner on the navmesh.
 namespace unicorn_parameter {
 inline constexpr std::string_view Speed = "speed";
 inline constexpr std::string_view Grounded = "IsGrounded";
@@ -54,6 +54,8 @@ inline constexpr std::string_view Flying = "flying";
 inline constexpr std::string_view Rolling = "rolling";
 inline constexpr std::string_view Hit = "Hit";
 inline constexpr std::string_view Celebrate = "celebrate";
+// A course runner's run cycle: its agent sets 0 at rest and 0.8 on the run.
+inline constexpr std::string_view InputMagnitude = "InputMagnitude";
 }  // namespace unicorn_parameter
 
 // Procedural clips for every move of the unicorn model (engine/render/models/Unicorn.h) and

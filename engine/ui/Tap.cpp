@@ -175,4 +175,27 @@ TapResult releaseJoystick(Scene& scene, std::string_view path) {
     return TapResult::success();
 }
 
+TapResult holdPath(Scene& scene, std::string_view path) {
+    SceneObject* widget = scene.findPath(path);
+    if (!widget) return TapResult::failure("no such widget");
+    const auto* control =
+        dynamic_cast<const Selectable*>(UiSystem::handlerFor(*widget, WantsPress));
+    if (control && control->pressed()) return TapResult::success();
+    const Aim aim = aimAt(*widget);
+    if (!aim.result) return aim.result;
+    Input& input = inputOf(*widget);
+    const int finger = UiSystem::install(widget->engine()).scriptedPointer(path);
+    input.pointerDown(finger, aim.point);
+    return aim.result;
+}
+
+TapResult releasePath(Scene& scene, std::string_view path) {
+    SceneObject* widget = scene.findPath(path);
+    if (!widget) return TapResult::failure("no such widget");
+    Input& input = inputOf(*widget);
+    const int finger = UiSystem::install(widget->engine()).scriptedPointer(path);
+    input.pointerUp(finger, rectOf(*widget).center());
+    return TapResult::success();
+}
+
 }  // namespace engine::ui

@@ -46,6 +46,12 @@ TapResult dragPath(Scene& scene, std::string_view path, Vec2 delta, int steps = 
 TapResult holdJoystick(Scene& scene, std::string_view path, Vec2 axis);
 TapResult releaseJoystick(Scene& scene, std::string_view path);
 
+// Holds a finger down on the widget at `path` (a control that acts while it is held) until
+// releasePath(); holding it again while it is pressed does nothing, and a control that let go
+// of the finger (it was hidden) is pressed anew.
+TapResult holdPath(Scene& scene, std::string_view path);
+TapResult releasePath(Scene& scene, std::string_view path);
+
 // The path of an object from its root, as findPath() takes it.
 std::string pathOf(const SceneObject& object);
 

@@ -3,6 +3,7 @@
 #include "content/customization/ItemCatalogue.h"
 #include "platform/store/FileStore.h"
 #include "tests/support/TempPath.h"
+#include "tests/support/WalkActs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -250,26 +251,30 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
 TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     // The act opens with its cut scene (skipped once its button shows after the first story
     // line), then its objective is typed and Play starts it.
+    const auto [episode, act] = starmane::testing::aWalkAct();
+    const std::string number = std::to_string(episode);
     const std::string walk =
-        file("walk.jsonl",
-             "{\"t\": 3.2, \"tap\": \"EpisodeManager/Episode0(Clone)/CutSceneMaker/SkipButton\"}\n"
-             "{\"t\": 9.5, \"tap\": \"ObjectivePanel(Clone)/Panel/PlayButton\"}\n"
-             "{\"t\": 10.0, \"key\": \"w\", \"down\": true}\n"
-             "{\"t\": 14.5, \"key\": \"w\", \"down\": false}\n");
+        file("walk.jsonl", "{\"t\": 3.2, \"tap\": \"EpisodeManager/Episode" + number +
+                               "(Clone)/CutSceneMaker/SkipButton\"}\n"
+                               "{\"t\": 9.5, \"tap\": \"ObjectivePanel(Clone)/Panel/PlayButton\"}\n"
+                               "{\"t\": 10.0, \"key\": \"w\", \"down\": true}\n"
+                               "{\"t\": 16.0, \"key\": \"w\", \"down\": false}\n");
     const std::string report = (dir_ / "report.json").string();
-    const Outcome run =
-        runStarmane("--headless --scene GamePlay --episode 0 --act 7 --seconds 18 --script " +
-                    walk + " --report " + report + " --data-dir " + dataDir());
+    const Outcome run = runStarmane("--headless --scene GamePlay --episode " + number + " --act " +
+                                    std::to_string(act) + " --seconds 20 --script " + walk +
+                                    " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(report));
     EXPECT_EQ(json["scene"], "GamePlay");
     EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
     const auto store =
         nlohmann::json::parse(runStarmane("--dump-store --data-dir " + dataDir()).output);
-    EXPECT_EQ(store["CurrentActivity"], 8);
-    EXPECT_EQ(store["ACTLOCKS0"], 8);
+    EXPECT_EQ(store["CurrentActivity"], act + 1);
+    EXPECT_EQ(store["ACTLOCKS" + number], act + 1);
 
-    // The act's story in the analytics file, in order, with its level number (the eighth act).
+    // The act's story in the analytics file, in order, with its level number.
+    constexpr int kEpisodeBase[] = {0, 20, 10, 30};
+    const std::string level = std::to_string(kEpisodeBase[episode] + act + 1);
     std::vector<std::string> events;
     std::ifstream analytics(fs::path(dataDir()) / "analytics-engine.jsonl");
     for (std::string line; std::getline(analytics, line);) {
@@ -279,8 +284,8 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     }
     ASSERT_GE(events.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
-              (std::vector<std::string>{"cutscene_start 8", "cutscene_complete 8", "level_start 8",
-                                        "level_complete 8"}));
+              (std::vector<std::string>{"cutscene_start " + level, "cutscene_complete " + level,
+                                        "level_start " + level, "level_complete " + level}));
 }
 
 // The daily-reward calendar across launches at given dates: day 1 on a fresh install, day 2

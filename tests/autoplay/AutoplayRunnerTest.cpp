@@ -1,4 +1,6 @@
 // --autoplay as a shell or CI runs it: the flags, the exit code and the report's fields.
+#include "tests/support/WalkActs.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,6 +39,29 @@ class AutoplayRunnerTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     fs::path report() const { return dir_ / "report.json"; }
+
+    struct KindCase {
+        int episode, act;
+        const char* strategy;
+    };
+    // Each act, started directly from a fresh store, is won by the strategy named.
+    void expectWonByTheirOwnStrategy(std::initializer_list<KindCase> cases) {
+        for (const KindCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.episode << "/" << c.act);
+            ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
+                          " --act " + std::to_string(c.act) + " --autoplay --autoplay-acts 1"),
+                      0);
+            const auto json = readReport();
+            EXPECT_EQ(json["acts_won"],
+                      nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
+            const auto& strategies = json["autoplay"]["acts"][0]["strategies"];
+            EXPECT_NE(std::find(strategies.begin(), strategies.end(), c.strategy), strategies.end())
+                << strategies.dump();
+            EXPECT_EQ(std::find(strategies.begin(), strategies.end(), "walk"), strategies.end())
+                << strategies.dump();
+            EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+        }
+    }
     nlohmann::json readReport() const { return nlohmann::json::parse(std::ifstream(report())); }
 
     fs::path dir_;
@@ -48,8 +75,13 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
         const char* lastStrategy;
     };
     // A walk, the charge, the trampoline, a duel, the snake duel and the bear.
-    const Case cases[] = {{0, 7, "walk"}, {0, 2, "gauge"}, {0, 4, "gauge"},
-                          {0, 1, "duel"}, {1, 9, "duel"},  {0, 9, "bear"}};
+    const auto [walkEpisode, walkAct] = starmane::testing::aWalkAct();
+    const Case cases[] = {{walkEpisode, walkAct, "walk"},
+                          {0, 2, "gauge"},
+                          {0, 4, "gauge"},
+                          {0, 1, "duel"},
+                          {1, 9, "duel"},
+                          {0, 9, "bear"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
         ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
@@ -70,28 +102,19 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
 // The collection and target acts from a fresh store: each is won by its own kind's strategy,
 // never by the plain walk.
 TEST_F(AutoplayRunnerTest, CollectionActsAreWonByTheirOwnStrategy) {
-    struct Case {
-        int episode, act;
-        const char* strategy;
-    };
-    const Case cases[] = {{0, 3, "rings"},        {3, 0, "rings"},   {2, 0, "gem hunt"},
-                          {3, 2, "gem hunt"},     {1, 5, "hurdles"}, {2, 3, "hide and seek"},
-                          {3, 5, "hide and seek"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.episode << "/" << c.act);
-        ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
-                      " --act " + std::to_string(c.act) + " --autoplay --autoplay-acts 1"),
-                  0);
-        const auto json = readReport();
-        EXPECT_EQ(json["acts_won"],
-                  nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
-        const auto& strategies = json["autoplay"]["acts"][0]["strategies"];
-        EXPECT_NE(std::find(strategies.begin(), strategies.end(), c.strategy), strategies.end())
-            << strategies.dump();
-        EXPECT_EQ(std::find(strategies.begin(), strategies.end(), "walk"), strategies.end())
-            << strategies.dump();
-        EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
-    }
+    expectWonByTheirOwnStrategy({{0, 3, "rings"},
+                                 {3, 0, "rings"},
+                                 {2, 0, "gem hunt"},
+                                 {3, 2, "gem hunt"},
+                                 {1, 5, "hurdles"},
+                                 {2, 3, "hide and seek"},
+                                 {3, 5, "hide and seek"}});
+}
+
+// The same for the chase, race and surf acts.
+TEST_F(AutoplayRunnerTest, ChaseActsAreWonByTheirOwnStrategy) {
+    expectWonByTheirOwnStrategy(
+        {{0, 7, "obstacle run"}, {2, 7, "obstacle run"}, {1, 8, "obstacle run"}});
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "content/activities/ActTable.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/sound/GameSounds.h"
 #include "game/level/GameManagerScript.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/StoreTest.h"
+#include "tests/support/WalkActs.h"
 
 #include <utility>
 
@@ -21,14 +21,7 @@ class GamePlayTest : public StoreTest {
         content::registerGamePlayScene(engine());
     }
 
-    // An act the act table still plays as the walk to its destination.
-    static std::pair<int, int> aWalkAct() {
-        for (const content::ActRow& row : content::ActTable::shipped().rows()) {
-            if (row.kind == content::kWalkKind) return {row.episode, row.act};
-        }
-        ADD_FAILURE() << "no act is a plain walk";
-        return {0, 0};
-    }
+    static std::pair<int, int> aWalkAct() { return testing::aWalkAct(); }
     GameManagerScript& loadWalkAct() {
         const auto [episode, act] = aWalkAct();
         return loadAct(episode, act);

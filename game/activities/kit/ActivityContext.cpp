@@ -118,6 +118,16 @@ void ActivityContext::playSound(engine::SoundName sound) {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound(sound.name);
 }
 
+void ActivityContext::playLoop(engine::SoundName sound) {
+    if (!declared(engine::ContentKind::Sound, sound.name)) return;
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PLayBGSound(sound.name);
+}
+
+void ActivityContext::stopLoop(engine::SoundName sound) {
+    if (!declared(engine::ContentKind::Sound, sound.name)) return;
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->StopBGSound(sound.name);
+}
+
 std::string ActivityContext::term(engine::TermName name) const {
     if (!declared(engine::ContentKind::Term, name.name)) {
         return engine::i18n::Localization::missingMarker(name.name);
@@ -133,6 +143,10 @@ void ActivityContext::stopPlayerControls() {
 
 void ActivityContext::startPlayerControls() {
     if (GameManagerScript* act = hub()) act->StartPlayerControls();
+}
+
+void ActivityContext::playAs(engine::SceneObject& unicorn) {
+    if (GameManagerScript* act = hub()) act->currentPlayer = unicorn.handle();
 }
 
 void ActivityContext::lockPause(bool locked) {

@@ -59,10 +59,16 @@ class ActivityContext : public engine::Component {
     // did not declare.
     bool playAnimation(engine::StateName state);
     void playSound(engine::SoundName sound);
+    // A background sound that loops until it is stopped (a board on the water).
+    void playLoop(engine::SoundName sound);
+    void stopLoop(engine::SoundName sound);
     // A declared term in the current language.
     std::string term(engine::TermName term) const;
     void stopPlayerControls();
     void startPlayerControls();
+    // The act goes on with another unicorn (a runner that follows a course): the hub, its HUD,
+    // its animations and the celebration take that one from now on.
+    void playAs(engine::SceneObject& unicorn);
     // While locked, resuming from pause leaves the controls to the activity.
     void lockPause(bool locked);
     void showMiniMap(bool shown);
