@@ -1,12 +1,10 @@
 #include "game/level/ActTriggers.h"
 
 #include "engine/core/Engine.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "game/level/CutScenesManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 
-#include <algorithm>
 
 namespace starmane {
 namespace {
@@ -16,43 +14,6 @@ void setShown(const engine::Handle<engine::SceneObject>& object, bool shown) {
 }
 
 }  // namespace
-
-void FinishLine::triggerEnter(engine::SceneObject& other) {
-    const bool rival = other.compareTag("Enemy");
-    if (!rival && !other.compareTag("Player")) return;
-    const bool counted = std::any_of(arrived_.begin(), arrived_.end(), [&other](const auto& racer) {
-        return racer.refersTo(&other);
-    });
-    if (counted) return;
-    arrived_.push_back(other.handle());
-    ++postion;
-    if (rival) {
-        if (auto* agent = other.getComponent<engine::NavMeshAgent>()) agent->setStopped(true);
-        return;
-    }
-    player = other.handle();
-    playerPostion = postion;
-    if (playerPostion != 1) return;
-    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
-        hub->OnlevelComplitionBE();
-        hub->StopPlayerControls();
-    }
-    startSequence(win());
-}
-
-engine::Sequence FinishLine::win() {
-    co_await engine::wait(2.0);
-    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
-        hub->PlayPlayerAnimation(winAnimation);
-    }
-    if (CutScenesManager* cameras = CutScenesManager::instance.get()) {
-        cameras->SetUpCamera(camPosition.get());
-    }
-    co_await engine::wait(3.0);
-    if (GameManagerScript* hub = GameManagerScript::instance.get()) {
-        hub->OnlevelComplitionFE(winStatement);
-    }
-}
 
 void TriggerActivity::triggerEnter(engine::SceneObject& other) {
     if (triggered_ || !other.compareTag("Player")) return;

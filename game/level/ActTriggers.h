@@ -5,29 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
-#include <string>
 #include <vector>
 
 namespace starmane {
-
-// A race's finish line: rivals (tagged "Enemy") stop as they cross it and count; the unicorn
-// wins the act only when it crosses first. Each racer counts once.
-class FinishLine : public engine::Component {
-  public:
-    int postion = 0;
-    int playerPostion = 0;
-    engine::Handle<engine::SceneObject> player;
-    std::string winAnimation = "For_the_buck";
-    std::string loseAnimation;
-    std::string winStatement;
-    engine::Handle<engine::SceneObject> camPosition;
-
-    void triggerEnter(engine::SceneObject& other) override;
-
-  private:
-    engine::Sequence win();
-    std::vector<engine::Handle<engine::SceneObject>> arrived_;
-};
 
 // Switches on the act's next content when the unicorn gets there, behind a short fade.
 class TriggerActivity : public engine::Component {

@@ -113,8 +113,11 @@ TEST_F(AutoplayRunnerTest, CollectionActsAreWonByTheirOwnStrategy) {
 
 // The same for the chase, race and surf acts.
 TEST_F(AutoplayRunnerTest, ChaseActsAreWonByTheirOwnStrategy) {
-    expectWonByTheirOwnStrategy(
-        {{0, 7, "obstacle run"}, {2, 7, "obstacle run"}, {1, 8, "obstacle run"}});
+    expectWonByTheirOwnStrategy({{0, 7, "obstacle run"},
+                                 {2, 7, "obstacle run"},
+                                 {1, 8, "obstacle run"},
+                                 {0, 8, "race"},
+                                 {2, 8, "race"}});
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {

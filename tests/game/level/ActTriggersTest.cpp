@@ -116,28 +116,6 @@ TEST_F(ActTriggersTest, ADestinationReachedTwiceSpendsOneBitAndWinsOnce) {
     EXPECT_EQ(GameConstants::getTutorial(), 1) << "the first destination ends the tutorial stage";
 }
 
-TEST_F(ActTriggersTest, OnlyAUnicornThatCrossesFirstWinsTheRace) {
-    struct Case {
-        std::string order;  // P: the unicorn, 0/1: a rival
-        bool won;
-        int place;
-    };
-    // The losing orders first: one hub wins once.
-    for (const Case& c : {Case{"0P1", false, 2}, Case{"01P", false, 3}, Case{"00P", false, 2},
-                          Case{"PP0", true, 1}}) {
-        engine::SceneObject& line = scene().createObject("FinishLine");
-        auto& finish = line.addComponent<FinishLine>();
-        step();
-        for (const char who : c.order) {
-            finish.triggerEnter(who == 'P' ? *unicorn : *rivals[who - '0']);
-        }
-        EXPECT_EQ(hub->actWon(), c.won) << c.order;
-        EXPECT_EQ(finish.playerPostion, c.place) << c.order << ": each racer counts once";
-        scene().destroy(line);
-        step();
-    }
-}
-
 TEST_F(ActTriggersTest, ATriggerListSwitchesItsContentOnOnce) {
     startAct();
     engine::SceneObject& next = scene().createObject("NextPart");
