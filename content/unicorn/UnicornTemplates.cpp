@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/activities/collect/CollectNames.h"
@@ -44,6 +45,28 @@ engine::SceneObject& addShield(engine::SceneObject& root) {
     return shield;
 }
 
+// What the story gives the unicorn on the way, hidden until then: glowing hooves (from the
+// journey of the second episode on) and a swim ring (a sheep rescue in the water).
+void addStoryExtras(Stats& stats, const engine::render::UnicornModel& unicorn) {
+    namespace render = engine::render;
+    if (engine::SceneObject* legs = unicorn.part(render::UnicornPart::Legs)) {
+        for (engine::SceneObject* leg : legs->transform().children()) {
+            engine::SceneObject& glow =
+                render::addPiece(*leg, "MagicHoof", render::MeshKind::Torus,
+                                 {{0.f, -0.9f, 0.02f}, {}, engine::Vec3(0.42f, 0.6f, 0.42f)},
+                                 render::Material::glowing(render::rgb(255, 220, 120), 1.2f));
+            glow.setActive(false);
+            stats.Hooves.push_back(glow.handle());
+        }
+    }
+    engine::SceneObject& ring =
+        render::addPiece(unicorn.object(), "LifeGuard", render::MeshKind::Torus,
+                         {{0.f, 1.f, 0.1f}, {}, engine::Vec3(1.7f, 2.2f, 2.1f)},
+                         render::Material::solid(render::rgb(255, 120, 90)));
+    ring.setActive(false);
+    stats.LifeGuard = ring.handle();
+}
+
 }  // namespace
 
 void buildStoryUnicorn(engine::SceneObject& root, int layer) {
@@ -74,6 +97,7 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
         }
         if (engine::SceneObject* head = unicorn->part(engine::render::UnicornPart::Head))
             addFace(*head, layer);
+        addStoryExtras(stats, *unicorn);
     }
 }
 

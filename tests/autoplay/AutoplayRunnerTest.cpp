@@ -117,7 +117,10 @@ TEST_F(AutoplayRunnerTest, ChaseActsAreWonByTheirOwnStrategy) {
                                  {2, 7, "obstacle run"},
                                  {1, 8, "obstacle run"},
                                  {0, 8, "race"},
-                                 {2, 8, "race"}});
+                                 {2, 8, "race"},
+                                 {2, 1, "journey"},
+                                 {1, 1, "journey"},
+                                 {3, 1, "journey"}});
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {

@@ -1,4 +1,5 @@
 #include "content/activities/ActTable.h"
+#include "content/activities/walk/WalkDestination.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -39,7 +40,15 @@ void buildWalk(SceneObject& content, ActivityContext& context) {
     const int episode = context.act.episode;
     const int act = context.act.act;
     content.transform().setPosition(actDestination(episode, act));
-    SceneObject& marker = child(content, "Destination", {0.f, 0.f, 0.f});
+    buildDestination(content, episode, {0.f, 0.f, 0.f});
+    buildTutorialTrigger(content, episode, act);
+    context.begin();
+}
+
+}  // namespace
+
+OnReachComplete& buildDestination(SceneObject& parent, int episode, const Vec3& at) {
+    SceneObject& marker = child(parent, "Destination", at);
     marker.setTag("EndingPoint");
     auto& volume = marker.addComponent<engine::BoxCollider>();
     volume.size = {4.f, 4.f, 4.f};
@@ -47,12 +56,10 @@ void buildWalk(SceneObject& content, ActivityContext& context) {
     volume.setTrigger(true);
     SceneObject& beacon = child(marker, "Marker", {0.f, 0.f, 0.f});
     buildDestinationBeacon(beacon, episode);
-    marker.addComponent<OnReachComplete>().vfx = beacon.handle();
-    buildTutorialTrigger(content, episode, act);
-    context.begin();
+    auto& reach = marker.addComponent<OnReachComplete>();
+    reach.vfx = beacon.handle();
+    return reach;
 }
-
-}  // namespace
 
 void registerKind(engine::Engine& engine) {
     ActivityKinds::install(engine).add({.name = std::string(kWalkKind),

@@ -3,7 +3,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/terrain/Terrain.h"
 #include "game/activities/chase/ChaseNames.h"
 #include "game/activities/chase/ChasePath.h"
 #include "game/activities/kit/ActivityContext.h"
@@ -12,6 +11,7 @@
 #include "game/state/UniversalHealthManger.h"
 #include "platform/navigation/InstallNavigation.h"
 #include "platform/physics/InstallPhysics.h"
+#include "tests/support/FlatField.h"
 #include "tests/support/StoreTest.h"
 
 #include <memory>
@@ -22,14 +22,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-
-void buildField(engine::Scene& scene) {
-    auto& ground = scene.createObject("Ground");
-    ground.transform().setPosition({-30.f, 0.f, -30.f});
-    auto& terrain = ground.addComponent<engine::Terrain>();
-    terrain.data = std::make_shared<engine::TerrainData>(33, Vec3{60.f, 10.f, 60.f});
-    ground.addComponent<engine::TerrainCollider>();
-}
 
 int energyBits() {
     return UniversalHealthManger::GetHealthCount() *
@@ -42,7 +34,7 @@ class ChasePathTest : public StoreTest {
     ChasePathTest() {
         platform::installPhysics(engine());
         platform::installNavigation(engine());
-        engine().scenes().registerScene("Field", 0, buildField);
+        engine().scenes().registerScene("Field", 0, buildFlatField);
         engine().scenes().loadScene("Field");
         step();
     }
