@@ -55,7 +55,10 @@ class CollectActFixture : public GamePlayTest {
         character->readInput = false;
         character->moveInput = engine::Vec2(0.f, 1.f);
         stepSeconds(seconds);
+        // The player's stick and camera steer it again.
         character->moveInput = engine::Vec2(0.f);
+        character->readInput = true;
+        character->camera = {};
     }
     // How far the unicorn is in front of `target`'s plane.
     float aheadOf(const engine::SceneObject& target) const {

@@ -1,5 +1,6 @@
 // The rings acts as they are played: the rings stand along the walk, one shown at a time, and
 // the unicorn runs through each while it is green.
+#include "game/activities/rings/ChangeParticalColor.h"
 #include "game/level/HUDScript.h"
 #include "game/level/MissionWaypoint.h"
 #include "game/state/GameConstants.h"
@@ -74,6 +75,21 @@ TEST_F(RingsActTest, TheBotWaitsForGreenAndWinsBothRingActsWithoutABump) {
         EXPECT_GE(GameConstants::getGems(), gems + 5) << "a gem a ring";
         EXPECT_EQ(store().getInt("GotKey"), 1) << "the first episode's key was taken on the way";
     }
+}
+
+TEST_F(RingsActTest, RedLightGreenLightHoldsTheUnicornAtTheStartUntilGreenThenTheBotWins) {
+    startAct(2, 6);
+    auto* light = hub->CurrentAct->getComponentInChildren<ChangeParticalColor>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->isgreen);
+    standBefore(light->object(), -2.f);
+    runAhead(1.2);
+    EXPECT_LT(aheadOf(light->object()), 0.f) << "red holds it back";
+    EXPECT_EQ(counter()->targets.size(), 5u);
+    const auto used = botPlays();
+    EXPECT_TRUE(has(used, "rings"));
+    EXPECT_FALSE(has(used, "walk"));
+    EXPECT_EQ(counter()->JumpsCount, 5);
 }
 
 TEST_F(RingsActTest, TheActSpeaksEveryLanguage) {

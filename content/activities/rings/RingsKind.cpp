@@ -2,13 +2,16 @@
 #include "content/activities/collect/CollectDressing.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
+#include "engine/timeline/Timeline.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/kit/ActivityKinds.h"
+#include "game/activities/rings/ChangeParticalColor.h"
 #include "game/activities/rings/RingFaces.h"
 #include "game/activities/rings/RingsAutoplay.h"
 #include "game/activities/rings/RingsNames.h"
@@ -119,8 +122,51 @@ SceneObject& buildRing(SceneObject& content, int index, const RingPlace& place,
     return ring;
 }
 
+// Where the start ring of red light, green light stands, and its confetti for the green.
+constexpr float kStartRing = 2.5f;
+
+SceneObject& buildConfetti(SceneObject& ring) {
+    engine::ParticleSystem& confetti =
+        sparkles(ring, "Confetti", {0.f, kRingCentre + 2.f, 0.f}, render::rgb(120, 255, 150));
+    confetti.emissionRate = 40.f;
+    confetti.startSpeed = {2.f, 4.f};
+    confetti.coneAngle = 50.f;
+    confetti.gravityModifier = 0.4f;
+    confetti.object().setActive(false);
+    return confetti.object();
+}
+
+// The start: a ring red for 2 s, green for 5 s (the confetti flying), red again, then gone. Its
+// red face holds the unicorn back until it turns green.
+void buildStartRing(SceneObject& content, ActivityContext& context) {
+    const int episode = context.act.episode;
+    const int act = context.act.act;
+    const Vec3 at = onGround(episode, act, kStartRing);
+    SceneObject& ring = spot(content, "StartRing", at, at + walkDirection(episode, act));
+    render::addPiece(
+        ring, "Frame", render::MeshKind::Torus,
+        {{0.f, kRingCentre, 0.f}, {90.f, 0.f, 0.f}, {kRingScale * 1.3f, 1.4f, kRingScale * 1.3f}},
+        render::Material::glowing(render::rgb(255, 255, 255), 0.5f));
+    auto& light = ring.addComponent<ChangeParticalColor>();
+    SceneObject& green = ring.scene().createObject("GreenFace", &ring);
+    faceDisc(green, render::rgb(90, 255, 120));
+    SceneObject& red = ring.scene().createObject("RedFace", &ring);
+    faceDisc(red, render::rgb(255, 70, 70));
+    box(red, {3.4f, kFaceHeight, 0.3f}, false);
+    light.greenring = green.handle();
+    light.Redring = red.handle();
+    auto& show = ring.addComponent<engine::TimelinePlayer>();
+    auto& confetti = show.addTrack<engine::ActivationTrack>();
+    confetti.target = buildConfetti(ring).handle();
+    confetti.spans = {{0.f, static_cast<float>(ChangeParticalColor::GreenSeconds)}};
+    confetti.postPlayback = engine::PostPlayback::Inactive;
+    light.timeline = engine::handleTo(show);
+}
+
 void buildRingsAct(SceneObject& content, ActivityContext& context) {
     const float changeTime = context.act.parameters.number("RingColorChangeTime", 2.5f);
+    if (context.act.parameters.text("startLight", "false") == "true")
+        buildStartRing(content, context);
     CompleteTracks& counter = buildCounter(content, context.term(rings_names::Won));
     std::vector<engine::Handle<SceneObject>> targets;
     for (std::size_t i = 0; i < kRings.size(); ++i) {
@@ -139,7 +185,7 @@ void registerKind(engine::Engine& engine) {
     ActivityKinds::install(engine).add({.name = std::string(rings_names::Kind),
                                         .build = buildRingsAct,
                                         .hudParts = {},
-                                        .parameters = {"RingColorChangeTime"},
+                                        .parameters = {"RingColorChangeTime", "startLight"},
                                         .names = rings_names::declare(),
                                         .strategy = autoplay::ringsAutoplay});
 }

@@ -4,8 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/timeline/Timeline.h"
 #include "game/activities/collect/PopTarget.h"
 #include "game/activities/collect/SceneHelpers.h"
+#include "game/activities/rings/ChangeParticalColor.h"
 #include "game/activities/rings/RingFaces.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -244,6 +246,61 @@ TEST_F(RingTest, TheGreenFaceTakesItsOwnRingEvenWithOtherPickupsMadeLater) {
     greens.back()->triggerEnter(unicorn());
     stepSeconds(0.4);
     EXPECT_TRUE(hub->actWon());
+}
+
+// A follower of the crowd, counting how often it is started and stopped.
+class CountedRunner : public engine::Component {
+  public:
+    int starts = 0, stops = 0;
+    bool running = false;
+    void activated() override {
+        ++starts;
+        running = true;
+    }
+    void deactivated() override {
+        ++stops;
+        running = false;
+    }
+};
+
+TEST_F(RingTest, TheStartLightIsRedForTwoGreenForFiveWithTheCrowdRunningAndGoneAtEight) {
+    startAct();
+    engine::SceneObject& ring = scene().createObject("StartRing", &content());
+    engine::SceneObject& green = scene().createObject("GreenFace", &ring);
+    engine::SceneObject& red = scene().createObject("RedFace", &ring);
+    auto& runner = scene().createObject("Friend").addComponent<CountedRunner>();
+    const int shownStarts = runner.starts;
+    auto& show = ring.addComponent<engine::TimelinePlayer>();
+    show.duration = 60.f;
+    auto& light = ring.addComponent<ChangeParticalColor>();
+    light.greenring = green.handle();
+    light.Redring = red.handle();
+    light.timeline = engine::handleTo(show);
+    light.crowd.push_back(engine::handleTo<engine::Component>(runner));
+    const auto handle = ring.handle();
+    step();
+    EXPECT_FALSE(light.isgreen);
+    EXPECT_TRUE(red.activeSelf());
+    EXPECT_FALSE(runner.running) << "the crowd stands on red";
+    stepSeconds(1.9);
+    EXPECT_FALSE(light.isgreen);
+    stepSeconds(0.2);
+    EXPECT_TRUE(light.isgreen) << "green after 2 s";
+    EXPECT_TRUE(green.activeSelf());
+    EXPECT_FALSE(red.activeSelf());
+    EXPECT_TRUE(runner.running);
+    EXPECT_EQ(runner.starts, shownStarts + 1);
+    EXPECT_TRUE(show.isPlaying());
+    stepSeconds(4.8);
+    EXPECT_TRUE(light.isgreen);
+    stepSeconds(0.2);
+    EXPECT_FALSE(light.isgreen) << "red again 5 s later";
+    EXPECT_FALSE(runner.running) << "the crowd stopped";
+    EXPECT_TRUE(show.isPaused());
+    EXPECT_TRUE(handle);
+    stepSeconds(1.1);
+    EXPECT_FALSE(handle) << "gone 8 s after it started";
+    EXPECT_EQ(runner.starts, shownStarts + 1) << "started once";
 }
 
 TEST(PingPongShare, GoesToAndFroOneLegAtATime) {
