@@ -94,7 +94,7 @@ TEST_F(PopActTest, TheBotPopsEveryBalloonAndSnowman) {
 
 TEST_F(PopActTest, TheActsSpeakEveryLanguage) {
     expectTranslated({"Objective06", "StoryLine206", "Objective17", "Objective22", "PopHint",
-                      "PopButton", "BalloonsWon", "SnowmenWon"});
+                      "BalloonsWon", "SnowmenWon"});
 }
 
 }  // namespace

@@ -155,7 +155,6 @@ void buildPopAct(SceneObject& content, ActivityContext& context) {
     if (Level* level = context.level()) level->canPop = true;
     CompleteTracks& counter =
         buildCounter(content, context.term(snowmen ? names::SnowmenWon : names::BalloonsWon));
-    counter.popLabel = context.term(collect_names::PopButton);
     std::vector<engine::Handle<SceneObject>> targets;
     const int count = static_cast<int>(snowmen ? kSnowmen.size() : kBalloons.size());
     for (int i = 0; i < count; ++i) {

@@ -18,7 +18,6 @@ inline constexpr engine::SoundName RedLight{"RedLight"};
 inline constexpr engine::StateName PopThrust{"baloon_blast_"};
 inline constexpr engine::StateName Celebrate{"For_the_buck"};
 inline constexpr engine::TemplateName PopVFX{"PopVFX"};
-inline constexpr engine::TermName PopButton{"PopButton"};
 // The tag of the small volume on the unicorn's muzzle that pops balloons and snowmen.
 inline constexpr std::string_view FaceTag = "Face";
 // Where the unicorn lines up to cross a target (a ring, a hurdle) and where it comes out on the
@@ -42,7 +41,7 @@ inline engine::ContentNames declareGift() {
 
 // The acts where the unicorn pops what it touches with its face.
 inline engine::ContentNames& declarePopping(engine::ContentNames& names) {
-    return names.add(PopSound, Loose).add(PopThrust).add(PopButton);
+    return names.add(PopSound, Loose).add(PopThrust);
 }
 
 }  // namespace starmane::collect_names

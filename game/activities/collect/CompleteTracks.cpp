@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/level/HUDScript.h"
@@ -51,9 +50,6 @@ void CompleteTracks::takePopButton() {
     const Level* level = context->level();
     if (!kick || !level || !level->canPop) return;
     popListener_ = kick->onClick.subscribe([this] { Pop1(); });
-    if (auto* label = hud->Pop->getComponentInChildren<engine::ui::Text>(true);
-        label && !popLabel.empty())
-        label->text = popLabel;
     hud->Pop->setActive(true);
 }
 

@@ -24,8 +24,6 @@ class CompleteTracks : public TargetCounter {
     std::string ActStatement;
     // The HUD's pop button, taken when the counter starts.
     engine::Handle<engine::ui::Button> kick;
-    // The pop button's face in the player's language.
-    std::string popLabel;
 
     void CheckWin() override;
     int targetCount() const override { return static_cast<int>(targets.size()); }
