@@ -10,6 +10,7 @@
 #include "content/demo/UiDemo.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/i18n/Terms.h"
+#include "content/menus/HealthShopScreen.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sound/GameSounds.h"
 #include "content/story/StoryContent.h"
@@ -34,6 +35,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     if (auto error = registerAds(engine)) return error;
     registerGameSounds(engine);
     if (auto error = registerEnergyAndReminders(engine)) return error;
+    if (auto error = registerHealthShop(engine)) return error;
     registerGameScenes(engine);
     registerGamePlayScene(engine);
     registerFoundationDemo(engine);

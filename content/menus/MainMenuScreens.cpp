@@ -91,7 +91,7 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
 }
 
 // The column of the other offers at the right. Screens that cannot yet lead back to the menu
-// (the shop has no controls of its own yet) wait hidden; the shown ones close up.
+// wait hidden; the shown ones close up.
 void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     struct Offer {
         const char* name;
@@ -102,7 +102,7 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     };
     const std::array<Offer, 6> offers{{
         {"SettingsButton", "Settings", "Settings", &MainMenu::SettingsButton, true},
-        {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, false},
+        {"ShopButton", "Shop", "Shop", &MainMenu::ShopButton, true},
         {"SpinWheelButton", "SpinWheel", "Spin the Wheel", &MainMenu::SpinWheelButton, true},
         {"FreeStuffButton", "MainMenuFreeStuff", "Free Stuff", &MainMenu::FreeStuffButton, true},
         {"DailyGiftButton", "DailyGift", "Daily Gift", &MainMenu::DailyGiftButton, true},
@@ -275,8 +275,8 @@ void buildTopBar(SceneObject& root) {
     SceneObject* energy = root.scene().instantiate(kEnergyWidget, &panel.object());
     if (const auto* widget = energy ? energy->getComponent<UniversalHealthManger>() : nullptr) {
         header.SettingButton = widget->SettingsButton;
-        // AddHealthButton and AddCoinsButton take the widget's add-energy and add-gems buttons
-        // once the shop can lead back to the screen it was opened from.
+        header.AddHealthButton = widget->AddEnergy;
+        header.AddCoinsButton = widget->AddGems;
     }
     SceneObject& base = widgets::rect(panel.object(), "HeaderBase",
                                       {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-290.f, 0.f)});

@@ -21,6 +21,7 @@ void buildCharacterSelection(engine::SceneObject& root);
 void buildSettings(engine::SceneObject& root);
 void buildDailyRewardMenu(engine::SceneObject& root);
 void buildSpinWheel(engine::SceneObject& root);
+void buildHealthShop(engine::SceneObject& root);
 void buildFreeStuff(engine::SceneObject& root);
 
 // The free-stuff board's cards in board order (their place picks their reward), and the terms

@@ -49,58 +49,6 @@ void buildLoadingScreen(SceneObject& root) {
         root, "progressText", {Vec2(0.5f, 0.6f), Vec2(200.f, 48.f), Vec2(0.f, 60.f)}, "0%", 32.f));
 }
 
-void buildHealthShop(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Shop", "Shop"), {1080.f, 580.f});
-    button(panel, "EnergyButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(-120.f, 120.f)},
-           tr(root.engine(), "Energy", "Energy"), palette::primary);
-    button(panel, "DimondsButton", {Vec2(0.5f, 0.f), Vec2(220.f, 60.f), Vec2(120.f, 120.f)},
-           tr(root.engine(), "Gems", "Gems"), palette::card);
-    const std::string energyWord = tr(root.engine(), "Energy", "Energy");
-    const std::array<std::string, 3> energy{"3 " + energyWord, "10 " + energyWord,
-                                            tr(root.engine(), "Unlimited", "Unlimited")};
-    SceneObject& energyPage =
-        widgets::rect(panel, "EnergyDialog", {Vec2(0.5f), Vec2(1000.f, 300.f), Vec2(0.f, 60.f)});
-    for (int i = 0; i < 3; ++i) {
-        ui::Button& offer =
-            button(energyPage, numbered("EnergyOffer", i),
-                   {Vec2(0.5f), Vec2(280.f, 260.f), gridCell(i, 3, 3, Vec2(310.f, 0.f))}, "",
-                   palette::card);
-        picture(offer.object(), "Icon", {Vec2(0.5f, 0.35f), Vec2(100.f), Vec2(0.f)}, "heart",
-                palette::primary);
-        label(offer.object(), numbered("EnergyPrices", i),
-              {Vec2(0.5f, 0.8f), Vec2(260.f, 44.f), Vec2(0.f)}, energy[static_cast<std::size_t>(i)],
-              26.f);
-        videoBadge(offer.object(), numbered("VideoIcons", i),
-                   {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-30.f, 20.f)});
-    }
-    videoBadge(energyPage, "EnergyAdsLabel", {Vec2(0.f, 0.f), Vec2(56.f, 34.f), Vec2(30.f, 0.f)});
-    SceneObject& gemsPage =
-        widgets::rect(panel, "DimondsDialog", {Vec2(0.5f), Vec2(1000.f, 300.f), Vec2(0.f, 60.f)});
-    gemsPage.setActive(false);
-    for (int i = 0; i < 4; ++i) {
-        ui::Button& card =
-            button(gemsPage, numbered("GemCard", i),
-                   {Vec2(0.5f), Vec2(220.f, 260.f), gridCell(i, 4, 4, Vec2(240.f, 0.f))}, "",
-                   palette::card);
-        picture(card.object(), "Icon", {Vec2(0.5f, 0.35f), Vec2(100.f), Vec2(0.f)}, "gem",
-                palette::secondary);
-        widgets::rect(card.object(), numbered("GemsSpawnPositions", i),
-                      {Vec2(0.5f, 0.35f), Vec2(10.f), Vec2(0.f)});
-        if (i > 0) {
-            label(card.object(), numbered("GemsPrices", i),
-                  {Vec2(0.5f, 0.8f), Vec2(200.f, 44.f), Vec2(0.f)},
-                  std::to_string(25 * (i + 1)) + " " + tr(root.engine(), "Gems", "Gems"), 26.f);
-        }
-    }
-    videoBadge(gemsPage, "GemsAdsLabel", {Vec2(0.f, 0.f), Vec2(56.f, 34.f), Vec2(30.f, 0.f)});
-    label(panel, "Tutorial", {Vec2(0.5f, 1.f), Vec2(700.f, 40.f), Vec2(0.f, -50.f)},
-          tr(root.engine(), "ShopTutorial", "Out of energy? Get more here."), 24.f)
-        .object()
-        .setActive(false);
-    closeButton(panel);
-}
-
 void buildNoVideoAlert(SceneObject& root) {
     screenCanvas(root, order::notice);
     SceneObject& panel =

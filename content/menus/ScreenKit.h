@@ -37,6 +37,8 @@ inline const engine::Color hand{1.f, 0.9f, 0.78f, 1.f};
 namespace order {
 inline constexpr int hud = 5;
 inline constexpr int screen = 10;
+// Dialogs that leave the header above them, its counters in view.
+inline constexpr int underHeader = 15;
 inline constexpr int header = 20;
 inline constexpr int dialog = 30;
 inline constexpr int notice = 40;

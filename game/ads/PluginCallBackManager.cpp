@@ -8,10 +8,12 @@
 #include "game/ads/InAppReviewManager.h"
 #include "game/analytics/AnalyticsSinks.h"
 #include "game/analytics/OrvoAnalysisManager.h"
+#include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SaturatingAdd.h"
+#include "game/state/UniversalHealthManger.h"
 
 #include <algorithm>
 #include <optional>
@@ -189,6 +191,12 @@ bool PluginCallBackManager::grantByRouter(RewardTypes type) {
         case RewardTypes::FreeGems:
         case RewardTypes::FreeGemsCutScene:
             GameConstants::addGems(10);
+            return true;
+        case RewardTypes::HealthBits:
+            if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
+                deep->Rewards_Analysis(Rewards_Analysis::Shop_1Energy);
+            }
+            UniversalHealthManger::AddCount();
             return true;
         case RewardTypes::FreeBoost:
             GameConstants::SetBoost(GameConstants::GetBoost() + 1);

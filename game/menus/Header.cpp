@@ -141,24 +141,17 @@ void Header::SettingButtonClickListener() {
 }
 
 void Header::AddHealthClickListener() {
-    openShopPage();
+    openShopPage(HealthShopListener::State::Energy);
 }
 
 void Header::AddCoinsClickListener() {
-    openShopPage();
+    openShopPage(HealthShopListener::State::Dimonds);
 }
 
-void Header::openShopPage() {
-    engine::Scene& scene = object().scene();
-    closeOpenShop(scene);
-    destroyNamed(scene, "Settings(Clone)");
-    openShop();
-}
-
-void Header::openShop() {
-    // Opening the shop closes every screen: without a shop to open, that would leave none.
-    MenuManagerScript* menus = MenuManagerScript::instance.get();
-    if (menus && menus->HealthShop) menus->openshop();
+// Over the screen below: closing the shop gives it back.
+void Header::openShopPage(HealthShopListener::State page) {
+    destroyNamed(object().scene(), "Settings(Clone)");
+    HealthShopListener::Open(page);
 }
 
 void Header::testingbuttonListener() {

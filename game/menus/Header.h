@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
+#include "game/economy/HealthShopListener.h"
 
 #include <string>
 #include <vector>
@@ -93,8 +94,6 @@ class Header : public engine::Component {
     // offer it); closes an open shop first.
     static void openSettingsOnce(engine::Scene& scene);
     static void closeOpenShop(engine::Scene& scene);
-    // The energy and gems shop in place of every open screen, when this build has one.
-    static void openShop();
 
     void created() override;
     void activated() override;
@@ -103,8 +102,8 @@ class Header : public engine::Component {
 
   private:
     void showTestControls();
-    // Opens the energy and gems shop, closing the settings and a shop already open.
-    void openShopPage();
+    // Opens the energy and gems shop on `page`, closing the settings and a shop already open.
+    void openShopPage(HealthShopListener::State page);
 };
 
 }  // namespace starmane

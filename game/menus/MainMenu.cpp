@@ -13,6 +13,7 @@
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/economy/DailyGifts.h"
 #include "game/economy/DailyReward.h"
+#include "game/economy/HealthShopListener.h"
 #include "game/menus/Header.h"
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
@@ -38,12 +39,6 @@ void buttonSound() {
 
 void stopBackgroundSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->StopBGSound(name);
-}
-
-bool outOfEnergy() {
-    return !UniversalHealthManger::IsUnlimitedHealth() &&
-           UniversalHealthManger::GetHealthBits() <= 0 &&
-           UniversalHealthManger::GetHealthCount() <= 0;
 }
 
 void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
@@ -165,7 +160,7 @@ void MainMenu::showEnergySettingsButton(bool shown) {
 void MainMenu::Play() {
     buttonFeedback();
     stopBackgroundSound("water");
-    if (outOfEnergy()) {
+    if (UniversalHealthManger::OutOfEnergy()) {
         // The energy rules open the shop for an overdraft; the menu stays.
         UniversalHealthManger::SubtractBit();
         return;
@@ -188,7 +183,7 @@ void MainMenu::HorseStableClicked() {
 
 void MainMenu::openshop() {
     buttonSound();
-    Header::openShop();
+    HealthShopListener::Open(HealthShopListener::State::Energy);
 }
 
 void MainMenu::SettingButtonClickListener() {

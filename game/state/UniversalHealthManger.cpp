@@ -152,6 +152,10 @@ bool UniversalHealthManger::IsUnlimitedHealth() {
     return GameConstants::read(keys::UltimateHealth) == 1;
 }
 
+bool UniversalHealthManger::OutOfEnergy() {
+    return !IsUnlimitedHealth() && GetHealthBits() <= 0 && GetHealthCount() <= 0;
+}
+
 void UniversalHealthManger::UnlimitedHealthPurchased() {
     // Paid for with videos: saved at once, unlike the counters of play.
     GameConstants::updateExtraConstant(keys::UltimateHealth.name, 1);

@@ -70,6 +70,8 @@ class UniversalHealthManger : public engine::Component {
     static void AddCount();
     static void UpDateHealth();
     static bool IsUnlimitedHealth();
+    // No bit and no unit left to start an act with (never while unlimited).
+    static bool OutOfEnergy();
     static void UnlimitedHealthPurchased();
 
     void ShowBitsTillRemaining(int BitsRemaing);

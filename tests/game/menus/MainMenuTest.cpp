@@ -69,7 +69,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenOrLeavesTheMenuWithoutOne) {
          false},
         {&MainMenu::SpinWheelButton, &MenuManagerScript::SpiningWheel, "SpinWheel(Clone)", false},
         {&MainMenu::FreeStuffButton, &MenuManagerScript::FreeStuff, "FreeStuff(Clone)", false},
-        {&MainMenu::ShopButton, &MenuManagerScript::HealthShop, "Health Shop(Clone)", false},
+        {&MainMenu::ShopButton, &MenuManagerScript::HealthShop, "Health Shop(Clone)", true},
         {&MainMenu::SettingsButton, &MenuManagerScript::Settings, "Settings(Clone)", true},
     };
     for (bool withTemplate : {true, false}) {
