@@ -11,6 +11,7 @@ void AdOverlay::setTitle(const std::string& text) {
 }
 
 void AdOverlay::showRemaining(double seconds, bool rewarded) {
+    running_ = seconds > 0.0;
     if (!countdown) return;
     if (seconds <= 0.0) {
         countdown->text = rewarded ? "Reward earned" : "";

@@ -29,12 +29,19 @@ class AdOverlay : public Component {
     void setTitle(const std::string& text);
     // "Reward in 3" while the ad runs, then empty.
     void showRemaining(double seconds, bool rewarded);
+    // The countdown is still running: a viewer who closes now leaves before the ad's end (and
+    // a rewarded ad's reward).
+    bool running() const { return running_; }
     // Close is what a player presses to leave the ad, at any time.
     void pressClose() { closePressed.raise(); }
     // Puts the panel at a point of the screen ((0, 0) top-left, (1, 1) bottom-right).
     void placeAt(Vec2 anchor);
 
     void started() override;
+
+  private:
+    // Until the backend shows the countdown, the ad has only begun.
+    bool running_ = true;
 };
 
 }  // namespace engine::ads

@@ -14,6 +14,7 @@
     X(videoPromotionAutoplay)         \
     X(dailyRewardAutoplay)            \
     X(shopAutoplay)                   \
+    X(healthShopAutoplay)             \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \

@@ -52,10 +52,20 @@ engine::ui::Button* tabButton(const engine::Handle<engine::ui::Image>& tab) {
 engine::SceneObject* HealthShopListener::Open(State page) {
     MenuManagerScript* menus = MenuManagerScript::instance.get();
     if (!menus || !menus->HealthShop) return nullptr;
-    engine::Scene& scene = menus->object().scene();
-    if (engine::SceneObject* open = scene.find(kOpenShop)) scene.destroy(*open);
+    CloseOpenShop(menus->object().scene());
     CurrentState = page;
     return menus->open(menus->HealthShop);
+}
+
+void HealthShopListener::CloseOpenShop(engine::Scene& scene) {
+    engine::SceneObject* open = scene.find(kOpenShop);
+    if (!open) return;
+    // Closed as its close button does, so the screen below gets its record back.
+    if (auto* shop = open->getComponent<HealthShopListener>()) {
+        shop->CloseDialoge();
+    } else {
+        scene.destroy(*open);
+    }
 }
 
 bool HealthShopListener::OpenIfOutOfEnergy() {

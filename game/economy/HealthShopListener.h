@@ -14,6 +14,7 @@
 
 namespace engine {
 class Engine;
+class Scene;
 namespace ui {
 class Button;
 class Image;
@@ -84,6 +85,8 @@ class HealthShopListener : public MenuScreen {
     // Opens the shop over the current screen on `page` (an open one gives way to it); null
     // when there is no menu manager or no shop template.
     static engine::SceneObject* Open(State page);
+    // Closes the open shop, if any.
+    static void CloseOpenShop(engine::Scene& scene);
     // Out of energy: the shop opens on its energy page. True when it did, or would have with
     // a shop to open; the caller then stays where it is.
     static bool OpenIfOutOfEnergy();

@@ -7,6 +7,7 @@
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/HealthShopListener.h"
 #include "game/economy/Shop.h"
 #include "game/level/ActProgress.h"
 #include "game/level/GameManagerScript.h"
@@ -430,7 +431,15 @@ bool LevelComplete::openScreen(engine::SceneObject* screen) {
 }
 
 void LevelComplete::ProceedNextLevel() {
-    if (stopsPlayer_ || !startLeaving()) return;
+    if (stopsPlayer_ || leaving_) return;
+    // Without energy the next act waits: the shop opens over the summary, and Next stays to
+    // go on once the player has energy again.
+    if (HealthShopListener::OpenIfOutOfEnergy()) {
+        movingOn_ = false;
+        show(NextLevelBUtton, true);
+        return;
+    }
+    if (!startLeaving()) return;
     engine().time().setTimeScale(1.f);
     screens::hideBanners();
     if (GameConstants::getCurrentAct() >= maxlevel) {

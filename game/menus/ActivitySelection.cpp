@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PluginCallBackManager.h"
+#include "game/economy/HealthShopListener.h"
 #include "game/menus/SelectionKit.h"
 #include "game/state/GameConstants.h"
 
@@ -143,6 +144,8 @@ void ActivitySelection::frame() {
 void ActivitySelection::StartLevel(int a) {
     if (a < 0 || a > unlockedAct() || a >= actCount()) return;
     buttonFeedback();
+    // Without energy the act waits for the shop, which opens over this screen.
+    if (HealthShopListener::OpenIfOutOfEnergy()) return;
     openFromMenuManager([](MenuManagerScript& menus) { return menus.ChracterSelection; });
     GameConstants::updateCurrentAct(a);
     closeScreen();

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/PluginCallBackManager.h"
+#include "game/economy/HealthShopListener.h"
 #include "game/menus/SelectionKit.h"
 #include "game/state/GameConstants.h"
 
@@ -239,6 +240,8 @@ void EpisodeSelection::autoScroll(float seconds) {
 void EpisodeSelection::GoToActivity(int a) {
     if (!slotOf(a) || !episodeOpen(a)) return;
     buttonFeedback();
+    // Without energy no act can start: the shop opens over this screen instead.
+    if (HealthShopListener::OpenIfOutOfEnergy()) return;
     if (a >= 1) {
         const std::string firstTime = keys::firstTimeEpisode(a);
         if (GameConstants::getConstant(firstTime) == 0) GameConstants::updateConstant(firstTime, 1);

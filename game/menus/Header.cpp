@@ -45,13 +45,9 @@ bool Header::testControlsAllowed() {
 }
 
 void Header::openSettingsOnce(engine::Scene& scene) {
-    closeOpenShop(scene);
+    HealthShopListener::CloseOpenShop(scene);
     if (scene.find("Settings(Clone)")) return;
     if (auto* menus = MenuManagerScript::instance.get()) menus->opensettings();
-}
-
-void Header::closeOpenShop(engine::Scene& scene) {
-    destroyNamed(scene, "Health Shop(Clone)");
 }
 
 void Header::created() {

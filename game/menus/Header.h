@@ -93,7 +93,6 @@ class Header : public engine::Component {
     // Opens the settings dialog unless one is open already (the menu and the header both
     // offer it); closes an open shop first.
     static void openSettingsOnce(engine::Scene& scene);
-    static void closeOpenShop(engine::Scene& scene);
 
     void created() override;
     void activated() override;

@@ -103,9 +103,12 @@ class DialogAutoplay : public ButtonAutoplay {
         for (const DialogCloser* dialog : scene.findComponents<DialogCloser>()) {
             if (canPress(dialog->button.get())) closers.push_back(dialog->button.get());
         }
-        // A full-screen ad offers its close once it has run (headless ones close themselves).
+        // A full-screen ad is closed once it has run, so a video watched for a reward pays
+        // (headless ones close themselves).
         for (const engine::ads::AdOverlay* ad : scene.findComponents<engine::ads::AdOverlay>()) {
-            if (canPress(ad->closeButton.get())) closers.push_back(ad->closeButton.get());
+            if (!ad->running() && canPress(ad->closeButton.get())) {
+                closers.push_back(ad->closeButton.get());
+            }
         }
         return closers;
     }
