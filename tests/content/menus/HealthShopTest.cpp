@@ -328,7 +328,7 @@ TEST_F(HealthShopTest, TheBotWatchesForEnergyOnlyWhenOutOfItAndAdsFill) {
         };
         const int before = bits();
         openShop(Shop::State::Energy);
-        autoplay::Autoplayer bot(engine(), autoplay::Autoplayer::gameStrategies(), {});
+        autoplay::Autoplayer bot(engine(), autoplay::Autoplayer::gameStrategies(engine()), {});
         const double start = time().realTime();
         while (Shop::Instance && time().realTime() - start < 30.0) step();
         EXPECT_FALSE(Shop::Instance) << "the shop is closed";
