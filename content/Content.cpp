@@ -13,6 +13,7 @@
 #include "content/menus/HealthShopScreen.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sound/GameSounds.h"
+#include "content/stable/SideActivities.h"
 #include "content/story/StoryContent.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
@@ -42,6 +43,8 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     registerSimulationDemo(engine);
     registerUiDemo(engine);
     registerRenderDemo(engine);
+    // The catalogue names templates, so it is read once they are all registered.
+    if (auto error = loadShippedSideActivities(engine)) return error;
 #ifndef NDEBUG
     // A name that links code to content and leads nowhere stops a debug build at start.
     if (auto errors = checkShippedContent(engine); !errors.empty()) {

@@ -15,6 +15,7 @@
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/level/HubNames.h"
+#include "game/stable/SideActivityManager.h"
 
 #include <algorithm>
 
@@ -129,6 +130,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, menus::timedRewardNames()));
     append(errors, checkNames(engine, menus::freeStuffNames()));
     append(errors, checkNames(engine, customization::customizationNames()));
+    append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     return errors;
 }
 

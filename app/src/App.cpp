@@ -4,6 +4,7 @@
 #include "app/src/Options.h"
 #include "app/src/RunReport.h"
 #include "app/src/ScriptPlayer.h"
+#include "app/src/SideActivityLaunch.h"
 #include "content/Content.h"
 #include "content/stress/StressScene.h"
 #include "engine/core/Engine.h"
@@ -262,6 +263,13 @@ int run(int argc, char** argv) {
         engine.addSystem(*script);
     }
 
+    std::unique_ptr<SideActivityLaunch> sideActivity;
+    if (!options.sideActivity.empty()) {
+        sideActivity = std::make_unique<SideActivityLaunch>(
+            engine, miniActivityNamed(options.sideActivity).value_or(MiniActivities::OFF));
+    }
+    const SideActivityRecorder sideActivities;
+
     if (auto error = content::registerContent(engine)) return fail(*error);
     // After the content: the activity kinds bring their strategies.
     std::unique_ptr<autoplay::Autoplayer> bot;
@@ -289,10 +297,12 @@ int run(int argc, char** argv) {
     report.frames = static_cast<long long>(engine.time().frameCount());
     report.gameSeconds = engine.time().time();
     report.scene = engine.scenes().activeSceneName();
+    report.sideActivities = sideActivities.runs();
     if (bot) exitCode = std::max(exitCode, botOutcome(*bot, report));
     engine.shutdown();
     if (script) engine.removeSystem(*script);
     bot.reset();
+    sideActivity.reset();
     report.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
     if (!options.report.empty()) {

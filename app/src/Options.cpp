@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateText.h"
+#include "game/menus/MiniActivities.h"
 
 #include <CLI/CLI.hpp>
 
@@ -115,6 +116,12 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(within({0, 3}));
     cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
         ->check(within({0, 9}));
+    cli.add_option("--side-activity", options.sideActivity,
+                   "Once the menu is up, play this side activity (Gems_BonusLevel, "
+                   "Run_BonusLevel, Watering_BathLevel, Hurdle_BonusLevel or OFF)")
+        ->check([](const std::string& name) {
+            return miniActivityNamed(name) ? std::string() : "\"" + name + "\" is no side activity";
+        });
     cli.add_option("--stress-components", options.stressComponents,
                    "Stress scene: objects with a per-frame update")
         ->check(within({0, 1'000'000}));

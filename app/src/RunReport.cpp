@@ -95,6 +95,11 @@ std::optional<std::string> RunReport::write(const std::string& path) const {
         {"frame_ms", frameMs},
         {"scene_loads", sceneLoadsOf(sceneLoads_)},
     };
+    nlohmann::json side = nlohmann::json::array();
+    for (const SideActivityRun& run : sideActivities) {
+        side.push_back({{"activity", run.activity}, {"ended", run.ended}});
+    }
+    report["side_activities"] = std::move(side);
     if (autoplay) addAutoplay(report, *autoplay, wallSeconds, gameSeconds);
     std::ofstream out(path);
     // Logged texts may carry bytes that are not UTF-8; they are replaced rather than thrown on.

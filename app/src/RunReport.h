@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/src/SideActivityLaunch.h"
 #include "game/autoplay/Autoplayer.h"
 
 #include <map>
@@ -28,6 +29,8 @@ class RunReport {
     double startupMs = 0.0;  // process start to the first frame of the start scene
     // With --autoplay: the acts the bot won and how it went.
     std::optional<starmane::autoplay::AutoplayRecord> autoplay;
+    // The side activities of the run, in the order started.
+    std::vector<SideActivityRun> sideActivities;
 
     // One frame's time of a phase ("components", "physics", …), in milliseconds.
     void addPhaseSample(const std::string& phase, double milliseconds) {

@@ -9,6 +9,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/hud/HudMain.h"
 #include "content/scenes/SceneList.h"
+#include "content/stable/SideActivities.h"
 #include "content/story/StoryContent.h"
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/CameraBrain.h"
@@ -26,9 +27,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-
-// The unicorn's own layer, so the camera's obstacle test never hits the unicorn itself.
-constexpr int kPlayerLayer = 8;
 
 SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& position) {
     SceneObject& made = parent.scene().createObject(name, &parent);
@@ -139,13 +137,16 @@ void registerGamePlayScene(engine::Engine& engine) {
         episodes.push_back(engine.templates().add("Episode" + std::to_string(episode),
                                                   episodeContent(episode, unicorn, kinds)));
     }
+    const engine::Template sideActivities = registerSideActivitiesContent(engine);
     engine.scenes().registerScene(
-        "GamePlay", buildIndexOf("GamePlay"), [episodes](engine::Scene& scene) {
+        "GamePlay", buildIndexOf("GamePlay"), [episodes, sideActivities](engine::Scene& scene) {
             // The run's sound manager, unless an earlier scene made it (later copies remove
             // themselves).
             scene.instantiate("SoundManager");
             ensureAnalyticsManagers(scene);
-            scene.createObject("EpisodeManager").addComponent<EpisodeManager>().EPISODE = episodes;
+            auto& manager = scene.createObject("EpisodeManager").addComponent<EpisodeManager>();
+            manager.EPISODE = episodes;
+            manager.SideActivities = sideActivities;
         });
 }
 

@@ -14,12 +14,14 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/models/Scenery.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/IntegrationDailyRewards.h"
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
+#include "game/stable/StableSceneManager.h"
 
 #include <string>
 
@@ -170,12 +172,25 @@ void buildHorseStable(Scene& scene) {
     SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
     unicorn.transform().setPosition({0.f, 0.f, 3.f});
     unicorn.transform().setEulerAngles({0.f, 200.f, 0.f});
-    cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});
-    const auto* menus = MenuManagerScript::instance.get();
-    if (menus && menus->UniornStableHud) {
+    auto& contents = scene.createObject("StableSceneManager").addComponent<StableSceneManager>();
+    // The visit: the care camera in front of the unicorn, and the stable HUD.
+    SceneObject& visit = scene.createObject("StableBoostScene");
+    cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f}).transform().setParent(&visit.transform());
+    contents.StableBoostScene = visit.handle();
+    // The tour, when the scene is started on its own: the camera sways slowly around the barn.
+    SceneObject& tour = scene.createObject("GameplayCutScene");
+    SceneObject& pivot = scene.createObject("TourPivot", &tour);
+    pivot.transform().setPosition({0.f, 0.f, 3.f});
+    pivot.transform().setEulerAngles({0.f, -50.f, 0.f});
+    SceneObject& tourCamera = cameraAt(scene, {0.f, 4.f, -6.f}, {0.f, 1.5f, 3.f});
+    tourCamera.transform().setParent(&pivot.transform());
+    engine::tween::Tweens::install(scene.engine())
+        .rotateLocal(pivot, engine::fromEulerDegrees({0.f, 50.f, 0.f}), 12.f)
+        .ease(engine::tween::Ease::InOutQuad)
+        .loops(0, engine::tween::LoopType::PingPong);
+    contents.GameplayCutScene = tour.handle();
+    if (const auto* menus = MenuManagerScript::instance.get(); menus && menus->UniornStableHud) {
         scene.instantiate(menus->UniornStableHud);
-    } else {
-        scene.instantiate(std::string_view("StableHud"));
     }
 }
 

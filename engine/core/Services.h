@@ -32,6 +32,13 @@ class Services {
         return it == services_.end() ? nullptr : static_cast<Interface*>(it->second.get());
     }
 
+    // The service itself, for a holder that must keep it alive.
+    template <class Interface>
+    std::shared_ptr<Interface> share() const {
+        auto it = services_.find(std::type_index(typeid(Interface)));
+        return it == services_.end() ? nullptr : std::static_pointer_cast<Interface>(it->second);
+    }
+
     template <class Interface>
     void remove() {
         services_.erase(std::type_index(typeid(Interface)));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
 
@@ -17,6 +18,12 @@ int EpisodeManager::storedEpisode() const {
 void EpisodeManager::created() {
     // No settings or shop buttons on the header during play.
     UniversalHealthManger::ShowCoins = false;
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && menus->PlaySideActivity && SideActivities &&
+        menus->SelectedMiniActivity != MiniActivities::OFF) {
+        object().scene().instantiate(SideActivities, &object());
+        return;
+    }
     if (EPISODE.empty()) {
         engine::log::error("the episode manager has no episode content");
         return;

@@ -23,6 +23,7 @@
 #include "game/level/PauseScreen.h"
 #include "game/menus/Header.h"
 #include "game/menus/MenuManagerScript.h"
+#include "game/stable/SideActivityManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 #include "game/state/SoundManager.h"
@@ -64,7 +65,12 @@ void GameManagerScript::started() {
     if (EpID == 0 || EpID == 2) startSequence(engine::after(2.0, [this] { ShowCrowd1(); }));
     createHud();
     currentActivity = actIndex(GameConstants::getCurrentAct());
-    GameStart();
+    if (SideActivityManager* side = SideActivityManager::Instance.get()) {
+        side->StartSideActivity();
+        SideActivityGameStart();
+    } else {
+        GameStart();
+    }
     DevilFruitCollected = 0;
 }
 
@@ -164,17 +170,56 @@ void GameManagerScript::createPlayer(const Level& level) {
         if (cam) cam->setActive(false);
         if (oldcam) oldcam->setActive(true);
     }
-    if (!unicorn) return;
     engine::Vec3 position{0.f};
     engine::Quat rotation = engine::identityRotation();
     if (level.ActPosition) {
         position = level.ActPosition->transform().position();
         rotation = level.ActPosition->transform().rotation();
     }
+    spawnPlayer(unicorn, position, rotation);
+}
+
+void GameManagerScript::spawnPlayer(const engine::Template& unicorn, const engine::Vec3& position,
+                                    const engine::Quat& rotation) {
+    if (!unicorn) return;
     engine::SceneObject& player = object().scene().instantiate(unicorn, position, rotation);
     currentPlayer = player.handle();
     if (vcam) vcam->SetMainTarget(&player);
     if (auto* animator = player.getComponentInChildren<engine::Animator>()) animator->restart();
+}
+
+void GameManagerScript::SideActivityGameStart() {
+    StopPlayerControls();
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->StopBGSound("menumusic");
+        sound->PLayBGSound("gameplay");
+    }
+    const SideActivityManager* side = SideActivityManager::Instance.get();
+    const SideActivitiesData* activity = side ? side->SelectedActivity : nullptr;
+    if (activity && activity->NeedPlayer) {
+        spawnPlayer(playerPrefeb, activity->PlayerTransforms.position,
+                    activity->PlayerTransforms.rotation);
+        currentActivity = GameConstants::getCurrentAct();
+    }
+    startAdsClosingTimer();
+    ActStart2();
+}
+
+void GameManagerScript::InstantiateLevelVFX() {
+    if (!currentPlayer) return;
+    const engine::Transform& unicorn = currentPlayer->transform();
+    if (engine::SceneObject* holder = LevelCompletedVFXHolder.get()) {
+        holder->transform().setPosition(unicorn.position());
+        holder->transform().setRotation(unicorn.rotation());
+        return;
+    }
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (!menus || !menus->ConfettiVFX) return;
+    LevelCompletedVFXHolder =
+        object()
+            .scene()
+            .instantiate(menus->ConfettiVFX, unicorn.position(), unicorn.rotation())
+            .handle();
 }
 
 void GameManagerScript::ActStart() {
@@ -189,10 +234,7 @@ void GameManagerScript::ActStart() {
 // The act's banner (hidden again after 10 s of real time) and the ad moment of its start:
 // coming from a summary the player was playing, else from the menus.
 void GameManagerScript::startAdsOfAct() {
-    DelayInClosingAds = startSequence([]() -> engine::Sequence {
-        co_await engine::waitReal(10.0);
-        if (AdController* ads = AdController::instance.get()) ads->HideAdaptiveBannerAd();
-    }());
+    startAdsClosingTimer();
     AdController* ads = AdController::instance.get();
     if (!ads) return;
     auto* analytics = OrvoAnalysisManager::Instance();
@@ -207,6 +249,13 @@ void GameManagerScript::startAdsOfAct() {
         fromSummary ? AdConstants::States::OnPlaying : AdConstants::States::OnMainMenu;
     if (analytics) analytics->Activated_Menu = UnicornMenus::Objective_Menu;
     ads->ChangeState();
+}
+
+void GameManagerScript::startAdsClosingTimer() {
+    DelayInClosingAds = startSequence([]() -> engine::Sequence {
+        co_await engine::waitReal(10.0);
+        if (AdController* ads = AdController::instance.get()) ads->HideAdaptiveBannerAd();
+    }());
 }
 
 // Level analytics: every act by its number; the very first act also in the first-time flow.
@@ -241,6 +290,11 @@ void GameManagerScript::ActStart2() {
     if (MyHeader) object().scene().destroy(*MyHeader);
     mediumImpact(engine());
     StartPlayerControls();
+    // A side activity without the unicorn plays without the HUD's header.
+    const SideActivityManager* side = SideActivityManager::Instance.get();
+    if (side && side->SelectedActivity && !side->SelectedActivity->NeedPlayer) {
+        if (HUDScript* hud = HUD.get()) show(hud->Header, false);
+    }
     if (const MenuManagerScript* menus = MenuManagerScript::instance.get();
         menus && menus->TopBar) {
         engine::SceneObject& header = object().scene().instantiate(menus->TopBar);
@@ -269,6 +323,10 @@ void GameManagerScript::createActContent(Level& level) {
 void GameManagerScript::activityChanges() {
     // On the very first play the tutorial creates the act (JumpTutCall).
     if (GameConstants::getTutorial() == 0) return;
+    if (const SideActivityManager* side = SideActivityManager::Instance.get()) {
+        if (engine::SceneObject* content = side->activityContent()) CurrentAct = content->handle();
+        return;
+    }
     if (Level* level = currentLevel()) createActContent(*level);
 }
 

@@ -49,6 +49,7 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::SceneObject> CurrentAct;
     engine::Handle<engine::SceneObject> currentPlayer;
     engine::Handle<engine::SceneObject> HUDObject;
+    engine::Handle<engine::SceneObject> LevelCompletedVFXHolder;
     engine::Handle<HUDScript> HUD;
     // The header bar: kept hidden while the opening cut scene plays, shown while the act runs.
     engine::Handle<engine::SceneObject> MyHeader;
@@ -93,6 +94,11 @@ class GameManagerScript : public engine::Component {
     void GameUnPause();
     void ObjectiveUpdate(int objectives);
     void ShowObjectivePanel();
+    // The start in side-activity mode: the chosen activity's unicorn, if it needs one, and its
+    // controls.
+    void SideActivityGameStart();
+    // The confetti at the unicorn: the one placed before moves there, or a new one is made.
+    void InstantiateLevelVFX();
     void checkactivity();
     int GetEpisodeNumberForAnalysis() const;
 
@@ -108,7 +114,11 @@ class GameManagerScript : public engine::Component {
     void GameStart();
     void createHud();
     void startAdsOfAct();
+    // Hides the adaptive banner after 10 s of real time.
+    void startAdsClosingTimer();
     void createPlayer(const Level& level);
+    void spawnPlayer(const engine::Template& unicorn, const engine::Vec3& position,
+                     const engine::Quat& rotation);
     void createActContent(Level& level);
     engine::Sequence celebration();
     engine::Sequence objectiveBar(float target);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace starmane {
 
@@ -12,5 +14,10 @@ enum class MiniActivities : std::int32_t {
     Watering_BathLevel = 3,
     Hurdle_BonusLevel = 4,
 };
+
+// The value's own name ("Run_BonusLevel"), as analytics report it.
+std::string_view miniActivityName(MiniActivities activity);
+// The value of that name, if any.
+std::optional<MiniActivities> miniActivityNamed(std::string_view name);
 
 }  // namespace starmane
