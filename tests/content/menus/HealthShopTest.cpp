@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/Autoplayer.h"
+#include "game/economy/DailyRewardsInterface.h"
 #include "game/economy/HealthShopListener.h"
 #include "game/menus/ActivitySelection.h"
 #include "game/menus/Header.h"
@@ -59,10 +60,19 @@ class HealthShopTest : public AdsTest {
         engine().services().provide<HealthShopOffers>(std::make_shared<HealthShopOffers>(offers));
     }
 
+    // The menu as the player finds it once the launch's ad and the calendar are out of the way.
     MenuManagerScript& enterMenu() {
         readyController();
         engine().scenes().loadScene("MainMenu");
         step(2);
+        if (ads().showing()) {
+            ads().closeShowing();
+            stepSeconds(0.5);
+        }
+        if (engine::SceneObject* calendar = scene().find("DailyRewardMenu(Clone)")) {
+            calendar->getComponentInChildren<DailyRewardsInterface>()->CloseButtonClicked();
+            step();
+        }
         EXPECT_TRUE(MenuManagerScript::instance);
         return *MenuManagerScript::instance.get();
     }
