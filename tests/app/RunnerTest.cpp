@@ -248,6 +248,26 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
     EXPECT_EQ(store["CurrentActivity"], 3);
 }
 
+// --side-activity boots as usual and plays the choice in "GamePlay"; a choice the catalogue has
+// no row for yet is started and goes straight back to the story act. An unknown name is a bad
+// flag.
+TEST_F(RunnerTest, TheSideActivityFlagPlaysItsChoiceAndTheReportListsIt) {
+    const std::string report = (dir_ / "report.json").string();
+    const Outcome run = runStarmane(
+        "--headless --seconds 20 --side-activity Watering_BathLevel "
+        "--report " +
+        report + " --data-dir " + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(json["scene"], "GamePlay");
+    EXPECT_TRUE(json["errors"].empty()) << json["errors"];
+    EXPECT_EQ(json["side_activities"],
+              nlohmann::json::parse(R"([{"activity": "Watering_BathLevel", "ended": false}])"));
+    const Outcome bad = runStarmane("--side-activity Swim --data-dir " + dataDir());
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find("\"Swim\" is no side activity"), std::string::npos) << bad.output;
+}
+
 TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     // The act opens with its cut scene (skipped once its button shows after the first story
     // line), then its objective is typed and Play starts it.
