@@ -9,6 +9,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/AnalyticsSinks.h"
 #include "game/economy/CoinsCollectFxHeader.h"
+#include "game/economy/HealthShopListener.h"
 #include "game/economy/WheelPrizes.h"
 #include "game/state/GameConstants.h"
 #include "game/state/StoredDates.h"
@@ -149,7 +150,7 @@ void SpinningWheelController::Spin() {
     if (banked) SetSpriner(-1);
     const bool free = banked || freeAvailable;
     if (!free && GameConstants::getGems() < SpinPrice) {
-        openGemsShop();
+        HealthShopListener::Open(HealthShopListener::State::Dimonds);
         return;
     }
     sendEvent("SpinWheel", "spined");
@@ -256,11 +257,6 @@ void SpinningWheelController::lockControls(bool locked) {
     }
     if (auto* ad = watchAdbtn.get()) ad->object().setActive(!locked);
     if (locked) show(RemainingSpins, true);
-}
-
-void SpinningWheelController::openGemsShop() {
-    MenuManagerScript* menus = MenuManagerScript::instance.get();
-    if (menus && menus->HealthShop) menus->open(menus->HealthShop);
 }
 
 void SpinningWheelController::WatchVideoAdsClicked() {

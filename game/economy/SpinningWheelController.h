@@ -93,7 +93,6 @@ class SpinningWheelController : public MenuScreen {
     void dateCheck();
     void refreshSpinState();
     engine::Sequence firstSpinFree();
-    void openGemsShop();
     void grant(const WheelPrize& prize);
     void turnWheel(int landing, float seconds);
     void playClip(std::size_t clip, float pitch);
