@@ -12,18 +12,22 @@
 
 namespace starmane::testing {
 
+// The game's own content (scenes, templates, story) on `engine`, with physics and the UI, and
+// the cross-scene flags of an earlier test cleared.
+inline void installGameContent(engine::Engine& engine) {
+    GameConstants::NEXTEPISODEMODE = 0;
+    GameConstants::WantToBuyOrClaim = false;
+    GameConstants::JustShowUnicornScreen = false;
+    platform::installPhysics(engine);
+    engine::ui::UiSystem::install(engine);
+    const auto error = content::registerContent(engine);
+    EXPECT_FALSE(error) << *error;
+}
+
 // The game's own content (scenes, templates, story) on a headless engine with the UI.
 class GameScenesTest : public StoreTest {
   protected:
-    GameScenesTest() {
-        GameConstants::NEXTEPISODEMODE = 0;
-        GameConstants::WantToBuyOrClaim = false;
-        GameConstants::JustShowUnicornScreen = false;
-        platform::installPhysics(engine());
-        engine::ui::UiSystem::install(engine());
-        const auto error = content::registerContent(engine());
-        EXPECT_FALSE(error) << *error;
-    }
+    GameScenesTest() { installGameContent(engine()); }
 
     // Enters the menu scene. The launch's first main menu opens the daily-reward calendar while
     // a day is waiting; tests of what lies under it close it, as a player would.

@@ -16,6 +16,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
 #include "platform/physics/InstallPhysics.h"
+#include "tests/content/menus/GameScenesFixture.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/support/TempPath.h"
 
@@ -35,14 +36,8 @@ using Shop = HealthShopListener;
 class HealthShopTest : public AdsTest {
   protected:
     HealthShopTest() {
-        GameConstants::NEXTEPISODEMODE = 0;
-        GameConstants::WantToBuyOrClaim = false;
-        GameConstants::JustShowUnicornScreen = false;
         Shop::CurrentState = Shop::State::Dimonds;
-        platform::installPhysics(engine());
-        engine::ui::UiSystem::install(engine());
-        const auto error = content::registerContent(engine());
-        EXPECT_FALSE(error) << *error;
+        installGameContent(engine());
         // Past the tutorial, so the header's shortcuts take taps.
         store().setInt("CurrentTut", 3);
     }
