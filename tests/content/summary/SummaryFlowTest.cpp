@@ -102,63 +102,63 @@ TEST_F(SummaryFlowTest, AnEpisodesLastActOffersTheNextEpisodeAndPlayNowStartsIt)
         EXPECT_FALSE(Shop::Instance);
         EXPECT_EQ(time().timeScale(), 1.f);
     }
+}
 
-    // Out of energy, the summary's next waits for the shop over it, and goes on once the player
-    // has energy again.
-    TEST_F(SummaryFlowTest, NextWithoutEnergyOpensTheShopAndWaits) {
-        GameManagerScript& hub = playAct(0, 0);
+// Out of energy, the summary's next waits for the shop over it, and goes on once the player
+// has energy again.
+TEST_F(SummaryFlowTest, NextWithoutEnergyOpensTheShopAndWaits) {
+    GameManagerScript& hub = playAct(0, 0);
+    stepSeconds(0.5);
+    hub.OnlevelComplitionBE();
+    hub.OnlevelComplitionFE();
+    stepSeconds(5.5);
+    tap(std::string(summary) + "RewardPanel/GemsSkipButton");
+    stepSeconds(4.5);
+    store().setInt("Unicon_Health", 0);
+    store().setInt("Unicon_Health_Bits", 0);
+    tap(std::string(summary) + "NextLevelBUtton");
+    stepSeconds(2.5);
+    EXPECT_TRUE(exists("Health Shop(Clone)"));
+    ASSERT_TRUE(LevelComplete::instance) << "the summary stays under the shop";
+    UniversalHealthManger::AddCount();
+    tap("Health Shop(Clone)/Panel/CloseButton");
+    tap(std::string(summary) + "NextLevelBUtton");
+    stepSeconds(2.5);
+    ASSERT_TRUE(GameManagerScript::instance);
+    EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
+}
+
+TEST_F(SummaryFlowTest, PauseStopsTheActAndItsButtonsResumeRestartOrLeave) {
+    const struct {
+        const char* button;
+        const char* scene;  // empty: the act goes on in the same load
+    } cases[] = {{"ResumeButton", ""}, {"RestartButton", "GamePlay"}, {"HomeButton", "MainMenu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameManagerScript& hub = playAct(0, 2);
+        const auto firstHub = engine::handleTo(hub);
         stepSeconds(0.5);
-        hub.OnlevelComplitionBE();
-        hub.OnlevelComplitionFE();
-        stepSeconds(5.5);
-        tap(std::string(summary) + "RewardPanel/GemsSkipButton");
-        stepSeconds(4.5);
-        store().setInt("Unicon_Health", 0);
-        store().setInt("Unicon_Health_Bits", 0);
-        tap(std::string(summary) + "NextLevelBUtton");
+        hub.GamePause();
+        step();
+        ASSERT_TRUE(PauseScreen::instance);
+        EXPECT_EQ(time().timeScale(), 0.f);
+        EXPECT_FALSE(unicornControlled(hub));
+        tap(std::string("PauseScreen(Clone)/Panel/") + c.button);
         stepSeconds(2.5);
-        EXPECT_TRUE(exists("Health Shop(Clone)"));
-        ASSERT_TRUE(LevelComplete::instance) << "the summary stays under the shop";
-        UniversalHealthManger::AddCount();
-        tap("Health Shop(Clone)/Panel/CloseButton");
-        tap(std::string(summary) + "NextLevelBUtton");
-        stepSeconds(2.5);
-        ASSERT_TRUE(GameManagerScript::instance);
-        EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
-    }
-
-    TEST_F(SummaryFlowTest, PauseStopsTheActAndItsButtonsResumeRestartOrLeave) {
-        const struct {
-            const char* button;
-            const char* scene;  // empty: the act goes on in the same load
-        } cases[] = {
-            {"ResumeButton", ""}, {"RestartButton", "GamePlay"}, {"HomeButton", "MainMenu"}};
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.button);
-            GameManagerScript& hub = playAct(0, 2);
-            const auto firstHub = engine::handleTo(hub);
-            stepSeconds(0.5);
-            hub.GamePause();
-            step();
-            ASSERT_TRUE(PauseScreen::instance);
-            EXPECT_EQ(time().timeScale(), 0.f);
-            EXPECT_FALSE(unicornControlled(hub));
-            tap(std::string("PauseScreen(Clone)/Panel/") + c.button);
-            stepSeconds(2.5);
-            EXPECT_FALSE(PauseScreen::instance);
-            EXPECT_EQ(time().timeScale(), 1.f);
-            if (std::string(c.scene).empty()) {
-                EXPECT_TRUE(firstHub);
-                EXPECT_FALSE(hub.paused());
-                EXPECT_TRUE(unicornControlled(hub));
-            } else {
-                EXPECT_FALSE(firstHub) << "the scene was left";
-                EXPECT_EQ(activeScene(), c.scene);
-                EXPECT_EQ(store().getInt("CurrentActivity"), 2) << "restart plays the same act";
-            }
+        EXPECT_FALSE(PauseScreen::instance);
+        EXPECT_EQ(time().timeScale(), 1.f);
+        if (std::string(c.scene).empty()) {
+            EXPECT_TRUE(firstHub);
+            EXPECT_FALSE(hub.paused());
+            EXPECT_TRUE(unicornControlled(hub));
+        } else {
+            EXPECT_FALSE(firstHub) << "the scene was left";
+            EXPECT_EQ(activeScene(), c.scene);
+            EXPECT_EQ(store().getInt("CurrentActivity"), 2) << "restart plays the same act";
         }
-        EXPECT_EQ(store().getInt("CurrentTut"), 1) << "home ends the tutorial";
     }
+    EXPECT_EQ(store().getInt("CurrentTut"), 1) << "home ends the tutorial";
+}
 
 }  // namespace
 }  // namespace starmane::testing
