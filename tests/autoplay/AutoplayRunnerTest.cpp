@@ -120,7 +120,9 @@ TEST_F(AutoplayRunnerTest, ChaseActsAreWonByTheirOwnStrategy) {
                                  {2, 8, "race"},
                                  {2, 1, "journey"},
                                  {1, 1, "journey"},
-                                 {3, 1, "journey"}});
+                                 {3, 1, "journey"},
+                                 {1, 3, "surf"},
+                                 {3, 3, "surf"}});
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {
