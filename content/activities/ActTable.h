@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/activities/ActivityPlacement.h"
 #include "game/activities/kit/ActivityKind.h"
 #include "game/menus/CharaterCustomization.h"
 
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace starmane::content {
-
-// A place beside the act's walk: metres along it from the act's start, and across it.
-struct WalkSpot {
-    float distance = 0.f;
-    float side = 0.f;
-};
 
 // A gift box the act offers on the way: where it stands, its number in the act (part of its
 // "GIFT" key) and the kind of item it gives.

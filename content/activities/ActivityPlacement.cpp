@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
+#include "game/activities/kit/ActivityContext.h"
 
 namespace starmane::content {
 
@@ -37,6 +38,19 @@ Vec3 trailDirection(int episode, int act, float metres) {
     Vec3 heading(0.f, 0.f, 1.f);
     alongTrail(episode, act, metres, 0.f, &heading);
     return heading;
+}
+
+WalkSpot fartherOut(const WalkSpot& at, float metres) {
+    return {at.distance, at.side + (at.side < 0.f ? -metres : metres)};
+}
+
+SceneObject& onWalk(SceneObject& content, const ActivityContext& context, const std::string& name,
+                    const WalkSpot& at, float height) {
+    SceneObject& made = content.scene().createObject(name, &content);
+    made.transform().setLocalPosition(
+        onGround(context.act.episode, context.act.act, at.distance, at.side) +
+        Vec3(0.f, height, 0.f));
+    return made;
 }
 
 SceneObject& spot(SceneObject& parent, const std::string& name, const Vec3& at,

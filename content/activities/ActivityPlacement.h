@@ -11,7 +11,17 @@ class ParticleSystem;
 
 // Where an activity's pieces stand: along the act's walk, on the ground, in the space of the
 // act's content (which stands at the act's start).
+namespace starmane {
+class ActivityContext;
+}
+
 namespace starmane::content {
+
+// A place beside the act's walk: metres along it from the act's start, and across it.
+struct WalkSpot {
+    float distance = 0.f;
+    float side = 0.f;
+};
 
 // The direction of the act's walk, flat on the ground.
 engine::Vec3 walkDirection(int episode, int act);
@@ -21,6 +31,11 @@ engine::Vec3 onGround(int episode, int act, float distance, float side = 0.f);
 engine::Vec3 onTrail(int episode, int act, float metres, float side = 0.f);
 // The trail's direction `metres` along it from the act's start.
 engine::Vec3 trailDirection(int episode, int act, float metres);
+// The place `metres` further out from the walk than `at`, on its side (the right at the walk).
+WalkSpot fartherOut(const WalkSpot& at, float metres);
+// An empty object under the act's content at a place of its walk, `height` above the ground.
+engine::SceneObject& onWalk(engine::SceneObject& content, const ActivityContext& context,
+                            const std::string& name, const WalkSpot& at, float height = 0.f);
 // An empty object at `at` facing `facing` (both in `parent`'s space).
 engine::SceneObject& spot(engine::SceneObject& parent, const std::string& name,
                           const engine::Vec3& at, const engine::Vec3& facing);

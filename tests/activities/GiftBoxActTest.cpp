@@ -2,6 +2,7 @@
 // own yet, given once and worn at once.
 #include "content/activities/ActTable.h"
 #include "engine/analytics/RecordingAnalytics.h"
+#include "game/activities/chase/ChasePath.h"
 #include "game/activities/collect/GiftProp.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/level/HUDScript.h"
@@ -93,6 +94,27 @@ TEST_F(GiftBoxActTest, TheFirstUnownedItemIsGivenWornAndRecordedOnceAndTheBoxGoe
     EXPECT_FALSE(handle) << "the box went";
 
     EXPECT_EQ(startWithGifts(true), nullptr) << "gone on replay";
+}
+
+TEST_F(GiftBoxActTest, OnTheObstacleRunTheRunnerTakesTheGiftStopsAndCheers) {
+    store().setInt("CurrentTut", 3);
+    hub = &loadAct(1, 8);
+    scene().createObject("Router").addComponent<PluginCallBackManager>().IAPGiftsEnable = true;
+    hub->ActStart();
+    stepSeconds(0.5);
+    GiftProp* box = hub->CurrentAct->getComponentInChildren<GiftProp>();
+    auto* runner = hub->CurrentAct->getComponentInChildren<ChasePath>(true);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(runner, nullptr);
+    runner->object().setActive(true);
+    runner->ContinueRun = true;
+    runner->transform().setPosition(box->transform().position());
+    step(3);
+    EXPECT_TRUE(box->taken());
+    EXPECT_TRUE(box->DiffrentPLayer.refersTo(&runner->object())) << "the runner took it";
+    EXPECT_FALSE(runner->ContinueRun) << "and stopped to cheer";
+    EXPECT_EQ(CharaterCustomization::GetSelectedItem(Items::Hair), box->CurrentPropNum);
+    EXPECT_EQ(store().getInt("GIFT181"), 1);
 }
 
 TEST_F(GiftBoxActTest, EveryGiftActNumbersItsBoxAsItsRecord) {

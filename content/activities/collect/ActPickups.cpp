@@ -43,9 +43,7 @@ void buildKeyModel(SceneObject& key) {
 }
 
 void buildKey(SceneObject& content, const ActivityContext& context, const WalkSpot& where) {
-    SceneObject& key = content.scene().createObject("Key", &content);
-    key.transform().setLocalPosition(
-        onGround(context.act.episode, context.act.act, where.distance, where.side));
+    SceneObject& key = onWalk(content, context, "Key", where);
     buildKeyModel(key);
     auto& volume = key.addComponent<engine::SphereCollider>();
     volume.radius = 1.1f;
@@ -94,9 +92,7 @@ SceneObject& buildEmblem(SceneObject& parent, Items kind, int number) {
 
 // A wrapped box with a ribbon and a bow, the item it gives turning over it.
 void buildGiftBox(SceneObject& content, ActivityContext& context, const ActGift& gift) {
-    SceneObject& box = content.scene().createObject("GiftBox", &content);
-    box.transform().setLocalPosition(
-        onGround(context.act.episode, context.act.act, gift.at.distance, gift.at.side));
+    SceneObject& box = onWalk(content, context, "GiftBox", gift.at);
     SceneObject& body = box.scene().createObject("GiftBody", &box);
     render::addPiece(body, "Box", render::MeshKind::Box, {{0.f, 0.4f, 0.f}, {}, Vec3(0.8f)},
                      render::Material::solid(render::rgb(120, 200, 255)));
@@ -128,9 +124,7 @@ void buildGiftBox(SceneObject& content, ActivityContext& context, const ActGift&
 // A shield of light standing on its rim, turning slowly.
 void buildShield(SceneObject& content, const ActivityContext& context, const WalkSpot& where,
                  int index) {
-    SceneObject& pickup = content.scene().createObject("Shield" + std::to_string(index), &content);
-    pickup.transform().setLocalPosition(
-        onGround(context.act.episode, context.act.act, where.distance, where.side));
+    SceneObject& pickup = onWalk(content, context, "Shield" + std::to_string(index), where);
     SceneObject& turning = pickup.scene().createObject("Turning", &pickup);
     turning.transform().setLocalPosition({0.f, 1.2f, 0.f});
     render::addPiece(turning, "Face", render::MeshKind::Cylinder,

@@ -36,24 +36,21 @@ constexpr float kReach = 1.1f;
 constexpr int kGoldenHealth = 50;
 
 struct FruitPlace {
-    float distance;
-    float side;
+    WalkSpot at;
     Color skin;
     Vec3 shape;
 };
 const std::array<FruitPlace, 5> kOrchard{
-    {{7.f, 4.f, render::rgb(230, 50, 60), Vec3(0.5f)},
-     {13.f, -4.f, render::rgb(200, 220, 80), {0.42f, 0.6f, 0.42f}},
-     {19.f, 5.f, render::rgb(255, 150, 40), Vec3(0.52f)},
-     {25.f, -3.f, render::rgb(150, 70, 170), {0.45f, 0.5f, 0.45f}},
-     {31.f, 4.f, render::rgb(255, 160, 170), Vec3(0.48f)}}};
-constexpr float kGoldenDistance = 22.f;
+    {{{7.f, 4.f}, render::rgb(230, 50, 60), Vec3(0.5f)},
+     {{13.f, -4.f}, render::rgb(200, 220, 80), {0.42f, 0.6f, 0.42f}},
+     {{19.f, 5.f}, render::rgb(255, 150, 40), Vec3(0.52f)},
+     {{25.f, -3.f}, render::rgb(150, 70, 170), {0.45f, 0.5f, 0.45f}},
+     {{31.f, 4.f}, render::rgb(255, 160, 170), Vec3(0.48f)}}};
+constexpr WalkSpot kGolden{22.f, 0.f};
 
 SceneObject& fruitPickup(SceneObject& content, const ActivityContext& context,
-                         const std::string& name, float distance, float side) {
-    SceneObject& pickup = content.scene().createObject(name, &content);
-    pickup.transform().setLocalPosition(
-        onGround(context.act.episode, context.act.act, distance, side));
+                         const std::string& name, const WalkSpot& at) {
+    SceneObject& pickup = onWalk(content, context, name, at);
     targetBeacon(pickup, 2.2f);
     auto& volume = pickup.addComponent<engine::SphereCollider>();
     volume.radius = kReach;
@@ -91,18 +88,14 @@ void buildOrchard(SceneObject& content, ActivityContext& context) {
     std::vector<engine::Handle<SceneObject>> targets;
     for (std::size_t i = 0; i < kOrchard.size(); ++i) {
         const FruitPlace& place = kOrchard[i];
-        SceneObject& pickup =
-            fruitPickup(content, context, "Fruit" + std::to_string(i), place.distance, place.side);
+        SceneObject& pickup = fruitPickup(content, context, "Fruit" + std::to_string(i), place.at);
         SceneObject& fruit = buildFruitModel(pickup, place.skin, place.shape, 0.f);
         auto& eat = pickup.addComponent<EatFruit2>();
         setUpEating(eat, fruit, counter.ActStatement);
         eat.CT = engine::handleTo<TargetCounter>(counter);
         // Its tree, just behind it.
-        SceneObject& tree = render::buildTree(content.scene(), render::TreeKind::Round,
-                                              70u + static_cast<unsigned>(i), 4.5f, &content);
-        const float behind = place.side + (place.side > 0.f ? 2.5f : -2.5f);
-        tree.transform().setLocalPosition(
-            onGround(context.act.episode, context.act.act, place.distance, behind));
+        render::buildTree(content.scene(), render::TreeKind::Round, 70u + static_cast<unsigned>(i),
+                          4.5f, &onWalk(content, context, "TreeSpot", fartherOut(place.at, 2.5f)));
         targets.push_back(pickup.handle());
     }
     countTargets(counter, std::move(targets));
@@ -110,7 +103,7 @@ void buildOrchard(SceneObject& content, ActivityContext& context) {
 
 // The golden fruit glowing on its crystal stone, sparkles rising round it.
 void buildGoldenFruit(SceneObject& content, ActivityContext& context) {
-    SceneObject& pickup = fruitPickup(content, context, "GoldenFruit", kGoldenDistance, 0.f);
+    SceneObject& pickup = fruitPickup(content, context, "GoldenFruit", kGolden);
     render::addPiece(pickup, "Stone", render::MeshKind::Cylinder,
                      {{0.f, 0.05f, 0.f}, {}, {0.9f, 0.1f, 0.9f}},
                      render::Material::glowing(render::rgb(150, 120, 255), 0.6f));
@@ -127,11 +120,9 @@ void buildGoldenFruit(SceneObject& content, ActivityContext& context) {
     for (int i = 0; i < 6; ++i) {
         const float distance = 5.f + 3.f * static_cast<float>(i);
         for (const float side : {-2.5f, 2.5f}) {
-            render::addPiece(content, "CrystalFlower", render::MeshKind::Cone,
-                             {onGround(context.act.episode, context.act.act, distance, side) +
-                                  Vec3(0.f, 0.3f, 0.f),
-                              {},
-                              {0.3f, 0.6f, 0.3f}},
+            render::addPiece(onWalk(content, context, "FlowerSpot", {distance, side}),
+                             "CrystalFlower", render::MeshKind::Cone,
+                             {{0.f, 0.3f, 0.f}, {}, {0.3f, 0.6f, 0.3f}},
                              render::Material::glowing(render::rgb(170, 140, 255), 0.8f));
         }
     }

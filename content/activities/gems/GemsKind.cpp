@@ -33,11 +33,7 @@ constexpr int kTakenGemsVanish = 6;
 constexpr float kGemHeight = 1.1f;
 constexpr float kRockApart = 1.8f;
 
-struct GemPlace {
-    float distance;
-    float side;
-};
-constexpr std::array<GemPlace, 6> kGems{
+constexpr std::array<WalkSpot, 6> kGems{
     {{7.f, 5.f}, {12.f, -6.f}, {18.f, 7.f}, {24.f, -5.f}, {29.f, 6.f}, {34.f, -3.f}}};
 
 Color gemColor(int episode) {
@@ -57,11 +53,9 @@ void buildGemModel(SceneObject& gem, const Color& color) {
 }
 
 SceneObject& buildGem(SceneObject& content, const ActivityContext& context, int index,
-                      const GemPlace& place, CompleteTracks& counter) {
+                      const WalkSpot& place, CompleteTracks& counter) {
     const int episode = context.act.episode;
-    const Vec3 at = onGround(episode, context.act.act, place.distance, place.side);
-    SceneObject& gem = content.scene().createObject("Gem" + std::to_string(index), &content);
-    gem.transform().setLocalPosition(at);
+    SceneObject& gem = onWalk(content, context, "Gem" + std::to_string(index), place);
     targetBeacon(gem, kGemHeight + 1.8f);
     buildGemModel(gem, gemColor(episode));
     auto& volume = gem.addComponent<engine::SphereCollider>();
@@ -74,9 +68,8 @@ SceneObject& buildGem(SceneObject& content, const ActivityContext& context, int 
     pickup.pickEffect = sparkBurst("GemSparks", gemColor(episode));
     // The rock it hides beside, on the far side from the trail.
     SceneObject& rock =
-        render::buildRock(content.scene(), 40u + static_cast<unsigned>(index), 1.3f, &content);
-    const float farSide = place.side + (place.side > 0.f ? kRockApart : -kRockApart);
-    rock.transform().setLocalPosition(onGround(episode, context.act.act, place.distance, farSide));
+        render::buildRock(content.scene(), 40u + static_cast<unsigned>(index), 1.3f,
+                          &onWalk(content, context, "RockSpot", fartherOut(place, kRockApart)));
     rock.addComponent<engine::SphereCollider>().radius = 0.8f;
     return gem;
 }

@@ -37,11 +37,7 @@ constexpr float kBehind = 1.6f;
 // Near enough to the friend to see it.
 constexpr float kSeen = 3.5f;
 
-struct SpotPlace {
-    float distance;
-    float side;
-};
-constexpr std::array<SpotPlace, 6> kSpots{
+constexpr std::array<WalkSpot, 6> kSpots{
     {{6.f, 5.f}, {12.f, -6.f}, {18.f, 6.f}, {24.f, -5.f}, {30.f, 6.f}, {36.f, -4.f}}};
 // Which spot each friend hides behind, in the order they are looked for.
 constexpr std::array<int, 3> kHidingIn{2, 5, 1};
@@ -53,10 +49,6 @@ constexpr std::array<FriendLook, 3> kFriends{
     {{{1.f, 0.84f, 0.91f, 1.f}, {0.55f, 0.35f, 0.86f, 1.f}},
      {{0.78f, 0.89f, 1.f, 1.f}, {1.f, 0.59f, 0.35f, 1.f}},
      {{1.f, 0.94f, 0.77f, 1.f}, {0.35f, 0.75f, 0.94f, 1.f}}}};
-
-float outward(float side) {
-    return side > 0.f ? 1.f : -1.f;
-}
 
 // A snowdrift in the snow, a crystal cluster in the kingdom: big enough to hide a small friend.
 void buildHider(SceneObject& spot, int episode) {
@@ -91,12 +83,15 @@ void buildRustle(SceneObject& hiding) {
 
 SceneObject& buildFriend(SceneObject& content, const ActivityContext& context, int index,
                          CompleteTracks& counter) {
-    const SpotPlace& place =
+    const WalkSpot& place =
         kSpots[static_cast<std::size_t>(kHidingIn[static_cast<std::size_t>(index)])];
-    const Vec3 at = onGround(context.act.episode, context.act.act, place.distance,
-                             place.side + outward(place.side) * kBehind);
-    const Vec3 toward = onGround(context.act.episode, context.act.act, place.distance, 0.f);
-    SceneObject& hiding = spot(content, "Friend" + std::to_string(index), at, toward);
+    SceneObject& hiding =
+        onWalk(content, context, "Friend" + std::to_string(index), fartherOut(place, kBehind));
+    // It faces the trail, upright.
+    Vec3 trail = content.transform().position() +
+                 onGround(context.act.episode, context.act.act, place.distance);
+    trail.y = hiding.transform().position().y;
+    hiding.transform().lookAt(trail);
     buildRustle(hiding);
     render::UnicornLook look;
     look.coat = kFriends[static_cast<std::size_t>(index)].coat;
@@ -122,11 +117,9 @@ SceneObject& buildFriend(SceneObject& content, const ActivityContext& context, i
 
 void buildHideAndSeek(SceneObject& content, ActivityContext& context) {
     for (std::size_t i = 0; i < kSpots.size(); ++i) {
-        SceneObject& spotObject = content.scene().createObject(
-            std::string(names::HidingSpot) + std::to_string(i), &content);
-        spotObject.transform().setLocalPosition(
-            onGround(context.act.episode, context.act.act, kSpots[i].distance, kSpots[i].side));
-        buildHider(spotObject, context.act.episode);
+        buildHider(
+            onWalk(content, context, std::string(names::HidingSpot) + std::to_string(i), kSpots[i]),
+            context.act.episode);
     }
     CompleteTracks& counter = buildCounter(content, context.term(names::Won));
     std::vector<engine::Handle<SceneObject>> friends;

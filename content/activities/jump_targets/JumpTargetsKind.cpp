@@ -34,11 +34,7 @@ constexpr float kFloeSize = 2.4f;
 constexpr float kTargetSize = 2.f;
 constexpr float kTargetDepth = 0.6f;
 
-struct FloePlace {
-    float distance;
-    float side;
-};
-constexpr std::array<FloePlace, 5> kFloes{
+constexpr std::array<WalkSpot, 5> kFloes{
     {{8.f, 0.f}, {14.f, 2.5f}, {20.f, -2.5f}, {26.f, 2.f}, {32.f, -1.f}}};
 
 // The floe: an icy block, solid, with its rim of snow.
@@ -82,9 +78,7 @@ void buildJumpTargets(SceneObject& content, ActivityContext& context) {
     CompleteTracks& counter = buildCounter(content, context.term(names::Won));
     std::vector<engine::Handle<SceneObject>> targets;
     for (std::size_t i = 0; i < kFloes.size(); ++i) {
-        SceneObject& floe = content.scene().createObject("Floe" + std::to_string(i), &content);
-        floe.transform().setLocalPosition(
-            onGround(context.act.episode, context.act.act, kFloes[i].distance, kFloes[i].side));
+        SceneObject& floe = onWalk(content, context, "Floe" + std::to_string(i), kFloes[i]);
         buildFloe(floe);
         targets.push_back(buildTarget(floe, counter).handle());
     }

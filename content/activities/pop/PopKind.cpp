@@ -38,26 +38,13 @@ constexpr float kBobSeconds = 1.6f;
 // A snowman's head, where the muzzle meets it.
 constexpr float kSnowmanHead = 2.45f;
 
-struct PopPlace {
-    float distance;
-    float side;
-};
-constexpr std::array<PopPlace, 6> kBalloons{
+constexpr std::array<WalkSpot, 6> kBalloons{
     {{7.f, 2.f}, {12.f, -3.f}, {17.f, 3.f}, {22.f, -2.f}, {27.f, 3.f}, {32.f, -1.f}}};
-constexpr std::array<PopPlace, 5> kSnowmen{
+constexpr std::array<WalkSpot, 5> kSnowmen{
     {{8.f, 0.f}, {14.f, 2.5f}, {20.f, -2.5f}, {26.f, 2.f}, {32.f, -1.f}}};
 const std::array<Color, 6> kBalloonColors{render::rgb(255, 90, 120),  render::rgb(255, 190, 60),
                                           render::rgb(120, 200, 255), render::rgb(160, 110, 255),
                                           render::rgb(110, 220, 140), render::rgb(255, 140, 210)};
-
-SceneObject& placed(SceneObject& content, const ActivityContext& context, const std::string& name,
-                    const PopPlace& place, float height = 0.f) {
-    SceneObject& made = content.scene().createObject(name, &content);
-    made.transform().setLocalPosition(
-        onGround(context.act.episode, context.act.act, place.distance, place.side) +
-        Vec3(0.f, height, 0.f));
-    return made;
-}
 
 engine::SphereCollider& touchVolume(SceneObject& object, float radius, const Vec3& centre) {
     auto& volume = object.addComponent<engine::SphereCollider>();
@@ -77,9 +64,9 @@ ItemsCollector& popTarget(SceneObject& object, items what, CompleteTracks& count
 // A balloon on its string, bobbing: the body goes at the pop.
 SceneObject& buildBalloon(SceneObject& content, const ActivityContext& context, int index,
                           CompleteTracks& counter) {
-    const PopPlace& place = kBalloons[static_cast<std::size_t>(index)];
+    const WalkSpot& place = kBalloons[static_cast<std::size_t>(index)];
     const std::string number = std::to_string(index);
-    SceneObject& balloon = placed(content, context, "Balloon" + number, place, kBalloonLow);
+    SceneObject& balloon = onWalk(content, context, "Balloon" + number, place, kBalloonLow);
     targetBeacon(balloon, 1.4f);
     SceneObject& body = balloon.scene().createObject("Body", &balloon);
     const Color color = kBalloonColors[static_cast<std::size_t>(index) % kBalloonColors.size()];
@@ -98,8 +85,8 @@ SceneObject& buildBalloon(SceneObject& content, const ActivityContext& context, 
     target.snowMan = body.handle();  // what hides at the pop
     target.Vfx = sparkBurst("BalloonBurst", color);
     auto& bob = balloon.addComponent<PingPong>();
-    bob.PointA = placed(content, context, "BalloonLow" + number, place, kBalloonLow).handle();
-    bob.PointB = placed(content, context, "BalloonHigh" + number, place, kBalloonHigh).handle();
+    bob.PointA = onWalk(content, context, "BalloonLow" + number, place, kBalloonLow).handle();
+    bob.PointB = onWalk(content, context, "BalloonHigh" + number, place, kBalloonHigh).handle();
     bob.speed = kBobSeconds + 0.2f * static_cast<float>(index % 3);
     return balloon;
 }
@@ -107,7 +94,7 @@ SceneObject& buildBalloon(SceneObject& content, const ActivityContext& context, 
 // Three snowballs, a carrot, coal eyes and a hat: solid, so the unicorn has to knock it down.
 SceneObject& buildSnowman(SceneObject& content, const ActivityContext& context, int index,
                           CompleteTracks& counter) {
-    SceneObject& snowman = placed(content, context, "Snowman" + std::to_string(index),
+    SceneObject& snowman = onWalk(content, context, "Snowman" + std::to_string(index),
                                   kSnowmen[static_cast<std::size_t>(index)]);
     targetBeacon(snowman, 3.8f);
     SceneObject& body = snowman.scene().createObject("Body", &snowman);

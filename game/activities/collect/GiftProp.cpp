@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/activities/chase/ChasePath.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/ads/PluginCallBackManager.h"
@@ -80,6 +81,11 @@ void GiftProp::triggerEnter(engine::SceneObject& other) {
 
 void GiftProp::give(engine::SceneObject& unicorn) {
     taken_ = true;
+    // A runner on its course (the obstacle run's copy of the unicorn) takes it for the player.
+    if (const auto* runner = unicorn.getComponent<ChasePath>()) {
+        if (!DiffrentPLayer) DiffrentPLayer = unicorn.handle();
+        if (!DiffrentControls) DiffrentControls = runner->Control;
+    }
     ActivityContext* context = ActivityContext::of(*this);
     CharaterCustomization::PurchasedItem(ItemName, CurrentPropNum);
     CharaterCustomization::SetSelectedItem(ItemName, CurrentPropNum);
@@ -130,6 +136,7 @@ engine::Sequence GiftProp::celebrate() {
     context->lockPause(true);
     // The other unicorn cheers in its own animator; the player's through the act.
     if (engine::SceneObject* other = DiffrentPLayer.get()) {
+        if (auto* runner = other->getComponent<ChasePath>()) runner->StopContinueRunCall();
         if (auto* animator = other->getComponentInChildren<engine::Animator>())
             animator->play(names::Celebrate.name);
     } else {
