@@ -4,6 +4,7 @@
 #include "game/level/HUDScript.h"
 #include "game/level/MissionWaypoint.h"
 #include "game/state/GameConstants.h"
+#include "platform/navigation/InstallNavigation.h"
 #include "tests/activities/CollectActFixture.h"
 
 namespace starmane::testing {
@@ -90,6 +91,31 @@ TEST_F(RingsActTest, RedLightGreenLightHoldsTheUnicornAtTheStartUntilGreenThenTh
     EXPECT_TRUE(has(used, "rings"));
     EXPECT_FALSE(has(used, "walk"));
     EXPECT_EQ(counter()->JumpsCount, 5);
+}
+
+class CrowdedRingsTest : public RingsActTest {
+  protected:
+    CrowdedRingsTest() { platform::installNavigation(engine()); }
+};
+
+TEST_F(CrowdedRingsTest, TheCrowdRunsOnlyWhileTheStartRingIsGreen) {
+    startAct(2, 6);
+    auto* light = hub->CurrentAct->getComponentInChildren<ChangeParticalColor>();
+    ASSERT_NE(light, nullptr);
+    ASSERT_EQ(light->crowd.size(), 1u);
+    engine::SceneObject& crowd = light->crowd.front()->object();
+    const engine::Vec3 start = crowd.transform().position();
+    stepSeconds(1.2);
+    EXPECT_LT(glm::distance(crowd.transform().position(), start), 0.3f) << "red: it waits";
+    stepSeconds(3.0);
+    ASSERT_TRUE(light->isgreen);
+    const engine::Vec3 running = crowd.transform().position();
+    EXPECT_GT(glm::distance(running, start), 2.f) << "green: it runs";
+    stepSeconds(3.0);
+    EXPECT_FALSE(light->isgreen);
+    const engine::Vec3 frozen = crowd.transform().position();
+    stepSeconds(1.5);
+    EXPECT_LT(glm::distance(crowd.transform().position(), frozen), 0.5f) << "red again: it freezes";
 }
 
 TEST_F(RingsActTest, TheActSpeaksEveryLanguage) {

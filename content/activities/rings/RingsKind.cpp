@@ -1,14 +1,19 @@
 #include "content/activities/ActivityPlacement.h"
 #include "content/activities/collect/CollectDressing.h"
+#include "content/customization/DressedUnicorn.h"
+#include "content/unicorn/UnicornMoves.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
 #include "engine/timeline/Timeline.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
+#include "game/activities/journey/CrowdFollow.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/activities/rings/ChangeParticalColor.h"
@@ -136,8 +141,49 @@ SceneObject& buildConfetti(SceneObject& ring) {
     return confetti.object();
 }
 
-// The start: a ring red for 2 s, green for 5 s (the confetti flying), red again, then gone. Its
-// red face holds the unicorn back until it turns green.
+// Friends racing beside the rings: they run while the start ring is green and freeze on red.
+constexpr std::array<float, 5> kCrowdPath{8.f, 16.f, 24.f, 32.f, 40.f};
+constexpr float kCrowdSide = 6.f;
+
+CrowdFollow& buildCrowd(SceneObject& content, const ActivityContext& context) {
+    const int episode = context.act.episode;
+    const int act = context.act.act;
+    const Vec3 at = onGround(episode, act, kStartRing, kCrowdSide);
+    SceneObject& crowd = spot(content, "Crowd", at, at + walkDirection(episode, act));
+    const std::array<Vec3, 3> places{Vec3(0.f), Vec3(-1.3f, 0.f, -1.3f), Vec3(1.3f, 0.f, -1.3f)};
+    const std::array<Color, 3> coats{render::rgb(255, 214, 232), render::rgb(200, 226, 255),
+                                     render::rgb(255, 240, 196)};
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        SceneObject& runner = crowd.scene().createObject("Friend" + std::to_string(k), &crowd);
+        runner.transform().setLocalPosition(places[k]);
+        render::UnicornLook look;
+        look.coat = coats[k];
+        SceneObject& model = customization::buildComputerUnicornModel(crowd.scene(), look, &runner);
+        model.transform().setLocalScale(Vec3(0.65f));
+        runner.addComponent<engine::Animator>().controller = unicornMoves(model.name());
+    }
+    auto& agent = crowd.addComponent<engine::NavMeshAgent>();
+    agent.radius = 1.f;
+    agent.acceleration = 20.f;
+    SceneObject& path = content.scene().createObject("CrowdPath", &content);
+    path.transform().setLocalPosition(at);
+    for (std::size_t k = 0; k < kCrowdPath.size(); ++k)
+        spot(path, "Point" + std::to_string(k),
+             onGround(episode, act, kCrowdPath[k], kCrowdSide) - at, {});
+    auto& follow = crowd.addComponent<CrowdFollow>();
+    follow.agent = engine::handleTo(agent);
+    follow.parentPath = path.handle();
+    follow.speed = 5.f;
+    follow.staytime = 0.2f;
+    follow.pointDistance = 1.5f;
+    // Off with the green, not before.
+    follow.starttime = static_cast<float>(ChangeParticalColor::RedSeconds);
+    follow.NotBool = true;
+    return follow;
+}
+
+// The start: a ring red for 2 s, green for 5 s (the confetti flying, the crowd running), red
+// again, then gone. Its red face holds the unicorn back until it turns green.
 void buildStartRing(SceneObject& content, ActivityContext& context) {
     const int episode = context.act.episode;
     const int act = context.act.act;
@@ -161,6 +207,7 @@ void buildStartRing(SceneObject& content, ActivityContext& context) {
     confetti.spans = {{0.f, static_cast<float>(ChangeParticalColor::GreenSeconds)}};
     confetti.postPlayback = engine::PostPlayback::Inactive;
     light.timeline = engine::handleTo(show);
+    light.crowd.push_back(engine::handleTo<engine::Component>(buildCrowd(content, context)));
 }
 
 void buildRingsAct(SceneObject& content, ActivityContext& context) {
