@@ -15,7 +15,7 @@
 #include "game/activities/bear/BearController.h"
 #include "game/activities/bear/BearLevelController.h"
 #include "game/activities/bear/BearNames.h"
-#include "game/activities/bear/EnemyFire.h"
+#include "game/activities/boss/EnemyFire.h"
 #include "game/activities/bear/MagicFruitManager.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/activities/gauge/ActivityManager.h"

@@ -6,7 +6,7 @@ namespace starmane::autoplay {
 
 // Fights the bear as a player would: with no fruit it fetches the one on the field along the
 // navmesh; with fruit it turns the camera with look drags until the bear is ahead and presses
-// Shoot; while the bear aims at it, it steps sideways.
+// Shoot.
 StrategyPointer bearAutoplay();
 
 }  // namespace starmane::autoplay

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/activities/bear/BearLevelController.h"
 #include "game/activities/bear/BearNames.h"
-#include "game/activities/bear/EnemyFire.h"
+#include "game/activities/boss/BossFight.h"
 #include "game/activities/gauge/ActivityManager.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/economy/CoinsCollectFxHeader.h"
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace starmane {
 namespace {
@@ -29,31 +30,17 @@ namespace {
 namespace names = bear_names;
 
 constexpr double kAimSeconds = 4.0;
-constexpr double kThrowWindUp = 0.52;
 constexpr double kAfterThrow = 0.5;
 constexpr double kHitReaction = 0.8;
 constexpr double kStrikeSeconds = 2.0;
 constexpr double kAfterLanding = 4.0;
 constexpr double kTrackStep = 0.02;
-constexpr double kShotWindUp = 0.79;
-constexpr double kAfterShot = 0.3;
-constexpr float kShotDamage = 40.f;
 constexpr float kArrived = 1.f;
 constexpr float kWalkRate = 0.75f;
 constexpr float kFacedDegrees = 0.5f;
-constexpr float kAimAbove = 0.7f;
-// A shot within this many degrees of the bear flies at it; the middle of its body.
-constexpr float kAimConeDegrees = 35.f;
-constexpr float kBodyHeight = 1.2f;
-// Where the unicorn's shots start: ahead of its horn, clear of its own body.
-const engine::Vec3 kShootingPoint{0.f, 1.8f, 1.6f};
 
 void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
     if (object) object->setActive(active);
-}
-
-void lightImpact(engine::Engine& engine) {
-    if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Light);
 }
 
 int& fruitsHeld() {
@@ -67,13 +54,6 @@ void showFruitCount(bool panel) {
     if (!header) return;
     if (header->MagicalFruitCount) header->MagicalFruitCount->text = std::to_string(fruitsHeld());
     setActive(header->MagicalFruitBase, panel);
-}
-
-// Looks at a point at its own height, so it stays upright.
-void faceFlat(engine::Transform& turned, const engine::Vec3& target) {
-    const engine::Vec3 at = turned.position();
-    if (glm::length(engine::Vec3(target.x - at.x, 0.f, target.z - at.z)) < 1e-3f) return;
-    turned.lookAt({target.x, at.y, target.z});
 }
 
 }  // namespace
@@ -233,22 +213,7 @@ engine::Sequence BearController::moving() {
 engine::Sequence BearController::attacking() {
     play(names::BearAttack);
     setDestination();
-    co_await engine::wait(kThrowWindUp);
-    ActivityContext* context = ActivityContext::of(*this);
-    if (context) {
-        context->playSound(names::Zap);
-        context->playSound(names::Roar);
-    }
-    if (BearFire && Shootpos) {
-        const engine::Transform& from = Shootpos->transform();
-        engine::SceneObject& ball =
-            object().scene().instantiate(BearFire, from.position(), from.rotation());
-        ball.transform().lookAt(unicornPosition() + engine::Vec3(0.f, kAimAbove, 0.f));
-        handOver(ball);
-        if (auto* body = ball.getComponentInChildren<engine::RigidBody>()) {
-            body->addForce(ball.transform().forward() * magicForce);
-        }
-    }
+    co_await windUpAndThrow(*this, BearFire, Shootpos, Player, magicForce);
     co_await engine::wait(kAfterThrow);
 }
 
@@ -279,14 +244,7 @@ engine::Sequence BearController::gettingHit() {
 }
 
 engine::Sequence BearController::striking() {
-    faceFlat(transform(), unicornPosition());
-    if (Stats* stats = Player ? Player->getComponent<Stats>() : nullptr) stats->BearHit();
-    lightImpact(engine());
-    if (pickEffect) {
-        object().scene().instantiate(pickEffect, transform().position(),
-                                     engine::identityRotation());
-    }
-    if (ActivityContext* context = ActivityContext::of(*this)) context->playSound(names::Roar);
+    strikeUnicorn(*this, Player, pickEffect);
     play(names::BearAttack);
     co_await engine::wait(kStrikeSeconds);
     setDestination();
@@ -294,62 +252,25 @@ engine::Sequence BearController::striking() {
 }
 
 engine::Sequence BearController::dying() {
-    ActivityContext* found = ActivityContext::of(*this);
-    const auto context = found ? engine::handleTo(*found) : engine::Handle<ActivityContext>();
-    if (context) context->playSound(names::Falls);
-    co_await engine::wait(0.5);
-    faceFlat(transform(), unicornPosition());
-    play(names::BearDeath);
-    co_await engine::wait(1.6);
-    if (context) context->playSound(names::Sleeps);
-    co_await engine::wait(1.0);
-    fruitsHeld() = 0;
-    showFruitCount(false);
-    if (HUDScript* hud = context ? context->hud() : nullptr) {
-        setActive(hud->Crosshair, false);
-        setActive(hud->AimDot, false);
-        setActive(hud->Shoot, false);
-    }
-    if (context) {
-        context->hideHint();
-        context->stopPlayerControls();
-    }
-    co_await engine::wait(0.5);
-    if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
-    co_await engine::wait(1.0);
     BearLevelController* way = BearLevelController::instance.get();
-    if (Player && way && way->PlayerEndingPos) {
-        Player->transform().lookAt(way->PlayerEndingPos->transform().position());
-    }
-    if (RightWall) {
-        for (auto* volume : RightWall->getComponents<engine::Collider>()) volume->setEnabled(false);
-    }
-    if (CutScenesManager* cameras = CutScenesManager::instance.get(); cameras && way) {
-        cameras->SetUpCamera(way->EndingCamPos.get());
-    }
-    if (way) {
-        way->Player = Player;
-        way->DoorHandle = DoorHandle;
-        if (Player && way->PlayerPos) {
-            Player->transform().setPositionAndRotation(way->PlayerPos->transform().position(),
-                                                       Player->transform().rotation());
-        }
-        way->movetodest();
-    }
-    object().scene().destroy(object());
-}
-
-engine::SceneObject* BearController::shootingPoint() const {
-    if (!Player) return nullptr;
-    if (engine::Transform* point = Player->transform().find("ShootingPoint"))
-        return &point->object();
-    engine::SceneObject& made = Player->scene().createObject("ShootingPoint", Player.get());
-    made.transform().setLocalPosition(kShootingPoint);
-    return &made;
+    if (way) way->DoorHandle = DoorHandle;
+    Defeat plan;
+    plan.unicorn = Player;
+    plan.falls = [this] {
+        faceFlat(transform(), unicornPosition());
+        play(names::BearDeath);
+    };
+    plan.clearsUp = [] {
+        fruitsHeld() = 0;
+        showFruitCount(false);
+    };
+    plan.exitBlock = RightWall;
+    if (way) plan.way = engine::handleTo<WalkOut>(*way);
+    return defeat(*this, std::move(plan));
 }
 
 void BearController::PlayerAttack() {
-    if (dead() || fruitsHeld() <= 0 || shooting_.running()) return;
+    if (dead() || fruitsHeld() <= 0 || shot_.windingUp()) return;
     fruitsHeld() -= 1;
     const bool left = fruitsHeld() > 0;
     showFruitCount(left);
@@ -357,62 +278,7 @@ void BearController::PlayerAttack() {
         ActivityContext* context = ActivityContext::of(*this);
         if (HUDScript* hud = context ? context->hud() : nullptr) setActive(hud->Shoot, false);
     }
-    // The unicorn turns where the camera looks, and the shot leaves that way.
-    shotHeading_ = Player ? Player->transform().forward() : engine::axis::forward;
-    if (auto* camera = object().scene().findWithTag("MainCamera"); camera && Player) {
-        engine::Vec3 heading = camera->transform().forward();
-        heading.y = 0.f;
-        if (glm::length(heading) > 1e-3f) {
-            shotHeading_ = glm::normalize(heading);
-            Player->transform().setRotation(engine::lookRotation(shotHeading_));
-        }
-    }
-    shooting_ = startSequence(shot());
-}
-
-engine::Sequence BearController::shot() {
-    ActivityContext* found = ActivityContext::of(*this);
-    const auto context = found ? engine::handleTo(*found) : engine::Handle<ActivityContext>();
-    if (context) context->playAnimation(names::Shoot);
-    co_await engine::wait(kShotWindUp);
-    engine::SceneObject* point = shootingPoint();
-    if (PlayerFire && point) {
-        const engine::Vec3 from = point->transform().position();
-        const engine::Vec3 along = shotDirection(from);
-        engine::SceneObject& magic = object().scene().instantiate(
-            PlayerFire, from, engine::lookRotation(transform().position() - from));
-        if (context) context->playSound(names::Zap);
-        handOver(magic);
-        if (auto* projectile = magic.getComponentInChildren<Projectile>()) {
-            projectile->damage = kShotDamage;
-            projectile->shooter = Player;
-        }
-        if (auto* body = magic.getComponentInChildren<engine::RigidBody>()) {
-            body->addForce(along * magicForce);
-        }
-    }
-    co_await engine::wait(kAfterShot);
-}
-
-void BearController::handOver(engine::SceneObject& projectile) {
-    ActivityContext* context = ActivityContext::of(*this);
-    auto* fire = projectile.getComponentInChildren<EnemyFire>();
-    if (fire && context) fire->context = engine::handleTo(*context);
-}
-
-// Straight ahead of the unicorn, or at the bear when it stands within the aim's cone: young
-// players aim with the camera, roughly.
-engine::Vec3 BearController::shotDirection(const engine::Vec3& from) const {
-    const engine::Vec3 ahead = shotHeading_;
-    const engine::Vec3 toBear = transform().position() + engine::Vec3(0.f, kBodyHeight, 0.f) - from;
-    if (glm::length(toBear) < 1e-3f) return ahead;
-    const engine::Vec3 atBear = glm::normalize(toBear);
-    engine::Vec3 flatAhead{ahead.x, 0.f, ahead.z};
-    engine::Vec3 flatToBear{atBear.x, 0.f, atBear.z};
-    if (glm::length(flatAhead) < 1e-3f || glm::length(flatToBear) < 1e-3f) return ahead;
-    const float off = glm::degrees(std::acos(
-        std::clamp(glm::dot(glm::normalize(flatAhead), glm::normalize(flatToBear)), -1.f, 1.f)));
-    return off <= kAimConeDegrees ? atBear : ahead;
+    shot_.fire(*this, Player, PlayerFire, magicForce);
 }
 
 void BearController::showAim(bool crosshair) {

@@ -7,7 +7,8 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
-#include "game/activities/bear/FightBoss.h"
+#include "game/activities/boss/FightBoss.h"
+#include "game/activities/boss/UnicornShot.h"
 #include "game/level/HUDScript.h"
 
 #include <vector>
@@ -71,8 +72,6 @@ class BearController : public engine::Component, public PlayerAttackTarget, publ
     const engine::Template& strikeEffect() const override { return pickEffect; }
     // The bear's last hit emptied its bar: it falls at the end of that hit's reaction.
     bool falling() const { return BearHitCount >= TotalHits; }
-    // The unicorn's shooting point: ahead of its horn, so a shot never starts inside it.
-    engine::SceneObject* shootingPoint() const;
 
     void created() override;
     void activated() override;
@@ -89,8 +88,6 @@ class BearController : public engine::Component, public PlayerAttackTarget, publ
     engine::Sequence dying();
     engine::Sequence turningTo(BearStates toward);
     engine::Sequence tracking();
-    engine::Sequence aiming();
-    engine::Sequence shot();
     void touchedBy(engine::SceneObject& other);
     // One turning step toward `target`; the angle left, in degrees.
     float turnStep(const engine::Vec3& target, float seconds);
@@ -98,14 +95,10 @@ class BearController : public engine::Component, public PlayerAttackTarget, publ
     engine::Vec3 unicornPosition() const;
     void play(engine::StateName state);
     void showAim(bool crosshair);
-    void handOver(engine::SceneObject& projectile);
-    engine::Vec3 shotDirection(const engine::Vec3& from) const;
 
     engine::SequenceHandle state_;
     engine::SequenceHandle tracking_;
-    engine::SequenceHandle shooting_;
-    // Where the unicorn faced when it took its shot.
-    engine::Vec3 shotHeading_{0.f, 0.f, 1.f};
+    UnicornShot shot_;
 };
 
 }  // namespace starmane

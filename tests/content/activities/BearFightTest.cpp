@@ -4,7 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/activities/bear/BearController.h"
 #include "game/activities/bear/BearLevelController.h"
-#include "game/activities/bear/EnemyFire.h"
+#include "game/activities/boss/EnemyFire.h"
 #include "game/activities/bear/MagicFruitManager.h"
 #include "game/activities/collect/ItemsCollector.h"
 #include "game/level/GameManagerScript.h"

@@ -1,33 +1,47 @@
-#include "game/activities/bear/BearLevelController.h"
+#include "game/activities/boss/WalkOut.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"
-#include "game/activities/bear/BearNames.h"
+#include "game/activities/boss/BossFight.h"
+#include "game/activities/boss/BossNames.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/level/CutScenesManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace starmane {
 namespace {
 
-namespace names = bear_names;
+namespace names = boss_names;
 
 constexpr float kWalkRate = 0.3f;
 constexpr float kArrived = 1.f;
 
 }  // namespace
 
-void BearLevelController::created() {
-    instance.replace(*this);
+void WalkOut::takeOver(engine::Handle<engine::SceneObject> unicorn,
+                       const engine::Handle<engine::SceneObject>& exitBlock) {
+    Player = std::move(unicorn);
+    if (Player && PlayerPos) Player->transform().setPosition(PlayerPos->transform().position());
+    if (Player && PlayerEndingPos)
+        faceFlat(Player->transform(), PlayerEndingPos->transform().position());
+    if (exitBlock) {
+        for (auto* volume : exitBlock->getComponents<engine::Collider>()) volume->setEnabled(false);
+    }
+    if (CutScenesManager* cameras = CutScenesManager::instance.get()) {
+        cameras->SetUpCamera(EndingCamPos.get());
+    }
+    movetodest();
 }
 
-void BearLevelController::movetodest() {
+void WalkOut::movetodest() {
     startSequence(moveit());
 }
 
-engine::Sequence BearLevelController::moveit() {
+engine::Sequence WalkOut::moveit() {
     if (Player && PlayerPos) {
         Player->transform().setPosition(PlayerPos->transform().position());
         if (auto* body = Player->getComponent<engine::RigidBody>()) {
@@ -46,14 +60,14 @@ engine::Sequence BearLevelController::moveit() {
     co_await engine::wait(1.5);
 }
 
-void BearLevelController::frame() {
+void WalkOut::frame() {
     if (!Move || !Player || !PlayerEndingPos) return;
     engine::Transform& walker = Player->transform();
     const engine::Vec3 at = walker.position();
     const engine::Vec3 end = PlayerEndingPos->transform().position();
     // In the horizontal plane: the way out may lie higher or lower than the arena.
     const engine::Vec3 target{end.x, at.y, end.z};
-    if (glm::length(target - at) > 1e-3f) walker.lookAt(target);
+    faceFlat(walker, end);
     ActivityContext* context = ActivityContext::of(*this);
     if (context) context->playAnimation(names::IdleWalk);
     walker.setPosition(
@@ -64,7 +78,7 @@ void BearLevelController::frame() {
     startSequence(actEnd());
 }
 
-engine::Sequence BearLevelController::actEnd() {
+engine::Sequence WalkOut::actEnd() {
     ActivityContext* found = ActivityContext::of(*this);
     const auto context = found ? engine::handleTo(*found) : engine::Handle<ActivityContext>();
     if (!context || finished_) co_return;

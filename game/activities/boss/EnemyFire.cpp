@@ -1,8 +1,8 @@
-#include "game/activities/bear/EnemyFire.h"
+#include "game/activities/boss/EnemyFire.h"
 
 #include "engine/core/Scene.h"
-#include "game/activities/bear/BearNames.h"
-#include "game/activities/bear/FightBoss.h"
+#include "game/activities/boss/BossNames.h"
+#include "game/activities/boss/FightBoss.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/state/UniversalHealthManger.h"
 #include "game/unicorn/Projectile.h"
@@ -14,7 +14,7 @@
 namespace starmane {
 namespace {
 
-namespace names = bear_names;
+namespace names = boss_names;
 
 constexpr double kEmissionSeconds = 1.5;
 
