@@ -27,24 +27,34 @@ const engine::AnimatorController& unicornController() {
     return *controller;
 }
 
-bool hasParameter(std::string_view name) {
-    const auto& parameters = unicornController().parameters();
+bool hasParameter(const engine::AnimatorController& controller, std::string_view name) {
+    const auto& parameters = controller.parameters();
     return std::any_of(parameters.begin(), parameters.end(),
                        [name](const auto& parameter) { return parameter.name == name; });
 }
 
 using Animators = std::map<std::string, std::shared_ptr<const engine::AnimatorController>>;
 
+// The animator a state or parameter is declared of: the unicorn's, or one of the kind's own
+// creatures; null when the kind has no animator of that name.
+const engine::AnimatorController* animatorOf(const engine::ContentName& name,
+                                             const Animators& animators) {
+    if (name.animator.empty()) return &unicornController();
+    auto own = animators.find(name.animator);
+    return own != animators.end() ? own->second.get() : nullptr;
+}
+
 bool exists(engine::Engine& engine, const engine::ContentName& name, const Animators& animators) {
     using engine::ContentKind;
     switch (name.kind) {
         case ContentKind::AnimatorState: {
-            if (name.animator.empty()) return unicornController().stateIndex(name.name) >= 0;
-            auto own = animators.find(name.animator);
-            return own != animators.end() && own->second && own->second->stateIndex(name.name) >= 0;
+            const engine::AnimatorController* animator = animatorOf(name, animators);
+            return animator && animator->stateIndex(name.name) >= 0;
         }
-        case ContentKind::AnimatorParameter:
-            return hasParameter(name.name);
+        case ContentKind::AnimatorParameter: {
+            const engine::AnimatorController* animator = animatorOf(name, animators);
+            return animator && hasParameter(*animator, name.name);
+        }
         case ContentKind::Template:
             return engine.templates().has(name.name);
         case ContentKind::Sound:

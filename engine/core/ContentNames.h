@@ -58,11 +58,11 @@ struct ContentNames {
         names.push_back(std::move(name));
         return *this;
     }
-    // A state of another animator than the unicorn's (a bear's, a spider's).
-    template <class... States>
-    ContentNames& addStatesOf(std::string_view animator, States... states) {
-        (names.push_back(
-             {ContentKind::AnimatorState, std::string(states.name), std::string(animator)}),
+    // States or parameters of another animator than the unicorn's (a bear's states, a
+    // spider's triggers).
+    template <class... Names>
+    ContentNames& addOf(std::string_view animator, Names... more) {
+        (names.push_back({more.declared().kind, std::string(more.name), std::string(animator)}),
          ...);
         return *this;
     }

@@ -159,31 +159,44 @@ void WalkAutoplay::releaseJump(engine::Scene& scene) {
 }
 
 void WalkAutoplay::hold(engine::Scene& scene, Vec2 push) {
-    engine::ui::Joystick* stick = moveStick(scene);
-    if (!stick) return;
-    std::string path = engine::ui::pathOf(stick->object());
-    if (path != stickPath_) releaseStick(scene);
-    stickPath_ = std::move(path);
-    const engine::ui::TapResult held = engine::ui::holdJoystick(scene, stickPath_, push);
-    if (!held) trouble_ = stickPath_ + ": " + held.reason;
+    if (!stick_.hold(scene, push)) trouble_ = stick_.trouble();
 }
 
 void WalkAutoplay::stop(engine::Scene& scene) {
     releaseJump(scene);
-    releaseStick(scene);
+    stick_.release(scene);
     corners_.clear();
     attempts_ = 0;
     sidestep_ = 0.f;
 }
 
-void WalkAutoplay::releaseStick(engine::Scene& scene) {
-    if (stickPath_.empty()) return;
-    // A stick that went with its scene still has its finger down in the UI.
-    if (!engine::ui::releaseJoystick(scene, stickPath_)) {
-        if (auto* ui = engine::ui::UiSystem::of(scene.engine()))
-            ui->pointerCancel(ui->scriptedPointer(stickPath_));
+bool StickHold::hold(engine::Scene& scene, Vec2 push) {
+    engine::ui::Joystick* stick = moveStick(scene);
+    if (!stick) {
+        trouble_ = "the move stick is not shown";
+        return false;
     }
-    stickPath_.clear();
+    std::string path = engine::ui::pathOf(stick->object());
+    if (path != path_) release(scene);
+    path_ = std::move(path);
+    const engine::ui::TapResult held = engine::ui::holdJoystick(scene, path_, push);
+    if (!held) trouble_ = path_ + ": " + held.reason;
+    return static_cast<bool>(held);
+}
+
+void StickHold::release(engine::Scene& scene) {
+    if (path_.empty()) return;
+    // A stick that went with its scene still has its finger down in the UI.
+    if (!engine::ui::releaseJoystick(scene, path_)) {
+        if (auto* ui = engine::ui::UiSystem::of(scene.engine()))
+            ui->pointerCancel(ui->scriptedPointer(path_));
+    }
+    path_.clear();
+}
+
+Vec3 stickForward(const engine::Scene& scene) {
+    const engine::ThirdPersonCharacter* character = walker(scene);
+    return character ? cameraForward(scene, *character) : engine::axis::forward;
 }
 
 StrategyPointer walkAutoplay() {

@@ -13,6 +13,23 @@ class SceneObject;
 
 namespace starmane::autoplay {
 
+// The on-screen move stick as the bot holds it: one push (x right, y forward) at a time, let go
+// when done.
+class StickHold {
+  public:
+    // Holds the shown stick at `push`; false (saying why in trouble()) when it cannot.
+    bool hold(engine::Scene& scene, engine::Vec2 push);
+    void release(engine::Scene& scene);
+    const std::string& trouble() const { return trouble_; }
+
+  private:
+    std::string path_;
+    std::string trouble_;
+};
+
+// "Forward" as the player's unicorn reads a push of the stick: its camera's, flat or not.
+engine::Vec3 stickForward(const engine::Scene& scene);
+
 // Where a walk goes now, or null when it has nowhere to go.
 using DestinationFinder = std::function<engine::SceneObject*(engine::Scene&)>;
 
@@ -42,11 +59,10 @@ class WalkAutoplay : public AutoplayStrategy {
                          engine::Vec2 push);
     void hold(engine::Scene& scene, engine::Vec2 push);
     void releaseJump(engine::Scene& scene);
-    void releaseStick(engine::Scene& scene);
 
     std::string name_;
     DestinationFinder destination_;
-    std::string stickPath_;  // the joystick held, by path
+    StickHold stick_;
     std::vector<engine::Vec3> corners_;
     std::size_t corner_ = 0;
     float sincePlan_ = 1e6f;

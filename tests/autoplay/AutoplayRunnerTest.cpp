@@ -74,14 +74,15 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
         int act;
         const char* lastStrategy;
     };
-    // A walk, the charge, the trampoline, a duel, the snake duel and the bear.
+    // A walk, the charge, the trampoline, a duel, the snake duel, the bear and the spider.
     const auto [walkEpisode, walkAct] = starmane::testing::aWalkAct();
     const Case cases[] = {{walkEpisode, walkAct, "walk"},
                           {0, 2, "gauge"},
                           {0, 4, "gauge"},
                           {0, 1, "duel"},
                           {1, 9, "duel"},
-                          {0, 9, "bear"}};
+                          {0, 9, "bear"},
+                          {3, 9, "spider"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
         ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
@@ -123,6 +124,27 @@ TEST_F(AutoplayRunnerTest, ChaseActsAreWonByTheirOwnStrategy) {
                                  {3, 1, "journey"},
                                  {1, 3, "surf"},
                                  {3, 3, "surf"}});
+}
+
+// The boss fights are real-time: whatever the seed, each is won by its own strategy.
+TEST_F(AutoplayRunnerTest, TheBossFightsAreWonByTheirStrategyForEverySeed) {
+    struct Case {
+        int episode, act;
+        const char* strategy;
+    };
+    for (const Case c : {Case{0, 9, "bear"}, Case{3, 9, "spider"}}) {
+        for (const int seed : {3, 11, 42}) {
+            SCOPED_TRACE(::testing::Message() << c.strategy << ", seed " << seed);
+            ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
+                          " --act " + std::to_string(c.act) + " --seed " + std::to_string(seed) +
+                          " --autoplay --autoplay-acts 1"),
+                      0);
+            const auto json = readReport();
+            EXPECT_EQ(json["acts_won"],
+                      nlohmann::json::array({{{"episode", c.episode}, {"act", c.act}}}));
+            EXPECT_EQ(json["autoplay"]["acts"][0]["strategies"].back(), c.strategy);
+        }
+    }
 }
 
 TEST_F(AutoplayRunnerTest, ARunThatEndsShortOfItsActsOrWithoutTheBotFails) {

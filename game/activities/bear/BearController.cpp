@@ -115,29 +115,29 @@ void BearController::ChangeState(BearStates NewState) {
 }
 
 void BearController::enter(BearStates NewState) {
-    stopSequence(state_);
+    state_.stop(*this);
     // A hit or a strike ends the aim: the bear stops tracking the unicorn.
     Rotated = false;
     state = NewState;
     switch (NewState) {
         case BearStates::Moving:
-            state_ = startSequence(moving());
+            state_.start(*this, moving());
             break;
         case BearStates::Attacking:
-            state_ = startSequence(attacking());
+            state_.start(*this, attacking());
             break;
         case BearStates::GetHit:
-            state_ = startSequence(gettingHit());
+            state_.start(*this, gettingHit());
             break;
         case BearStates::hitting:
-            state_ = startSequence(striking());
+            state_.start(*this, striking());
             break;
         case BearStates::Dead:
-            state_ = startSequence(dying());
+            state_.start(*this, dying());
             break;
         case BearStates::RotateToPlayer:
         case BearStates::RotateToDestination:
-            state_ = startSequence(turningTo(NewState));
+            state_.start(*this, turningTo(NewState));
             break;
         case BearStates::Stand:
         case BearStates::off:

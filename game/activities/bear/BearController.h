@@ -7,6 +7,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
+#include "game/activities/boss/BossFight.h"
 #include "game/activities/boss/FightBoss.h"
 #include "game/activities/boss/UnicornShot.h"
 #include "game/level/HUDScript.h"
@@ -96,7 +97,7 @@ class BearController : public engine::Component, public PlayerAttackTarget, publ
     void play(engine::StateName state);
     void showAim(bool crosshair);
 
-    engine::SequenceHandle state_;
+    StateSequence state_;
     engine::SequenceHandle tracking_;
     UnicornShot shot_;
 };

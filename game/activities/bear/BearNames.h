@@ -18,7 +18,7 @@ inline constexpr engine::TermName Hint{"BearHint"};
 
 inline engine::ContentNames declare() {
     engine::ContentNames names{std::string(Kind), {}};
-    names.addStatesOf(BearAnimator, BearWalk, BearAttack, BearHit, BearDeath).add(Hurt, Hint);
+    names.addOf(BearAnimator, BearWalk, BearAttack, BearHit, BearDeath).add(Hurt, Hint);
     return boss_names::addFightNames(names);
 }
 

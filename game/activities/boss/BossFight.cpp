@@ -30,6 +30,17 @@ void hide(const engine::Handle<engine::SceneObject>& object) {
 
 }  // namespace
 
+void StateSequence::start(engine::Component& owner, engine::Sequence sequence) {
+    owner.stopSequence(running_);
+    const unsigned start = ++starts_;
+    engine::SequenceHandle started = owner.startSequence(std::move(sequence));
+    if (start == starts_) running_ = std::move(started);
+}
+
+void StateSequence::stop(engine::Component& owner) {
+    owner.stopSequence(running_);
+}
+
 void lightImpact(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Light);
 }

@@ -19,6 +19,19 @@ namespace starmane {
 
 class WalkOut;
 
+// The sequence of a boss's current state. Starting one stops the last; a state that moves on
+// within its own start (already where it was to go) leaves the sequence of the state it moved
+// to, which the next change must stop.
+class StateSequence {
+  public:
+    void start(engine::Component& owner, engine::Sequence sequence);
+    void stop(engine::Component& owner);
+
+  private:
+    engine::SequenceHandle running_;
+    unsigned starts_ = 0;
+};
+
 void lightImpact(engine::Engine& engine);
 // Looks at a point at its own height, so it stays upright.
 void faceFlat(engine::Transform& turned, const engine::Vec3& target);

@@ -63,17 +63,20 @@ TEST_F(ContentCheckTest, AMissingNameIsAnErrorNamingItsUserKindAndName) {
     }
 }
 
-TEST_F(ContentCheckTest, AKindsOwnAnimatorIsWhereItsCreaturesStatesAreLookedFor) {
+TEST_F(ContentCheckTest, AKindsOwnAnimatorIsWhereItsCreaturesStatesAndTriggersAreLookedFor) {
     auto moves = std::make_shared<engine::AnimatorController>();
     moves->addState("Sway");
+    moves->addParameter("Flap", engine::ParameterType::Trigger);
     ActivityKind kind;
     kind.names.user = "fixture kind";
-    kind.names.addStatesOf("owl", engine::StateName("Sway"), engine::StateName("Hoot"));
-    kind.names.addStatesOf("bat", engine::StateName("Sway"));
+    kind.names.addOf("owl", engine::StateName("Sway"), engine::StateName("Hoot"));
+    kind.names.addOf("owl", engine::ParameterName("Flap"), engine::ParameterName("Blink"));
+    kind.names.addOf("bat", engine::StateName("Sway"));
     kind.animators["owl"] = moves;
     EXPECT_EQ(
         content::checkKind(engine(), kind),
         (std::vector<std::string>{"fixture kind: no animator state of the owl named \"Hoot\"",
+                                  "fixture kind: no animator parameter of the owl named \"Blink\"",
                                   "fixture kind: no animator state of the bat named \"Sway\""}));
 }
 
@@ -152,6 +155,12 @@ TEST_F(ActTableFixture, BrokenActsAreClearErrors) {
              t["acts"][3]["gift"] = {{"number", 1}, {"item", "Wings"}};
          },
          "missing \"at\" in \"gift\""},
+        {"a spider with hits that are no number",
+         [](auto& t) { t["acts"][39]["parameters"]["TotalHits"] = "eight"; },
+         "act (3, 9): TotalHits must be at least 1"},
+        {"a spider no child could beat",
+         [](auto& t) { t["acts"][39]["parameters"]["TotalHits"] = 1e9; },
+         "act (3, 9): TotalHits must be at most 999"},
         {"missing term", [](auto& t) { t["acts"][9]["story"][1] = "StoryLineNowhere"; },
          "act (0, 9): no term named \"StoryLineNowhere\""},
     };
