@@ -13,19 +13,7 @@ constexpr double kBlastSeconds = 2.0;
 const engine::Color kMagicColor{1.f, 0.45f, 0.85f, 1.f};
 
 void buildSparks(engine::SceneObject& root) {
-    auto& sparks = root.addComponent<engine::ParticleSystem>();
-    sparks.looping = false;
-    sparks.duration = 1.f;
-    sparks.emissionRate = 0.f;
-    sparks.bursts = {{0.f, 28}};
-    sparks.shape = engine::EmitterShape::Sphere;
-    sparks.shapeRadius = 0.3f;
-    sparks.startSpeed = {2.f, 6.f};
-    sparks.startLifetime = {0.3f, 0.8f};
-    sparks.startSize = {0.15f, 0.3f};
-    sparks.startColor = kMagicColor;
-    sparks.sizeOverLife = {1.f, 0.f};
-    sparks.drag = 2.f;
+    sparkBurst(root, kMagicColor, 28);
 }
 
 void buildMagicShot(engine::SceneObject& root) {
@@ -43,6 +31,22 @@ void buildMagicShot(engine::SceneObject& root) {
 }
 
 }  // namespace
+
+void sparkBurst(engine::SceneObject& root, const engine::Color& color, int count) {
+    auto& sparks = root.addComponent<engine::ParticleSystem>();
+    sparks.looping = false;
+    sparks.duration = 1.f;
+    sparks.emissionRate = 0.f;
+    sparks.bursts = {{0.f, count}};
+    sparks.shape = engine::EmitterShape::Sphere;
+    sparks.shapeRadius = 0.3f;
+    sparks.startSpeed = {2.f, 6.f};
+    sparks.startLifetime = {0.3f, 0.8f};
+    sparks.startSize = {0.15f, 0.35f};
+    sparks.startColor = color;
+    sparks.sizeOverLife = {1.f, 0.f};
+    sparks.drag = 2.f;
+}
 
 void Projectile::Blast() const {
     if (!blast) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
@@ -23,6 +24,9 @@ class Projectile : public engine::Component {
 
     void started() override;
 };
+
+// A burst of sparks of one colour on `root`, the look of a shot landing.
+void sparkBurst(engine::SceneObject& root, const engine::Color& color, int count);
 
 // The unicorn's magic: a glowing ball on a weightless body that bursts into sparks where it
 // lands.

@@ -1,5 +1,6 @@
 #include "content/activities/bear/BearModel.h"
 
+#include "content/activities/boss/CreatureClips.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,7 @@ namespace starmane::content {
 namespace {
 
 namespace render = engine::render;
+using boss::wave;
 using engine::AnimatedProperty;
 using engine::AnimationClip;
 using engine::SceneObject;
@@ -48,21 +50,6 @@ void keyPose(AnimationClip& clip, float time, const BearPose& pose) {
         clip.key(std::string("Body/") + kLegs[i], AnimatedProperty::Rotation, time,
                  {pose.legs[i], 0.f, 0.f});
     }
-}
-
-template <class PoseAt>
-std::shared_ptr<const AnimationClip> clipOf(const char* name, float seconds, bool loop, int keys,
-                                            PoseAt at) {
-    auto clip = std::make_shared<AnimationClip>(name, seconds, loop);
-    for (int i = 0; i <= keys; ++i) {
-        const float phase = static_cast<float>(i) / static_cast<float>(keys);
-        keyPose(*clip, phase * seconds, at(loop && i == keys ? 0.f : phase));
-    }
-    return clip;
-}
-
-float wave(float phase, float cycles = 1.f) {
-    return std::sin(6.2831853f * phase * cycles);
 }
 
 }  // namespace
@@ -102,7 +89,8 @@ std::shared_ptr<const engine::AnimatorController> bearMoves() {
     namespace names = bear_names;
     auto moves = std::make_shared<engine::AnimatorController>();
     moves->addState(
-        std::string(names::BearWalk.name), clipOf("BearWalk", 0.9f, true, 16, [](float p) {
+        std::string(names::BearWalk.name),
+        boss::sampledClip("BearWalk", 0.9f, true, 16, keyPose, [](float p) {
             BearPose pose;
             pose.lift = 0.05f * std::abs(wave(p));
             pose.roll = 4.f * wave(p);
@@ -110,7 +98,7 @@ std::shared_ptr<const engine::AnimatorController> bearMoves() {
             return pose;
         }));
     moves->addState(std::string(names::BearAttack.name),
-                    clipOf("BearAttack", 1.f, false, 20, [](float p) {
+                    boss::sampledClip("BearAttack", 1.f, false, 20, keyPose, [](float p) {
                         BearPose pose;
                         const float rear = std::sin(3.14159f * std::min(1.f, p * 1.6f));
                         pose.lift = 0.35f * rear;
@@ -120,7 +108,7 @@ std::shared_ptr<const engine::AnimatorController> bearMoves() {
                         return pose;
                     }));
     moves->addState(std::string(names::BearHit.name),
-                    clipOf("BearHit", 0.8f, false, 12, [](float p) {
+                    boss::sampledClip("BearHit", 0.8f, false, 12, keyPose, [](float p) {
                         BearPose pose;
                         const float flinch = std::sin(3.14159f * p);
                         pose.lean = 15.f * flinch;
@@ -130,7 +118,7 @@ std::shared_ptr<const engine::AnimatorController> bearMoves() {
                     }));
     // For young players: the bear tumbles onto its side and falls asleep.
     moves->addState(std::string(names::BearDeath.name),
-                    clipOf("BearSleep", 1.6f, false, 16, [](float p) {
+                    boss::sampledClip("BearSleep", 1.6f, false, 16, keyPose, [](float p) {
                         BearPose pose;
                         const float down = std::min(1.f, p * 1.5f);
                         pose.lift = -0.45f * down;

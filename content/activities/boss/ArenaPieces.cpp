@@ -4,7 +4,6 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/models/Pieces.h"
@@ -111,19 +110,7 @@ void buildWayOut(SceneObject& arena, WalkOut& way, float radius, const GroundAt&
 }
 
 void burst(SceneObject& root, engine::Color color, int count) {
-    auto& sparks = root.addComponent<engine::ParticleSystem>();
-    sparks.looping = false;
-    sparks.duration = 1.f;
-    sparks.emissionRate = 0.f;
-    sparks.bursts = {{0.f, count}};
-    sparks.shape = engine::EmitterShape::Sphere;
-    sparks.shapeRadius = 0.3f;
-    sparks.startSpeed = {2.f, 6.f};
-    sparks.startLifetime = {0.3f, 0.8f};
-    sparks.startSize = {0.15f, 0.35f};
-    sparks.startColor = color;
-    sparks.sizeOverLife = {1.f, 0.f};
-    sparks.drag = 2.f;
+    sparkBurst(root, color, count);
     root.scene().destroy(root, 2.0);
 }
 

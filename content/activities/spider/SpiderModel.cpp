@@ -1,5 +1,6 @@
 #include "content/activities/spider/SpiderModel.h"
 
+#include "content/activities/boss/CreatureClips.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -14,6 +15,7 @@ namespace starmane::content {
 namespace {
 
 namespace render = engine::render;
+using boss::wave;
 using engine::AnimatedProperty;
 using engine::AnimationClip;
 using engine::SceneObject;
@@ -122,21 +124,6 @@ void keyPose(AnimationClip& clip, float time, const SpiderPose& pose) {
         clip.key("Body/Legs/" + legName(i), AnimatedProperty::Rotation, time,
                  {0.f, -kLegAngles[at] + pose.swing[at], pose.raise[at]});
     }
-}
-
-template <class PoseAt>
-std::shared_ptr<const AnimationClip> clipOf(const char* name, float seconds, bool loop, int keys,
-                                            PoseAt at) {
-    auto clip = std::make_shared<AnimationClip>(name, seconds, loop);
-    for (int i = 0; i <= keys; ++i) {
-        const float phase = static_cast<float>(i) / static_cast<float>(keys);
-        keyPose(*clip, phase * seconds, at(loop && i == keys ? 0.f : phase));
-    }
-    return clip;
-}
-
-float wave(float phase, float cycles = 1.f) {
-    return std::sin(6.2831853f * phase * cycles);
 }
 
 float bump(float phase) {
@@ -256,13 +243,17 @@ std::shared_ptr<const engine::AnimatorController> spiderMoves() {
     namespace names = spider_names;
     auto moves = std::make_shared<engine::AnimatorController>();
     // The first state is where it rests; the spits, flinches and strikes go back to it.
-    moves->addState("SpiderIdle", clipOf("SpiderIdle", 2.f, true, 16, resting));
-    moves->addState("SpiderCrawl", clipOf("SpiderCrawl", 0.6f, true, 16, crawl));
-    moves->addState("SpiderRush", clipOf("SpiderRush", 0.3f, true, 12, rush));
-    moves->addState("SpiderSpit", clipOf("SpiderSpit", 1.f, false, 20, spit));
-    moves->addState("SpiderFlinch", clipOf("SpiderFlinch", 0.8f, false, 16, flinch));
-    moves->addState("SpiderStrike", clipOf("SpiderStrike", 0.5f, false, 16, strike));
-    moves->addState("SpiderCurl", clipOf("SpiderCurl", 1.6f, false, 40, curlAndScuttle));
+    const auto add = [&moves](const char* name, float seconds, bool loop, int keys,
+                              SpiderPose (*at)(float)) {
+        moves->addState(name, boss::sampledClip(name, seconds, loop, keys, keyPose, at));
+    };
+    add("SpiderIdle", 2.f, true, 16, resting);
+    add("SpiderCrawl", 0.6f, true, 16, crawl);
+    add("SpiderRush", 0.3f, true, 12, rush);
+    add("SpiderSpit", 1.f, false, 20, spit);
+    add("SpiderFlinch", 0.8f, false, 16, flinch);
+    add("SpiderStrike", 0.5f, false, 16, strike);
+    add("SpiderCurl", 1.6f, false, 40, curlAndScuttle);
     engine::AnimatorTransition backToRest;
     backToRest.to = "SpiderIdle";
     backToRest.hasExitTime = true;
