@@ -89,23 +89,30 @@ void SpiderController::created() {
 }
 
 void SpiderController::started() {
-    ActivityContext* context = ActivityContext::of(*this);
-    if (context) {
+    if (const ActivityContext* context = ActivityContext::of(*this)) {
         if (engine::SceneObject* unicorn = context->unicorn()) Player = unicorn->handle();
-        context->begin();
-        context->showHint(context->term(names::Hint));
     }
     SpiderHitCount = 0;
     ProjectileFireCount = 0;
-    if (HUDScript* hud = context ? context->hud() : nullptr) {
+}
+
+void SpiderController::LevelTrigger() {
+    beginFight();
+    ChangeState(SpiderStates::Moving);
+}
+
+// The fight's controls come with the spider's waking: a shot from outside the den would send
+// her rushing through its walls.
+void SpiderController::beginFight() {
+    ActivityContext* context = ActivityContext::of(*this);
+    if (!context || context->begun()) return;
+    context->begin();
+    context->showHint(context->term(names::Hint));
+    if (HUDScript* hud = context->hud()) {
         setActive(hud->Crosshair, true);
         setActive(hud->Shoot, true);
         setActive(hud->Jump, false);
     }
-}
-
-void SpiderController::LevelTrigger() {
-    ChangeState(SpiderStates::Moving);
 }
 
 void SpiderController::setDestination() {

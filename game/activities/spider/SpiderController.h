@@ -66,7 +66,7 @@ class SpiderController : public engine::Component, public PlayerAttackTarget, pu
     engine::Handle<engine::SceneObject> Player;
 
     void ChangeState(SpiderStates NewState);
-    // The unicorn came into the den.
+    // The unicorn came into the den: the fight begins.
     void LevelTrigger();
     void PlayerAttack() override;
     // The bear's shots come first when both are about.
@@ -93,6 +93,7 @@ class SpiderController : public engine::Component, public PlayerAttackTarget, pu
     void triggerEnter(engine::SceneObject& other) override;
 
   private:
+    void beginFight();
     void enter(SpiderStates NewState);
     engine::Sequence crawling();
     engine::Sequence volley();

@@ -4,9 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "game/activities/boss/EnemyFire.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/activities/spider/SpiderBossLevelManager.h"
 #include "game/activities/spider/SpiderController.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
 #include "tests/support/GamePlayTest.h"
 
@@ -69,6 +71,8 @@ TEST_F(SpiderFightTest, WalkingInWakesTheSpiderOnceAndShutsTheWayIn) {
     EXPECT_EQ(spider()->state, SpiderStates::off) << "asleep until the unicorn comes in";
     auto* boundary = den().EntryBoundary->getComponent<engine::BoxCollider>();
     EXPECT_FALSE(boundary->enabled()) << "the way in is open";
+    const ActivityContext& fight = *ActivityContext::of(*spider());
+    EXPECT_FALSE(hub->HUD->Shoot->activeSelf()) << "no shot at her from outside";
     SpiderLevelTrigger* trigger = scene().findComponent<SpiderLevelTrigger>();
     ASSERT_NE(trigger, nullptr);
     trigger->triggerEnter(unicorn());
@@ -76,6 +80,8 @@ TEST_F(SpiderFightTest, WalkingInWakesTheSpiderOnceAndShutsTheWayIn) {
     EXPECT_EQ(spider()->state, SpiderStates::Moving);
     EXPECT_EQ(spider()->PreviousState, SpiderStates::off) << "woken once";
     EXPECT_TRUE(boundary->enabled()) << "the way in shuts behind the unicorn";
+    EXPECT_TRUE(hub->HUD->Shoot->activeSelf());
+    EXPECT_TRUE(fight.hudPart("SpiderHealth")->activeSelf()) << "her bar shows";
     step();
     EXPECT_EQ(scene().findComponent<SpiderLevelTrigger>(), nullptr);
 }
