@@ -4,11 +4,13 @@
 #include "engine/physics/RigidBody.h"
 #include "game/activities/boss/BossAutoplay.h"
 #include "game/activities/boss/EnemyFire.h"
+#include "game/activities/collect/GetShield.h"
 #include "game/activities/spider/SpiderBossLevelManager.h"
 #include "game/activities/spider/SpiderController.h"
 #include "game/level/WalkAutoplay.h"
 
 #include <optional>
+#include <string>
 
 namespace starmane::autoplay {
 namespace {
@@ -20,6 +22,8 @@ constexpr float kWebMiss = 2.5f;
 constexpr float kWebSeen = 18.f;
 // Nearer than this to the spider, it might run into it.
 constexpr float kKeepAway = 6.f;
+// A shield this near is worth the walk.
+constexpr float kShieldNear = 12.f;
 
 Vec3 flat(Vec3 v) {
     v.y = 0.f;
@@ -39,6 +43,23 @@ engine::SceneObject* denEntrance(engine::Scene& scene) {
             return &entrance->object();
     }
     return nullptr;
+}
+
+// The nearest shield lying near the unicorn, while the spider fights.
+engine::SceneObject* nearShield(engine::Scene& scene) {
+    const engine::SceneObject* unicorn = scene.findWithTag("Player");
+    if (!liveSpider() || !unicorn) return nullptr;
+    engine::SceneObject* nearest = nullptr;
+    float best = kShieldNear;
+    for (GetShield* shield : scene.findComponents<GetShield>()) {
+        if (shield->taken() || shield->object().destroyPending()) continue;
+        const float distance =
+            glm::length(flat(shield->transform().position() - unicorn->transform().position()));
+        if (distance >= best) continue;
+        best = distance;
+        nearest = &shield->object();
+    }
+    return nearest;
 }
 
 // Away from the nearest web on its way to `at`: across its flight, on the side `at` is already.
@@ -79,7 +100,7 @@ class SpiderAutoplay : public AutoplayStrategy {
             return;
         }
         walkIn_.stop(scene);
-        move(scene, *spider);
+        move(scene, *spider, seconds);
         const UnicornShot& shot = spider->shot();
         aim_.aimAndShoot(scene, spider->transform().position(),
                          !shot.windingUp() && !shot.inFlight());
@@ -87,6 +108,7 @@ class SpiderAutoplay : public AutoplayStrategy {
 
     void stop(engine::Scene& scene) override {
         walkIn_.stop(scene);
+        fetch_.stop(scene);
         stick_.release(scene);
     }
 
@@ -97,14 +119,17 @@ class SpiderAutoplay : public AutoplayStrategy {
         return hits * 100.0 + walkIn_.progress(scene);
     }
     std::string trouble() const override {
-        if (!aim_.trouble().empty()) return aim_.trouble();
-        return stick_.trouble().empty() ? walkIn_.trouble() : stick_.trouble();
+        for (const std::string& said :
+             {aim_.trouble(), stick_.trouble(), fetch_.trouble(), walkIn_.trouble()}) {
+            if (!said.empty()) return said;
+        }
+        return {};
     }
 
   private:
-    // Steps aside from webs, runs from a rush and keeps clear of the spider; else stands and
-    // aims.
-    void move(engine::Scene& scene, const SpiderController& spider) {
+    // Steps aside from webs, runs from a rush and keeps clear of the spider; else takes a
+    // shield lying near, or stands and aims.
+    void move(engine::Scene& scene, const SpiderController& spider, float seconds) {
         const engine::SceneObject* unicorn = scene.findWithTag("Player");
         if (!unicorn) return;
         const Vec3 at = unicorn->transform().position();
@@ -115,14 +140,21 @@ class SpiderAutoplay : public AutoplayStrategy {
             glm::length(fromSpider) > 1e-3f) {
             way = glm::normalize(fromSpider);
         }
-        if (!way) {
-            stick_.release(scene);
+        if (way) {
+            fetch_.stop(scene);
+            stick_.hold(scene, WalkAutoplay::stickFor(*way, stickForward(scene)));
             return;
         }
-        stick_.hold(scene, WalkAutoplay::stickFor(*way, stickForward(scene)));
+        stick_.release(scene);
+        if (fetch_.applies(scene)) {
+            fetch_.act(scene, seconds);
+        } else {
+            fetch_.stop(scene);
+        }
     }
 
     WalkAutoplay walkIn_{"spider: walk into the den", denEntrance};
+    WalkAutoplay fetch_{"spider: take a shield", nearShield};
     StickHold stick_;
     BossAim aim_;
 };
