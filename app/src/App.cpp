@@ -6,6 +6,7 @@
 #include "app/src/ScriptPlayer.h"
 #include "app/src/SideActivityLaunch.h"
 #include "content/Content.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/stress/StressScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -271,6 +272,11 @@ int run(int argc, char** argv) {
     const SideActivityRecorder sideActivities;
 
     if (auto error = content::registerContent(engine)) return fail(*error);
+    if (!options.actKind.empty()) {
+        if (auto error = content::playEveryActAs(engine, options.actKind)) {
+            return fail(*error, kBadFlags);
+        }
+    }
     // After the content: the activity kinds bring their strategies.
     std::unique_ptr<autoplay::Autoplayer> bot;
     if (options.autoplay) {

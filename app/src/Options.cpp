@@ -116,6 +116,9 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(within({0, 3}));
     cli.add_option("--act", options.act, "Store this act (0-9) as the one to play")
         ->check(within({0, 9}));
+    cli.add_option("--act-kind", options.actKind,
+                   "Every act plays this activity kind instead of its own (walk: the act frame "
+                   "alone, the unicorn walks to the act's star)");
     cli.add_option("--side-activity", options.sideActivity,
                    "Once the menu is up, play this side activity (Gems_BonusLevel, "
                    "Run_BonusLevel, Watering_BathLevel, Hurdle_BonusLevel or OFF)")

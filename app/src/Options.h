@@ -22,6 +22,8 @@ struct Options {
     // Stored as the episode and act to play before the start scene loads.
     std::optional<int> episode;
     std::optional<int> act;
+    // Every act plays this activity kind instead of its own (checked once the kinds are known).
+    std::string actKind;
     // Once the menu is up, "GamePlay" starts in side-activity mode with this choice.
     std::string sideActivity;
     // The "Stress" scene's load.

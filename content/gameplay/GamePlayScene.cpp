@@ -28,6 +28,11 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
+// The kind every act plays instead of its own, when one was chosen (--act-kind).
+struct ActKindChoice {
+    std::string kind;
+};
+
 SceneObject& child(SceneObject& parent, const std::string& name, const Vec3& position) {
     SceneObject& made = parent.scene().createObject(name, &parent);
     made.transform().setLocalPosition(position);
@@ -49,12 +54,17 @@ void buildCameras(SceneObject& root, GameManagerScript& hub, int episode) {
         buildFollowCamera(child(root, "Follow Camera", {0.f, 10.f, -10.f}), kPlayerLayer));
 }
 
-// What an act plays: the activity kind the act table gives it, built on the act's context.
-engine::Template actContent(const ActivityKinds& kinds, int episode, int act) {
+// What an act plays: the activity kind the act table gives it (or the one chosen in its place,
+// with that kind's own settings), built on the act's context.
+engine::Template actContent(const ActivityKinds& kinds, const ActKindChoice* choice, int episode,
+                            int act) {
     const ActRow* row = ActTable::shipped().row(episode, act);
-    std::shared_ptr<const ActivityKind> kind = kinds.share(row ? row->kind : kWalkKind);
+    const bool ownKind = row && (!choice || choice->kind == row->kind);
+    std::shared_ptr<const ActivityKind> kind = kinds.share(choice ? choice->kind
+                                                           : row  ? row->kind
+                                                                  : kWalkKind);
     if (!kind) kind = kinds.share(kWalkKind);
-    ActSetup setup{episode, act, row ? row->parameters : ActParameters()};
+    ActSetup setup{episode, act, ownKind ? row->parameters : ActParameters()};
     const ActRow offers = row ? *row : ActRow{};
     const std::string name = "Act" + std::to_string(episode) + std::to_string(act);
     return engine::Template(name, [kind, setup, offers](SceneObject& content) {
@@ -98,8 +108,10 @@ engine::Template crowd(int episode) {
 
 // One episode's content: its world, the hub and the ten acts' records.
 engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
-                                       const ActivityKinds& kinds) {
-    return [episode, unicorn, &kinds](SceneObject& root) {
+                                       engine::Engine& engine) {
+    return [episode, unicorn, &engine](SceneObject& root) {
+        const ActivityKinds& kinds = *ActivityKinds::of(engine);
+        const auto* choice = engine.services().get<ActKindChoice>();
         buildEpisodeWorld(root, episode);
         SceneObject& hubObject = child(root, "GameManager", {0.f, 0.f, 0.f});
         auto& hub = hubObject.addComponent<GameManagerScript>();
@@ -113,7 +125,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
                 child(root, "ActPosition " + std::to_string(act), actStart(episode, act));
             start.transform().lookAt(actDestination(episode, act));
             level.ActPosition = start.handle();
-            level.ActObject = actContent(kinds, episode, act);
+            level.ActObject = actContent(kinds, choice, episode, act);
             configureActCutScenes(level, episode, act);
             if (const ActRow* row = ActTable::shipped().row(episode, act); row && row->gift) {
                 level.YesGift = true;
@@ -130,12 +142,11 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
 
 void registerGamePlayScene(engine::Engine& engine) {
     registerActivityKinds(engine);
-    const ActivityKinds& kinds = *ActivityKinds::of(engine);
     const engine::Template unicorn = engine.templates().add("Unicorn", buildPlayer);
     std::vector<engine::Template> episodes;
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
         episodes.push_back(engine.templates().add("Episode" + std::to_string(episode),
-                                                  episodeContent(episode, unicorn, kinds)));
+                                                  episodeContent(episode, unicorn, engine)));
     }
     const engine::Template sideActivities = registerSideActivitiesContent(engine);
     engine.scenes().registerScene(
@@ -148,6 +159,19 @@ void registerGamePlayScene(engine::Engine& engine) {
             manager.EPISODE = episodes;
             manager.SideActivities = sideActivities;
         });
+}
+
+std::optional<std::string> playEveryActAs(engine::Engine& engine, const std::string& kind) {
+    const ActivityKinds* kinds = ActivityKinds::of(engine);
+    if (!kinds || !kinds->find(kind)) {
+        std::string known;
+        if (kinds) {
+            for (const auto& each : kinds->all()) known += (known.empty() ? "" : ", ") + each->name;
+        }
+        return "\"" + kind + "\" is no activity kind; known kinds: " + known;
+    }
+    engine.services().provide<ActKindChoice>(std::make_shared<ActKindChoice>(ActKindChoice{kind}));
+    return std::nullopt;
 }
 
 }  // namespace starmane::content

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class Engine;
 }
@@ -11,5 +14,10 @@ inline constexpr int kPlayerLayer = 8;
 
 // "GamePlay": one act of the stored episode per load, in that episode's world.
 void registerGamePlayScene(engine::Engine& engine);
+
+// Every act plays the named activity kind, with that kind's own settings, instead of the one the
+// act table gives it (--act-kind): a kind tried out in any world, or the act frame alone with the
+// plain walk. Takes effect at the next load of "GamePlay"; an error when no kind has that name.
+std::optional<std::string> playEveryActAs(engine::Engine& engine, const std::string& kind);
 
 }  // namespace starmane::content

@@ -159,14 +159,20 @@ TEST_F(RunnerTest, ScriptLinesOutOfBoundsAreReportedAndSkipped) {
     EXPECT_EQ(nlohmann::json::parse(dump.output)["DemoJumps"], 2);
 }
 
-TEST_F(RunnerTest, UnknownSceneListsTheKnownOnes) {
-    const Outcome outcome =
+TEST_F(RunnerTest, UnknownSceneOrActKindListsTheKnownOnes) {
+    const Outcome scene =
         runStarmane("--headless --frames 2 --scene Nowhere --data-dir " + dataDir());
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_NE(outcome.output.find(
+    EXPECT_EQ(scene.exitCode, 2);
+    EXPECT_NE(scene.output.find(
                   "known scenes: Splash (0), AdBoot (1), OpeningCutscene (2), MainMenu (3)"),
               std::string::npos)
-        << outcome.output;
+        << scene.output;
+    const Outcome kind =
+        runStarmane("--headless --frames 2 --act-kind dance --data-dir " + dataDir());
+    EXPECT_EQ(kind.exitCode, 2);
+    EXPECT_NE(kind.output.find("\"dance\" is no activity kind; known kinds: "), std::string::npos)
+        << kind.output;
+    EXPECT_NE(kind.output.find("walk"), std::string::npos) << kind.output;
 }
 
 TEST_F(RunnerTest, UnusableDataDirAndUnreadableScriptsExitOne) {
@@ -271,7 +277,7 @@ TEST_F(RunnerTest, TheSideActivityFlagPlaysItsChoiceAndTheReportListsIt) {
 TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
     // The act opens with its cut scene (skipped once its button shows after the first story
     // line), then its objective is typed and Play starts it.
-    const auto [episode, act] = starmane::testing::aWalkAct();
+    const auto [episode, act] = starmane::testing::kWalkAct;
     const std::string number = std::to_string(episode);
     const std::string walk =
         file("walk.jsonl", "{\"t\": 3.2, \"tap\": \"EpisodeManager/Episode" + number +
@@ -280,7 +286,8 @@ TEST_F(RunnerTest, AScriptedWalkWinsAWalkActAndTheNextOneLoads) {
                                "{\"t\": 10.0, \"key\": \"w\", \"down\": true}\n"
                                "{\"t\": 16.0, \"key\": \"w\", \"down\": false}\n");
     const std::string report = (dir_ / "report.json").string();
-    const Outcome run = runStarmane("--headless --scene GamePlay --episode " + number + " --act " +
+    const Outcome run = runStarmane("--headless " + std::string(starmane::testing::kWalkFlag) +
+                                    " --scene GamePlay --episode " + number + " --act " +
                                     std::to_string(act) + " --seconds 20 --script " + walk +
                                     " --report " + report + " --data-dir " + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;

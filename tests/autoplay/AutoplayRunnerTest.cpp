@@ -73,10 +73,11 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
         int episode;
         int act;
         const char* lastStrategy;
+        const char* flags = "";
     };
     // A walk, the charge, the trampoline, a duel, the snake duel, the bear and the spider.
-    const auto [walkEpisode, walkAct] = starmane::testing::aWalkAct();
-    const Case cases[] = {{walkEpisode, walkAct, "walk"},
+    const auto [walkEpisode, walkAct] = starmane::testing::kWalkAct;
+    const Case cases[] = {{walkEpisode, walkAct, "walk", starmane::testing::kWalkFlag},
                           {0, 2, "gauge"},
                           {0, 4, "gauge"},
                           {0, 1, "duel"},
@@ -85,8 +86,9 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
                           {3, 9, "spider"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
-        ASSERT_EQ(run("--headless --scene GamePlay --episode " + std::to_string(c.episode) +
-                      " --act " + std::to_string(c.act) + " --autoplay --autoplay-acts 1"),
+        ASSERT_EQ(run("--headless " + std::string(c.flags) + " --scene GamePlay --episode " +
+                      std::to_string(c.episode) + " --act " + std::to_string(c.act) +
+                      " --autoplay --autoplay-acts 1"),
                   0);
         const auto json = readReport();
         EXPECT_EQ(json["acts_won"],

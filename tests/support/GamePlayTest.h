@@ -21,7 +21,7 @@ class GamePlayTest : public StoreTest {
         content::registerGamePlayScene(engine());
     }
 
-    static std::pair<int, int> aWalkAct() { return testing::aWalkAct(); }
+    std::pair<int, int> aWalkAct() { return testing::aWalkAct(engine()); }
     GameManagerScript& loadWalkAct() {
         const auto [episode, act] = aWalkAct();
         return loadAct(episode, act);
