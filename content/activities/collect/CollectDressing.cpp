@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/collect/CompleteTracks.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/unicorn/PickupHelpers.h"
 
 namespace starmane::content {
@@ -27,6 +28,13 @@ CompleteTracks& buildCounter(SceneObject& content, const std::string& statement)
 void countTargets(CompleteTracks& counter, std::vector<engine::Handle<SceneObject>> targets) {
     counter.maxJumpCount = static_cast<int>(targets.size());
     counter.targets = std::move(targets);
+}
+
+void startCounting(CompleteTracks& counter, std::vector<engine::Handle<SceneObject>> targets,
+                   ActivityContext& context, engine::TermName hint) {
+    countTargets(counter, std::move(targets));
+    context.begin();
+    context.showHint(context.term(hint));
 }
 
 SceneObject& targetBeacon(SceneObject& target, float height) {

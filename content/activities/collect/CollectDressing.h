@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ContentNames.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -12,8 +13,9 @@ class SceneObject;
 }
 
 namespace starmane {
+class ActivityContext;
 class CompleteTracks;
-}
+}  // namespace starmane
 
 // What the collection and target acts share in the world: their counter, the beacon over the
 // target shown, and the bursts where things are taken.
@@ -24,6 +26,10 @@ CompleteTracks& buildCounter(engine::SceneObject& content, const std::string& st
 // Hands the counter its targets, in the order they show; it wins when all are reached.
 void countTargets(CompleteTracks& counter,
                   std::vector<engine::Handle<engine::SceneObject>> targets);
+// Hands the counter its targets and begins the act at once, its hint showing.
+void startCounting(CompleteTracks& counter,
+                   std::vector<engine::Handle<engine::SceneObject>> targets,
+                   ActivityContext& context, engine::TermName hint);
 
 // The beacon that floats `height` metres over a target while it is the one to reach: the HUD's
 // marker, map and guide path lead to it. It must be the target's first child, which goes when

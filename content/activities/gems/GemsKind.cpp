@@ -82,9 +82,7 @@ void buildGemHunt(SceneObject& content, ActivityContext& context) {
         targets.push_back(
             buildGem(content, context, static_cast<int>(i), kGems[i], counter).handle());
     }
-    countTargets(counter, std::move(targets));
-    context.begin();
-    context.showHint(context.term(gems_names::Hint));
+    startCounting(counter, std::move(targets), context, gems_names::Hint);
 }
 
 }  // namespace

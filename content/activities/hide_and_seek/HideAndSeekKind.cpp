@@ -125,9 +125,7 @@ void buildHideAndSeek(SceneObject& content, ActivityContext& context) {
     std::vector<engine::Handle<SceneObject>> friends;
     for (int i = 0; i < static_cast<int>(kHidingIn.size()); ++i)
         friends.push_back(buildFriend(content, context, i, counter).handle());
-    countTargets(counter, std::move(friends));
-    context.begin();
-    context.showHint(context.term(names::Hint));
+    startCounting(counter, std::move(friends), context, names::Hint);
 }
 
 }  // namespace

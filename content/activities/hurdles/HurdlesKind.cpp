@@ -91,9 +91,7 @@ void buildHurdleTrack(SceneObject& content, ActivityContext& context) {
         targets.push_back(
             buildHurdle(content, context, static_cast<int>(i), kDistances[i], counter).handle());
     }
-    countTargets(counter, std::move(targets));
-    context.begin();
-    context.showHint(context.term(hurdles_names::Hint));
+    startCounting(counter, std::move(targets), context, hurdles_names::Hint);
 }
 
 }  // namespace

@@ -82,9 +82,7 @@ void buildJumpTargets(SceneObject& content, ActivityContext& context) {
         buildFloe(floe);
         targets.push_back(buildTarget(floe, counter).handle());
     }
-    countTargets(counter, std::move(targets));
-    context.begin();
-    context.showHint(context.term(names::Hint));
+    startCounting(counter, std::move(targets), context, names::Hint);
 }
 
 }  // namespace

@@ -149,9 +149,7 @@ void buildPopAct(SceneObject& content, ActivityContext& context) {
                                     : buildBalloon(content, context, i, counter);
         targets.push_back(made.handle());
     }
-    countTargets(counter, std::move(targets));
-    context.begin();
-    context.showHint(context.term(names::Hint));
+    startCounting(counter, std::move(targets), context, names::Hint);
 }
 
 }  // namespace

@@ -221,9 +221,7 @@ void buildRingsAct(SceneObject& content, ActivityContext& context) {
             buildRing(content, static_cast<int>(i), kRings[i], context, counter, changeTime)
                 .handle());
     }
-    countTargets(counter, std::move(targets));
-    context.begin();
-    context.showHint(context.term(rings_names::Hint));
+    startCounting(counter, std::move(targets), context, rings_names::Hint);
 }
 
 }  // namespace
