@@ -30,7 +30,9 @@ constexpr std::array<float, kLegs> kLegAngles{40.f, 15.f, -15.f, -40.f, 140.f, 1
 constexpr std::array<float, kLegs> kGait{1.f, -1.f, 1.f, -1.f, -1.f, 1.f, -1.f, 1.f};
 
 std::string legName(int leg) {
-    return (leg < 4 ? "R" : "L") + std::to_string(leg % 4 + 1);
+    std::string name(1, leg < 4 ? 'R' : 'L');
+    name += std::to_string(leg % 4 + 1);
+    return name;
 }
 
 render::Material shell() {
