@@ -73,8 +73,8 @@ void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
-std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names,
-                                    const Animators& animators) {
+std::vector<std::string> namesOf(engine::Engine& engine, const engine::ContentNames& names,
+                                 const Animators& animators) {
     std::vector<std::string> errors;
     for (const engine::ContentName& name : names.names) {
         if (exists(engine, name, animators)) continue;
@@ -88,11 +88,16 @@ std::vector<std::string> checkNames(engine::Engine& engine, const engine::Conten
 }  // namespace
 
 std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names) {
-    return checkNames(engine, names, {});
+    return namesOf(engine, names, {});
+}
+
+std::vector<std::string> checkNames(engine::Engine& engine, const engine::ContentNames& names,
+                                    const Animators& animators) {
+    return namesOf(engine, names, animators);
 }
 
 std::vector<std::string> checkKind(engine::Engine& engine, const ActivityKind& kind) {
-    return checkNames(engine, kind.names, kind.animators);
+    return namesOf(engine, kind.names, kind.animators);
 }
 
 std::vector<std::string> checkActTable(engine::Engine& engine, const ActTable& table) {
@@ -139,6 +144,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, calendarNames()));
     append(errors, checkNames(engine, menus::timedRewardNames()));
     append(errors, checkNames(engine, menus::freeStuffNames()));
+    append(errors, checkNames(engine, menus::chestBoxNames(), menus::chestBoxAnimators()));
     append(errors, checkNames(engine, customization::customizationNames()));
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     return errors;

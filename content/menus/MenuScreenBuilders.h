@@ -3,9 +3,13 @@
 #include "engine/core/ContentNames.h"
 #include "game/economy/FreeStuff.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class AnimatorController;
 class Engine;
 class SceneObject;
 }  // namespace engine
@@ -36,5 +40,16 @@ inline constexpr engine::TermName NewUnicorn{"FreeUnicorn"};
 inline constexpr engine::TermName Watch{"Watch"};
 inline constexpr engine::TermName Claim{"Claim"};
 }  // namespace free_stuff_terms
+
+// The chest box after a run bonus level, its names and the animators its states belong to.
+void buildChestBoxMenu(engine::SceneObject& root);
+engine::ContentNames chestBoxNames();
+std::map<std::string, std::shared_ptr<const engine::AnimatorController>> chestBoxAnimators();
+namespace chest_box_terms {
+inline constexpr engine::TermName Title{"ChestBoxes"};
+inline constexpr engine::TermName TapHint{"ChestTapHint"};
+inline constexpr engine::TermName MoreKeys{"ChestMoreKeys"};
+inline constexpr engine::TermName Close{"Close"};
+}  // namespace chest_box_terms
 
 }  // namespace starmane::content::menus

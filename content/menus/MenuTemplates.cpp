@@ -396,32 +396,6 @@ void buildUnicornEatMenu(SceneObject& root) {
     closeButton(panel);
 }
 
-void buildChestBoxMenu(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "ChestBoxes", "Chest Boxes"), {1000.f, 580.f});
-    for (int i = 0; i < 8; ++i) {
-        ui::Button& chest = button(panel, numbered("Chest", i),
-                                   {Vec2(0.5f), Vec2(180.f, 150.f),
-                                    gridCell(i, 4, 8, Vec2(200.f, 170.f), Vec2(0.f, 10.f))},
-                                   "", palette::card);
-        picture(chest.object(), "Icon", {Vec2(0.5f), Vec2(90.f), Vec2(0.f)}, "key", palette::gold);
-        label(chest.object(), "Amount", {Vec2(0.5f, 0.85f), Vec2(160.f, 30.f), Vec2(0.f)}, "", 24.f)
-            .object()
-            .setActive(false);
-    }
-    label(panel, "KeyText", {Vec2(0.f, 1.f), Vec2(240.f, 50.f), Vec2(160.f, -56.f)},
-          tr(root.engine(), "Keys", "Keys") + ": " +
-              std::to_string(GameConstants::read(keys::KeyCounts)),
-          28.f);
-    ui::Button& video =
-        button(panel, "VideoButton", {Vec2(0.5f, 1.f), Vec2(260.f, 70.f), Vec2(0.f, -56.f)},
-               tr(root.engine(), "MoreKeys", "More keys"), palette::primary);
-    videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    button(panel, "NextButton", {Vec2(1.f, 1.f), Vec2(200.f, 70.f), Vec2(-130.f, -56.f)},
-           tr(root.engine(), "Next", "Next"), palette::accept);
-}
-
 void buildTreasureBox(SceneObject& root) {
     screenCanvas(root, order::dialog);
     SceneObject& panel =

@@ -15,6 +15,7 @@
     X(dailyRewardAutoplay)            \
     X(shopAutoplay)                   \
     X(healthShopAutoplay)             \
+    X(chestBoxAutoplay)               \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \

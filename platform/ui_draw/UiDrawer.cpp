@@ -287,6 +287,23 @@ void gift(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.5f, 0.26f, 0.06f, 0.06f, packColor(lighter(color, 0.4f)));
 }
 
+// A treasure chest: a domed lid over a wooden box, held by bands of the colour's light tone,
+// with a lock plate in the middle.
+void chest(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 metal = packColor(lighter(color, 0.65f));
+    list.AddRectFilled(f(0.06f, 0.44f), f(0.94f, 0.94f), packColor(darker(color, 0.15f)),
+                       f.size(0.06f));
+    list.AddRectFilled(f(0.06f, 0.12f), f(0.94f, 0.46f), packColor(color), f.size(0.2f));
+    list.AddRectFilled(f(0.1f, 0.16f), f(0.9f, 0.26f), packColor(lighter(color, 0.2f)),
+                       f.size(0.06f));
+    list.AddRectFilled(f(0.06f, 0.42f), f(0.94f, 0.5f), metal);
+    for (const float u : {0.18f, 0.74f})
+        list.AddRectFilled(f(u, 0.12f), f(u + 0.08f, 0.94f), metal);
+    list.AddRectFilled(f(0.4f, 0.36f), f(0.6f, 0.62f), metal, f.size(0.04f));
+    ellipse(list, f, 0.5f, 0.47f, 0.035f, 0.035f, packColor(darker(color, 0.6f)));
+    list.AddRectFilled(f(0.485f, 0.47f), f(0.515f, 0.56f), packColor(darker(color, 0.6f)));
+}
+
 // A clock face with its hands at ten to two.
 void clock(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.5f, 0.5f, 0.48f, 0.48f, packColor(darker(color, 0.25f)));
@@ -325,8 +342,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 20>& shapes() {
-    static const std::array<Shape, 20> catalogue{{
+const std::array<Shape, 21>& shapes() {
+    static const std::array<Shape, 21> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -349,6 +366,7 @@ const std::array<Shape, 20>& shapes() {
         {"wings", wings, true},
         {"check", check, true},
         {"gift", gift, true},
+        {"chest", chest, true},
         {"clock", clock, true},
         {"horn", horn, true},
         {"band", band, true},

@@ -106,7 +106,9 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
          true,
          {"Panel/FoodButtons0/FoodItems0", "Panel/FoodButtons2/FoodItemText2", "Panel/CloseButton",
           "Panel/FoodVfx"}},
-        {menus.ChestBoxMenu, true, {"Panel/Chest7/Icon", "Panel/KeyText", "Panel/VideoButton"}},
+        {menus.ChestBoxMenu,
+         true,
+         {"Panel/Chests/Slot7/Chest7", "Panel/Keys/Key2", "Panel/GetButton/AdLabel"}},
         {menus.NoVideoAlert, true, {"Panel/descriptionText", "Panel/OkButton"}},
         {menus.TressureBox, true, {"Panel/Box", "Panel/ProgressBox/Fill", "Panel/ClaimButton"}},
     };

@@ -55,9 +55,9 @@ class UiDrawerTest : public ::testing::Test {
 
 TEST_F(UiDrawerTest, EveryGeneratedSpriteDrawsAndUnknownOnesFallBackToARoundedRect) {
     for (const char* sprite :
-         {"",      "circle", "rounded", "button", "gem",     "heart",         "star", "key",
-          "lock",  "coin",   "gear",    "hand",   "unicorn", "mane",          "tail", "wings",
-          "check", "gift",   "clock",   "horn",   "band",    "no-such-sprite"}) {
+         {"",      "circle", "rounded", "button", "gem",     "heart", "star",          "key",
+          "lock",  "coin",   "gear",    "hand",   "unicorn", "mane",  "tail",          "wings",
+          "check", "gift",   "chest",   "clock",  "horn",    "band",  "no-such-sprite"}) {
         Image image;
         image.sprite = sprite;
         EXPECT_GT(verticesFor(image, rect_), 3) << sprite;
