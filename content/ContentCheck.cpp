@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include "content/activities/ActTable.h"
+#include "content/bonus/BonusScreens.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuScreenBuilders.h"
@@ -147,6 +148,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, menus::chestBoxNames(), menus::chestBoxAnimators()));
     append(errors, checkNames(engine, customization::customizationNames()));
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
+    append(errors, checkNames(engine, bonus::bonusScreenNames()));
     return errors;
 }
 

@@ -1,5 +1,6 @@
 #include "content/menus/MenuTemplates.h"
 
+#include "content/bonus/BonusScreens.h"
 #include "content/hud/HudMain.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
@@ -345,31 +346,6 @@ void buildStableCompleted(SceneObject& root) {
         .setActive(false);
 }
 
-void buildBonusLevelMenu(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "BonusLevel", "Bonus Level"), {900.f, 580.f});
-    label(panel, "HeadingText", {Vec2(0.5f, 0.2f), Vec2(760.f, 50.f), Vec2(0.f)}, "", 32.f);
-    picture(panel, "CutsceneRendererImage", {Vec2(0.5f, 0.5f), Vec2(420.f, 230.f), Vec2(0.f)}, "",
-            palette::card);
-    picture(panel, "SideActivityPosterImage", {Vec2(0.5f, 0.5f), Vec2(420.f, 230.f), Vec2(0.f)}, "",
-            palette::card);
-    for (const char* poster :
-         {"Run_BonusLevel_Render", "Watering_Bath_Render", "Hurdles_BonusLevel_Render"}) {
-        picture(panel, poster, {Vec2(0.5f, 0.5f), Vec2(420.f, 230.f), Vec2(0.f)}, "star",
-                palette::gold)
-            .object()
-            .setActive(false);
-    }
-    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
-           tr(root.engine(), "Play", "Play"), palette::accept);
-    ui::Button& video =
-        button(panel, "VideoPlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
-               tr(root.engine(), "Play", "Play"), palette::primary);
-    videoBadge(video.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    closeButton(panel);
-}
-
 void buildUnicornEatMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, tr(root.engine(), "Treats", "Treats"), {900.f, 520.f});
@@ -479,7 +455,7 @@ const std::vector<Screen>& screens() {
         {"Shop", buildShop, &M::ShopDialog},
         {"StableCompleted", buildStableCompleted, &M::StableCompleted},
         {"DailyRewardMenu", buildDailyRewardMenu, &M::DailyRewardMenu},
-        {"BonusLevelMenu", buildBonusLevelMenu, &M::BonuslevelMenu},
+        {"BonusLevelMenu", bonus::buildBonusLevelMenu, &M::BonuslevelMenu},
         {"UnicornEatMenu", buildUnicornEatMenu, &M::UnicornEatMenu},
         {"ChestBoxMenu", buildChestBoxMenu, &M::ChestBoxMenu},
         {"LevelCompletedVFX", burst(palette::gold, 40, 10.f, 0.25f), &M::LevelCompletedVFX},

@@ -16,6 +16,7 @@
     X(shopAutoplay)                   \
     X(healthShopAutoplay)             \
     X(chestBoxAutoplay)               \
+    X(bonusOfferAutoplay)             \
     X(summaryAutoplay)                \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \

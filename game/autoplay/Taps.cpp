@@ -1,5 +1,6 @@
 #include "game/autoplay/Taps.h"
 
+#include "engine/ads/MobileAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdController.h"
 
 #include <optional>
 
@@ -99,6 +101,12 @@ void ButtonAutoplay::act(engine::Scene& scene, float seconds) {
         }
         pressFailed(*button);
     }
+}
+
+bool rewardedVideoReady() {
+    const AdController* ads = AdController::instance.get();
+    const engine::ads::FullScreenAd* video = ads ? ads->rewardedAd.get() : nullptr;
+    return video && video->isLoaded();
 }
 
 bool showing(const engine::Component* screen) {

@@ -32,6 +32,9 @@ engine::ui::Button* fieldOrNamed(const engine::Scene& scene,
                                  const engine::Handle<engine::ui::Button>& field,
                                  std::string_view name);
 
+// A rewarded video has loaded: the ads are filled, a video asked for now would play.
+bool rewardedVideoReady();
+
 // The screen is up and not on its way out.
 bool showing(const engine::Component* screen);
 

@@ -1,10 +1,8 @@
 // The bot in the energy and gems shop: out of energy, with a video to watch, it watches the one
 // for an energy unit and waits for its payout; otherwise it closes the shop and plays on.
-#include "engine/ads/MobileAds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Tap.h"
-#include "game/ads/AdController.h"
 #include "game/autoplay/Taps.h"
 #include "game/economy/HealthShopListener.h"
 #include "game/state/UniversalHealthManger.h"
@@ -38,7 +36,7 @@ class HealthShopAutoplay : public AutoplayStrategy {
         const bool outOfEnergy = UniversalHealthManger::OutOfEnergy();
         // A video asked for pays a moment after it closes.
         if (outOfEnergy && sinceVideo_ < kPayoutWait) return;
-        const bool wantsVideo = outOfEnergy && videoReady();
+        const bool wantsVideo = outOfEnergy && rewardedVideoReady();
         Button* next = wantsVideo ? shop->EnergyOffers[0].get() : shop->CloseButton.get();
         if (!canPress(next)) return;
         const engine::ui::TapResult result = press(*next);
@@ -52,13 +50,6 @@ class HealthShopAutoplay : public AutoplayStrategy {
     std::string trouble() const override { return failure_; }
 
   private:
-    // A rewarded video has loaded: the ads are filled.
-    static bool videoReady() {
-        const AdController* ads = AdController::instance.get();
-        const engine::ads::FullScreenAd* video = ads ? ads->rewardedAd.get() : nullptr;
-        return video && video->isLoaded();
-    }
-
     float sincePress_ = kPace;
     float sinceVideo_ = kPayoutWait;
     std::string failure_;
