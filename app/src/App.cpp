@@ -6,11 +6,13 @@
 #include "app/src/ScriptPlayer.h"
 #include "app/src/SideActivityLaunch.h"
 #include "content/Content.h"
+#include "content/ContentPaths.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/stress/StressScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/store/CloudStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
@@ -206,6 +208,20 @@ int botOutcome(const autoplay::Autoplayer& bot, RunReport& report) {
     return kOk;
 }
 
+// The worlds' navmeshes baked with the game: beside the binary in a build tree, in the content
+// folder once installed.
+std::vector<fs::path> shippedNavMeshFolders() {
+    std::vector<fs::path> candidates{content::contentDir() / "navmesh"};
+    std::error_code error;
+    const fs::path binary = fs::read_symlink("/proc/self/exe", error);
+    if (!error) candidates.insert(candidates.begin(), binary.parent_path() / "navmesh");
+    std::vector<fs::path> folders;
+    for (const fs::path& folder : candidates) {
+        if (fs::is_directory(folder, error)) folders.push_back(folder);
+    }
+    return folders;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -249,7 +265,8 @@ int run(int argc, char** argv) {
     engine::ui::UiSystem::install(engine);
     engine::tween::Tweens::install(engine);
     platform::installPhysics(engine);
-    platform::installNavigation(engine, dataDir / "navmesh");
+    engine::Navigation& navigation = platform::installNavigation(engine, dataDir / "navmesh");
+    for (const fs::path& folder : shippedNavMeshFolders()) navigation.addShippedFolder(folder);
     platform::installAudio(engine, options.headless);
     platform::installHaptics(engine, options.headless);
 

@@ -109,6 +109,33 @@ void addCollider(NavGeometry& geometry, const Collider& collider, bool walkable)
     geometry.addTriangles(corners, boxTriangles(corners), walkable);
 }
 
+std::string cacheFileName(std::uint64_t key) {
+    return format("navmesh-{:016x}.bin", key);
+}
+
+// The mesh a cache file holds for the key; none when there is no such file or it is damaged.
+std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& path,
+                                                       std::uint64_t key) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    CacheHeader header;
+    const CacheHeader expected;
+    in.read(reinterpret_cast<char*>(&header), sizeof header);
+    std::vector<std::uint8_t> data;
+    if (in && header.magic == expected.magic && header.key == key && header.size > 0 &&
+        header.size <= largestCacheFile) {
+        data.resize(header.size);
+        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        // Nothing may follow the data: a longer file is not the one that was written.
+        if (in && in.peek() == std::ifstream::traits_type::eof() &&
+            checksumOf(data) == header.checksum) {
+            return data;
+        }
+    }
+    log::warn("The navmesh cache file {} is damaged; it is not used", path.string());
+    return std::nullopt;
+}
+
 }  // namespace
 
 void NavGeometry::addTriangles(const std::vector<Vec3>& worldVertices,
@@ -187,10 +214,17 @@ bool Navigation::loadCached(std::uint64_t key) {
         std::rotate(it, it + 1, cache_.end());
         return backend_->load(cache_.back().data, settings);
     }
-    auto data = readCacheFile(key);
+    if (cacheFolder_ && loadFile(*cacheFolder_ / cacheFileName(key), key)) return true;
+    return std::any_of(shippedFolders_.begin(), shippedFolders_.end(), [&](const auto& folder) {
+        return loadFile(folder / cacheFileName(key), key);
+    });
+}
+
+bool Navigation::loadFile(const std::filesystem::path& file, std::uint64_t key) {
+    auto data = readCacheFile(file, key);
     if (!data) return false;
     if (!backend_->load(*data, settings)) {
-        log::warn("The navmesh cache file {} does not open; baking again", cacheFile(key).string());
+        log::warn("The navmesh cache file {} does not open; it is not used", file.string());
         return false;
     }
     remember(key, std::move(*data));
@@ -203,36 +237,9 @@ void Navigation::remember(std::uint64_t key, std::vector<std::uint8_t> data) {
     if (cache_.size() > meshesKept) cache_.erase(cache_.begin());
 }
 
-std::filesystem::path Navigation::cacheFile(std::uint64_t key) const {
-    return *cacheFolder_ / format("navmesh-{:016x}.bin", key);
-}
-
-std::optional<std::vector<std::uint8_t>> Navigation::readCacheFile(std::uint64_t key) const {
-    if (!cacheFolder_) return std::nullopt;
-    const auto path = cacheFile(key);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    CacheHeader header;
-    const CacheHeader expected;
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    std::vector<std::uint8_t> data;
-    if (in && header.magic == expected.magic && header.key == key && header.size > 0 &&
-        header.size <= largestCacheFile) {
-        data.resize(header.size);
-        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        // Nothing may follow the data: a longer file is not the one that was written.
-        if (in && in.peek() == std::ifstream::traits_type::eof() &&
-            checksumOf(data) == header.checksum) {
-            return data;
-        }
-    }
-    log::warn("The navmesh cache file {} is damaged; baking again", path.string());
-    return std::nullopt;
-}
-
 void Navigation::writeCacheFile(std::uint64_t key, const std::vector<std::uint8_t>& data) const {
     if (!cacheFolder_ || data.empty()) return;
-    const auto path = cacheFile(key);
+    const auto path = *cacheFolder_ / cacheFileName(key);
     // Written aside and renamed over, so a run cut short never leaves half a file.
     auto partial = path;
     partial += ".part";

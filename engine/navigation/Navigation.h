@@ -19,8 +19,9 @@ class Scene;
 // the colliders of objects marked with NavMeshSource), moves the agents once per frame and
 // answers path queries. Baked meshes are kept by a hash of what went into the bake, so a scene
 // built again from the same geometry (the same world reloaded) skips the bake: in memory for
-// the process, and in files of a cache folder when one is set. A cache file is checked before
-// use; a damaged one is baked again and rewritten.
+// the process, and in files of a cache folder when one is set; meshes baked when the game was
+// built are read from its shipped folders, never written there. A file is checked before use; a
+// damaged one is baked again and the bake saved in the cache folder.
 class Navigation : public EngineSystem {
   public:
     Navigation(Engine& engine, std::unique_ptr<NavigationBackend> backend);
@@ -32,6 +33,10 @@ class Navigation : public EngineSystem {
     bool bakeOnSceneLoad = true;
     // Where baked meshes are saved for later runs; none: in memory only.
     void setCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    // Read after the cache folder, in the order added.
+    void addShippedFolder(std::filesystem::path folder) {
+        shippedFolders_.push_back(std::move(folder));
+    }
     static constexpr std::size_t meshesKept = 8;  // in memory, the most recently used
 
     // Bakes (or takes from the cache) the current scene's mesh now; agents are placed again.
@@ -62,18 +67,18 @@ class Navigation : public EngineSystem {
         std::uint64_t key = 0;
         std::vector<std::uint8_t> data;
     };
-    // A mesh for the key from memory or the cache folder, loaded into the backend.
+    // A mesh for the key from memory, the cache folder or a shipped one, loaded into the backend.
     bool loadCached(std::uint64_t key);
+    bool loadFile(const std::filesystem::path& file, std::uint64_t key);
     void remember(std::uint64_t key, std::vector<std::uint8_t> data);
-    std::optional<std::vector<std::uint8_t>> readCacheFile(std::uint64_t key) const;
     void writeCacheFile(std::uint64_t key, const std::vector<std::uint8_t>& data) const;
-    std::filesystem::path cacheFile(std::uint64_t key) const;
 
     Engine& engine_;
     std::unique_ptr<NavigationBackend> backend_;
     std::vector<Handle<NavMeshAgent>> agents_;
     std::vector<Cached> cache_;  // least recently used first
     std::optional<std::filesystem::path> cacheFolder_;
+    std::vector<std::filesystem::path> shippedFolders_;
     int bakes_ = 0;
 };
 

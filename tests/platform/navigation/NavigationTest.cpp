@@ -179,9 +179,11 @@ struct Launch {
     int bakes = 0;
     std::vector<Vec3> path;
 };
-Launch launchWithCache(const std::filesystem::path& folder) {
+Launch launchWithCache(const std::filesystem::path& folder,
+                       const std::optional<std::filesystem::path>& shipped = {}) {
     engine::Engine engine;
     auto& navigation = platform::installNavigation(engine, folder);
+    if (shipped) navigation.addShippedFolder(*shipped);
     engine.scenes().registerScene("Field", 0, buildField);
     engine.scenes().loadScene("Field");
     engine.tick();
@@ -232,6 +234,36 @@ TEST(NavigationCacheTest, LaterRunsLoadTheSavedMeshAndBakeAgainOverADamagedOne) 
         EXPECT_EQ(launchWithCache(folder).bakes, 0) << damage.what << ": saved again";
     }
     std::filesystem::remove_all(folder);
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(NavigationCacheTest, AMeshShippedWithTheGameIsReadThereNeverWrittenAndADamagedOneIsBaked) {
+    const auto shipped = testTempPath("navmesh-shipped");
+    const auto cache = testTempPath("navmesh-player");
+    std::filesystem::remove_all(shipped);
+    std::filesystem::remove_all(cache);
+    const Launch bakedAtBuild = launchWithCache(shipped);
+    ASSERT_EQ(bakedAtBuild.bakes, 1);
+    const std::filesystem::path file = std::filesystem::directory_iterator(shipped)->path();
+
+    const Launch first = launchWithCache(cache, shipped);
+    EXPECT_EQ(first.bakes, 0) << "the first launch takes the shipped mesh";
+    EXPECT_EQ(first.path, bakedAtBuild.path);
+    EXPECT_FALSE(std::filesystem::exists(cache / file.filename())) << "nothing copied over";
+
+    const std::string damaged = bytesOf(file).substr(0, 40);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    const Launch overDamage = launchWithCache(cache, shipped);
+    EXPECT_EQ(overDamage.bakes, 1);
+    EXPECT_EQ(overDamage.path, bakedAtBuild.path);
+    EXPECT_EQ(bytesOf(file), damaged) << "the shipped folder is only read";
+    EXPECT_EQ(launchWithCache(cache, shipped).bakes, 0) << "the bake was kept in the cache folder";
+    std::filesystem::remove_all(shipped);
+    std::filesystem::remove_all(cache);
 }
 
 }  // namespace
