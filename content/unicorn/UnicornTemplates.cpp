@@ -65,6 +65,12 @@ void addStoryExtras(Stats& stats, const engine::render::UnicornModel& unicorn) {
                          render::Material::solid(render::rgb(255, 120, 90)));
     ring.setActive(false);
     stats.LifeGuard = ring.handle();
+    // The mouth point in front of the muzzle, where a carried ball or apple sits.
+    if (engine::SceneObject* head = unicorn.part(render::UnicornPart::Head)) {
+        engine::SceneObject& mouth = unicorn.object().scene().createObject("Mounth", head);
+        mouth.transform().setLocalPosition({0.f, -0.16f, 0.62f});
+        stats.Mounth = mouth.handle();
+    }
 }
 
 }  // namespace

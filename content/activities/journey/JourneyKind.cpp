@@ -2,6 +2,7 @@
 #include "content/activities/chase/ChaseDressing.h"
 #include "content/activities/collect/CollectDressing.h"
 #include "content/activities/walk/WalkDestination.h"
+#include "content/activities/water/WaterDressing.h"
 #include "content/customization/DressedUnicorn.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
@@ -9,8 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
-#include "engine/render/models/Pieces.h"
-#include "engine/render/models/Scenery.h"
 #include "game/activities/journey/CrowdFollow.h"
 #include "game/activities/journey/FriendShip.h"
 #include "game/activities/journey/JourneyAutoplay.h"
@@ -19,7 +18,6 @@
 #include "game/activities/journey/RunFriend.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/kit/ActivityKinds.h"
-#include "game/activities/water/waterfall.h"
 #include "game/level/OnReachComplete.h"
 
 #include <array>
@@ -137,25 +135,10 @@ void buildFriendship(SceneObject& content, ActivityContext& context) {
     moment.addComponent<FriendShip>();
 }
 
-// Deep water beside the trail: a pond with reeds, that the unicorn had better walk around.
+// Deep water beside the trail, that the unicorn had better walk around.
 void buildDeepWater(SceneObject& content, ActivityContext& context) {
-    const int episode = context.act.episode;
-    const int act = context.act.act;
-    const Vec3 at = onTrail(episode, act, kPond, kPondSide);
-    SceneObject& pond = content.scene().createObject("DeepWater", &content);
-    pond.transform().setLocalPosition(at);
-    SceneObject& surface = render::buildWater(content.scene(), engine::Vec2(7.f, 6.f), &pond);
-    surface.transform().setLocalPosition({0.f, 0.15f, 0.f});
-    for (int reed = 0; reed < 6; ++reed) {
-        const float around = 6.2831853f * static_cast<float>(reed) / 6.f;
-        render::addPiece(
-            pond, "Reed" + std::to_string(reed), render::MeshKind::Cylinder,
-            {{std::cos(around) * 3.8f, 0.5f, std::sin(around) * 3.3f}, {}, {0.08f, 1.f, 0.08f}},
-            render::Material::solid(render::rgb(90, 150, 70)));
-    }
-    arrivalVolume(pond, {6.f, 1.5f, 5.f});
-    pond.addComponent<waterfall>().watersplash =
-        sparkBurst("WaterSplash", render::rgb(160, 210, 255));
+    deepWater(content, onTrail(context.act.episode, context.act.act, kPond, kPondSide),
+              engine::Vec2(7.f, 6.f));
 }
 
 void buildJourney(SceneObject& content, ActivityContext& context) {
