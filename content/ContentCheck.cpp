@@ -16,6 +16,7 @@
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/level/HubNames.h"
+#include "game/stable/PhotoBoothNames.h"
 #include "game/stable/SideActivityManager.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, customization::customizationNames()));
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     append(errors, checkNames(engine, bonus::bonusScreenNames()));
+    append(errors, checkNames(engine, photo_booth_names::declare()));
     return errors;
 }
 

@@ -383,9 +383,6 @@ std::string itemName(Items kind, int number) {
     return std::string(CharaterCustomization::kindName(kind)) + std::to_string(number);
 }
 
-// Wings are raised higher than the model's own, so they show from the side.
-constexpr float kWingLift = 30.f;
-
 SceneObject& itemGroup(SceneObject& part, Items kind, int number, float roll = 0.f) {
     SceneObject& group =
         render::addGroup(part, itemName(kind, number), Vec3(0.f), {0.f, 0.f, roll});
@@ -431,7 +428,7 @@ KindModels dressPart(const std::vector<SceneObject*>& sides, const Kind& dressed
     KindModels models{kind, std::vector<ItemModel>(static_cast<std::size_t>(items))};
     for (SceneObject* side : sides) {
         const bool mirror = sides.size() > 1 && side == sides.front();
-        const float roll = kind != Items::Wings ? 0.f : mirror ? -kWingLift : kWingLift;
+        const float roll = kind != Items::Wings ? 0.f : mirror ? -kWingItemRoll : kWingItemRoll;
         for (int n = 0; n < items; ++n) {
             SceneObject& group = n == 0 && ownIs0 ? standardAsItem0(*side, kind, roll)
                                                   : itemGroup(*side, kind, n, roll);

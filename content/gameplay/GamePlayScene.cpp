@@ -9,6 +9,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/hud/HudMain.h"
 #include "content/scenes/SceneList.h"
+#include "content/stable/PhotoBooth.h"
 #include "content/stable/SideActivities.h"
 #include "content/story/StoryContent.h"
 #include "content/unicorn/UnicornTemplates.h"
@@ -21,6 +22,7 @@
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
+#include "game/state/GameConstants.h"
 
 namespace starmane::content {
 namespace {
@@ -113,6 +115,10 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
         const ActivityKinds& kinds = *ActivityKinds::of(engine);
         const auto* choice = engine.services().get<ActKindChoice>();
         buildEpisodeWorld(root, episode);
+        // The act played in this load has the world's photo booth near its start.
+        const int played = ((GameConstants::getCurrentAct() % kActsPerEpisode) + kActsPerEpisode) %
+                           kActsPerEpisode;
+        buildPhotoBooth(root, episode, played);
         SceneObject& hubObject = child(root, "GameManager", {0.f, 0.f, 0.f});
         auto& hub = hubObject.addComponent<GameManagerScript>();
         hub.EpID = episode;

@@ -1,6 +1,10 @@
 #include "content/unicorn/UnicornMoves.h"
 
+#include "content/customization/ItemModels.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/menus/CharaterCustomization.h"
+#include "game/stable/ForTheBuckStateMachine.h"
+#include "game/stable/PhotoBoothNames.h"
 
 #include <algorithm>
 #include <array>
@@ -535,7 +539,56 @@ std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string
     addActivityMoves(*moves, modelPath);
     addDuelMoves(*moves, modelPath);
     addCollectionMoves(*moves, modelPath);
+    // The happy pose flaps the wings and quiets a stable unicorn.
+    moves->findState(unicorn_state::Celebrate)->behaviour<ForTheBuckStateMachine>();
     return moves;
+}
+
+// --- The wings' flapping in the happy pose ---------------------------------------------------
+
+namespace {
+
+constexpr float kFlapSeconds = 0.3f;
+constexpr float kFlapDegrees = 35.f;
+
+// Every wings item on both wings, rolled `flap` degrees up from where it is dressed.
+std::shared_ptr<const AnimationClip> wingItemsClip(std::string name, float seconds, bool loop,
+                                                   int keys,
+                                                   const std::function<float(float)>& flap) {
+    auto clip = std::make_shared<AnimationClip>(std::move(name), seconds, loop);
+    for (int i = 0; i <= keys; ++i) {
+        const float phase = static_cast<float>(i) / static_cast<float>(std::max(keys, 1));
+        const float roll = customization::kWingItemRoll + flap(loop && i == keys ? 0.f : phase);
+        for (int item = 0; item < CharaterCustomization::ItemCount; ++item) {
+            const std::string group =
+                std::string(CharaterCustomization::kindName(CharaterCustomization::Items::Wings)) +
+                std::to_string(item);
+            clip->key("WingLeft/" + group, AnimatedProperty::Rotation, phase * seconds,
+                      Vec3(0.f, 0.f, -roll));
+            clip->key("WingRight/" + group, AnimatedProperty::Rotation, phase * seconds,
+                      Vec3(0.f, 0.f, roll));
+        }
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> wingFlaps() {
+    auto wings = std::make_shared<engine::AnimatorController>();
+    const std::string flapping(photo_booth_names::WingsFlap);
+    wings->addParameter(flapping, engine::ParameterType::Bool);
+    wings
+        ->addState(std::string(wing_state::Rest),
+                   wingItemsClip("WingsRest", 1.f, true, 1, [](float) { return 0.f; }))
+        .transition(when(wing_state::Flap, {is(flapping)}, 0.1f));
+    wings
+        ->addState(
+            std::string(wing_state::Flap),
+            wingItemsClip("WingsFlap", kFlapSeconds, true, 12,
+                          [](float p) { return kFlapDegrees * 0.5f * (1.f - std::cos(kTau * p)); }))
+        .transition(when(wing_state::Rest, {isNot(flapping)}, 0.15f));
+    return wings;
 }
 
 }  // namespace starmane::content

@@ -66,4 +66,12 @@ inline constexpr std::string_view InputMagnitude = "InputMagnitude";
 // the last one.
 std::shared_ptr<const engine::AnimatorController> unicornMoves(const std::string& modelPath);
 
+// The wings' own animator, on the model's wings part: at rest it holds the wings items where they
+// are dressed; while its bool "Jump" is on (the happy pose) they flap.
+namespace wing_state {
+inline constexpr std::string_view Rest = "Rest";
+inline constexpr std::string_view Flap = "Flap";
+}  // namespace wing_state
+std::shared_ptr<const engine::AnimatorController> wingFlaps();
+
 }  // namespace starmane::content

@@ -103,6 +103,9 @@ void buildStoryUnicorn(engine::SceneObject& root, int layer) {
         }
         if (engine::SceneObject* head = unicorn->part(engine::render::UnicornPart::Head))
             addFace(*head, layer);
+        // The wings flap on their own in the happy pose.
+        if (engine::SceneObject* wings = unicorn->part(engine::render::UnicornPart::Wings))
+            wings->addComponent<engine::Animator>().controller = wingFlaps();
         addStoryExtras(stats, *unicorn);
     }
 }

@@ -24,7 +24,8 @@
     X(freeStuffAutoplay)              \
     X(customizationAutoplay)          \
     X(menuAutoplay)                   \
-    X(stableAutoplay)
+    X(stableAutoplay)                 \
+    X(photoBoothAutoplay)
 
 #define STARMANE_WALK_STRATEGIES(X) \
     X(walkUpAutoplay)               \

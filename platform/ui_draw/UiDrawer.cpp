@@ -334,6 +334,111 @@ void band(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.5f, 0.32f, 0.06f, 0.06f, packColor(color));
 }
 
+// The emotes' faces: a round face with a darker rim and features in a dark ink.
+ImU32 faceInk(const Color& color) {
+    return packColor(Color(0.3f, 0.16f, 0.12f, color.a));
+}
+
+void face(ImDrawList& list, const Frame& f, const Color& color) {
+    ellipse(list, f, 0.5f, 0.5f, 0.48f, 0.48f, packColor(darker(color, 0.2f)));
+    ellipse(list, f, 0.5f, 0.5f, 0.44f, 0.44f, packColor(color));
+    ellipse(list, f, 0.36f, 0.3f, 0.1f, 0.06f, packColor(lighter(color, 0.5f)));
+}
+
+// A smile from (0.3, v) to (0.7, v), `depth` deep.
+void smile(ImDrawList& list, const Frame& f, const Color& color, float v, float depth) {
+    std::array<ImVec2, 12> points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+        points[i] = f(0.3f + 0.4f * t, v + depth * std::sin(pi * t));
+    }
+    list.AddPolyline(points.data(), static_cast<int>(points.size()), faceInk(color), 0,
+                     f.size(0.05f));
+}
+
+// Eyes shut in a happy curve (arches) or asleep (hanging lids).
+void closedEyes(ImDrawList& list, const Frame& f, const Color& color, bool happy) {
+    for (float u : {0.35f, 0.65f}) {
+        list.PathArcTo(f(u, happy ? 0.44f : 0.38f), f.size(0.08f), happy ? pi : 0.f,
+                       happy ? 2.f * pi : pi, 10);
+        list.PathStroke(faceInk(color), 0, f.size(0.045f));
+    }
+}
+
+void openEyes(ImDrawList& list, const Frame& f, const Color& color, float size) {
+    for (float u : {0.35f, 0.65f}) {
+        ellipse(list, f, u, 0.4f, size * 0.7f, size, faceInk(color));
+        ellipse(list, f, u + size * 0.25f, 0.4f - size * 0.4f, size * 0.25f, size * 0.25f,
+                packColor(Color(1.f, 1.f, 1.f, color.a)));
+    }
+}
+
+void happyFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    openEyes(list, f, color, 0.07f);
+    smile(list, f, color, 0.62f, 0.1f);
+}
+
+// Laughing: eyes squeezed shut and a wide open mouth.
+void laughFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    closedEyes(list, f, color, true);
+    list.PathArcTo(f(0.5f, 0.6f), f.size(0.2f), 0.f, pi, 16);
+    list.PathFillConvex(faceInk(color));
+    ellipse(list, f, 0.5f, 0.72f, 0.09f, 0.05f, packColor(Color(0.95f, 0.45f, 0.5f, color.a)));
+}
+
+// Amazed: round eyes and a round mouth.
+void wowFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    openEyes(list, f, color, 0.09f);
+    ellipse(list, f, 0.5f, 0.7f, 0.08f, 0.1f, faceInk(color));
+}
+
+// Asleep: shut eyes, a small mouth and two letters z drifting up.
+void sleepyFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    closedEyes(list, f, color, false);
+    ellipse(list, f, 0.5f, 0.68f, 0.06f, 0.04f, faceInk(color));
+    const ImU32 z = packColor(Color(0.45f, 0.55f, 0.95f, color.a));
+    for (const auto& [u, v, s] :
+         {std::array<float, 3>{0.78f, 0.2f, 0.12f}, std::array<float, 3>{0.92f, 0.04f, 0.08f}}) {
+        const std::array<ImVec2, 4> letter{f(u, v), f(u + s, v), f(u, v + s), f(u + s, v + s)};
+        list.AddPolyline(letter.data(), 4, z, 0, f.size(0.035f));
+    }
+}
+
+// In love: hearts for eyes and a smile.
+void loveFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    for (float u : {0.35f, 0.65f}) {
+        const ImVec2 from = f(u - 0.11f, 0.3f);
+        const ImVec2 to = f(u + 0.11f, 0.52f);
+        heart(list, Frame{Rect{{from.x, from.y}, {to.x, to.y}}},
+              Color(0.95f, 0.25f, 0.4f, color.a));
+    }
+    smile(list, f, color, 0.64f, 0.1f);
+}
+
+// Winking: one eye open, one shut, a smile.
+void winkFace(ImDrawList& list, const Frame& f, const Color& color) {
+    face(list, f, color);
+    ellipse(list, f, 0.35f, 0.4f, 0.05f, 0.07f, faceInk(color));
+    list.AddLine(f(0.58f, 0.42f), f(0.72f, 0.4f), faceInk(color), f.size(0.045f));
+    smile(list, f, color, 0.62f, 0.12f);
+}
+
+// A camera: a body with a lens and a flash on top.
+void camera(ImDrawList& list, const Frame& f, const Color& color) {
+    list.AddRectFilled(f(0.32f, 0.18f), f(0.56f, 0.32f), packColor(darker(color, 0.2f)),
+                       f.size(0.04f));
+    list.AddRectFilled(f(0.06f, 0.28f), f(0.94f, 0.84f), packColor(color), f.size(0.1f));
+    ellipse(list, f, 0.5f, 0.56f, 0.22f, 0.22f, packColor(darker(color, 0.55f)));
+    ellipse(list, f, 0.5f, 0.56f, 0.14f, 0.14f, packColor(Color(0.45f, 0.7f, 0.95f, color.a)));
+    ellipse(list, f, 0.46f, 0.52f, 0.04f, 0.04f, packColor(Color(1.f, 1.f, 1.f, color.a)));
+    ellipse(list, f, 0.8f, 0.38f, 0.05f, 0.04f, packColor(lighter(color, 0.6f)));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 struct Shape {
@@ -342,8 +447,8 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 21>& shapes() {
-    static const std::array<Shape, 21> catalogue{{
+const std::array<Shape, 28>& shapes() {
+    static const std::array<Shape, 28> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -370,6 +475,13 @@ const std::array<Shape, 21>& shapes() {
         {"clock", clock, true},
         {"horn", horn, true},
         {"band", band, true},
+        {"happy", happyFace, true},
+        {"laugh", laughFace, true},
+        {"wow", wowFace, true},
+        {"sleepy", sleepyFace, true},
+        {"love", loveFace, true},
+        {"wink", winkFace, true},
+        {"camera", camera, true},
     }};
     return catalogue;
 }
