@@ -4,6 +4,7 @@
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Minimap.h"
+#include "game/level/ActScene.h"
 #include "game/level/CutScenesManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -136,8 +137,11 @@ void PhotoBoothArea::showCamera(int num, bool shown) {
     setShown(Cams[static_cast<std::size_t>(num)].get(), shown);
 }
 
-// The act's pause button and the energy display step aside for the booth's controls.
+// The act's pause button and the energy display step aside for the booth's controls, and the
+// rest of the act's HUD (its hints and the marker of its target) with them, so nothing of the act
+// lies over the picture.
 void PhotoBoothArea::showPlayingHud(bool shown) {
+    showActHud(shown);
     GameManagerScript* hub = GameManagerScript::instance.get();
     if (HUDScript* hud = hub ? hub->HUD.get() : nullptr) setShown(hud->RightPause.get(), shown);
     if (!shown) {
