@@ -8,6 +8,7 @@
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/TimedRewardButtons.h"
 #include "content/sound/GameSounds.h"
+#include "content/stable/EatingMenuScreen.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -151,6 +152,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     append(errors, checkNames(engine, bonus::bonusScreenNames()));
     append(errors, checkNames(engine, photo_booth_names::declare()));
+    append(errors, checkNames(engine, eatingMenuNames()));
     return errors;
 }
 

@@ -4,6 +4,7 @@
 #include "content/hud/HudMain.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/stable/EatingMenuScreen.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -344,32 +345,6 @@ void buildStableCompleted(SceneObject& root) {
           tr(root.engine(), "Next", "Next"), 28.f)
         .object()
         .setActive(false);
-}
-
-void buildUnicornEatMenu(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel = dialogPanel(root, tr(root.engine(), "Treats", "Treats"), {900.f, 520.f});
-    const std::array<std::string, 3> treats{tr(root.engine(), "TreatLollipops", "Lollipops"),
-                                            tr(root.engine(), "TreatCake", "Cake"),
-                                            tr(root.engine(), "TreatCottonCandy", "Cotton Candy")};
-    for (int i = 0; i < 3; ++i) {
-        ui::Button& treat = button(
-            panel, numbered("FoodButtons", i),
-            {Vec2(0.5f), Vec2(240.f, 260.f), gridCell(i, 3, 3, Vec2(260.f, 0.f), Vec2(0.f, 20.f))},
-            "", palette::card);
-        picture(treat.object(), numbered("FoodItems", i),
-                {Vec2(0.5f, 0.4f), Vec2(120.f), Vec2(0.f)}, "star", palette::gold);
-        label(treat.object(), "Name", {Vec2(0.5f, 0.75f), Vec2(220.f, 36.f), Vec2(0.f)},
-              treats[static_cast<std::size_t>(i)], 24.f);
-        if (i != 1) {
-            label(treat.object(), numbered("FoodItemText", i),
-                  {Vec2(0.5f, 0.9f), Vec2(220.f, 30.f), Vec2(0.f)},
-                  "10 " + tr(root.engine(), "Gems", "Gems"), 22.f);
-        }
-    }
-    SceneObject& vfx = widgets::rect(panel, "FoodVfx", {Vec2(0.5f), Vec2(10.f), Vec2(0.f)});
-    vfx.setActive(false);
-    closeButton(panel);
 }
 
 void buildTreasureBox(SceneObject& root) {

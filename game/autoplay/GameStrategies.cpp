@@ -18,6 +18,7 @@
     X(chestBoxAutoplay)               \
     X(bonusOfferAutoplay)             \
     X(summaryAutoplay)                \
+    X(eatingMenuAutoplay)             \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \
     X(timedRewardsAutoplay)           \

@@ -446,7 +446,9 @@ void LevelComplete::ProceedNextLevel() {
         storeNextEpisode();
     }
     PluginCallBackManager* router = PluginCallBackManager::instance.get();
-    if (router && router->InLevelCustomisation) {
+    // The unicorn's dressing room between acts gives way to the eating menu on its turn, which
+    // would never be reached otherwise.
+    if (router && router->InLevelCustomisation && !ShowEatingMenu) {
         GameConstants::JustShowUnicornScreen = true;
         screens::leaveFor(engine(), scenes::MainMenu);
         return;
@@ -463,7 +465,7 @@ void LevelComplete::ProceedNextLevel() {
     }
     show(SidePic, true);
     show(Dialogue, false);
-    if (ShowEatingMenu && menus && openScreen(menus->open(menus->UnicornEatMenu))) {
+    if (ShowEatingMenu && menus && menus->open(menus->UnicornEatMenu)) {
         if (GameManagerScript* hub = GameManagerScript::instance.get()) {
             for (const auto* seen : {&hub->cam, &hub->oldcam, &hub->currentPlayer}) {
                 if (*seen) (*seen)->setActive(false);

@@ -16,8 +16,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/UniversalHealthManger.h"
 #include "platform/physics/InstallPhysics.h"
-#include "tests/content/menus/GameScenesFixture.h"
-#include "tests/game/ads/AdsFixture.h"
+#include "tests/content/menus/MenuWithAdsFixture.h"
 #include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +32,9 @@ using Shop = HealthShopListener;
 
 // The shop of the game's menu scene with the ads stack: offers are bought by watching the
 // test ad to its end.
-class HealthShopTest : public AdsTest {
+class HealthShopTest : public MenuWithAdsTest {
   protected:
-    HealthShopTest() {
-        Shop::CurrentState = Shop::State::Dimonds;
-        installGameContent(engine());
-        // Past the tutorial, so the header's shortcuts take taps.
-        store().setInt("CurrentTut", 3);
-    }
+    HealthShopTest() { Shop::CurrentState = Shop::State::Dimonds; }
 
     // Two videos for every offer, so each has a step before its grant.
     void twoVideosEach() {
@@ -53,23 +47,6 @@ class HealthShopTest : public AdsTest {
             offers.*videos = 2;
         }
         engine().services().provide<HealthShopOffers>(std::make_shared<HealthShopOffers>(offers));
-    }
-
-    // The menu as the player finds it once the launch's ad and the calendar are out of the way.
-    MenuManagerScript& enterMenu() {
-        readyController();
-        engine().scenes().loadScene("MainMenu");
-        step(2);
-        if (ads().showing()) {
-            ads().closeShowing();
-            stepSeconds(0.5);
-        }
-        if (engine::SceneObject* calendar = scene().find("DailyRewardMenu(Clone)")) {
-            calendar->getComponentInChildren<DailyRewardsInterface>()->CloseButtonClicked();
-            step();
-        }
-        EXPECT_TRUE(MenuManagerScript::instance);
-        return *MenuManagerScript::instance.get();
     }
 
     Shop& openShop(Shop::State page) {
