@@ -5,6 +5,7 @@
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
 #include "content/stable/EatingMenuScreen.h"
+#include "content/stable/StableScreens.h"
 #include "content/ui/EnergyWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,6 @@
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/MenuScreen.h"
 #include "game/menus/SceneChanges.h"
-#include "game/stable/StableExit.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 
@@ -295,58 +295,6 @@ void buildShop(SceneObject& root) {
     shop.CloseButton = closeButton(panel).object().handle();
 }
 
-void buildStableHud(SceneObject& root) {
-    screenCanvas(root, order::hud, ScreenKind::Overlay);
-    auto& exit = root.addComponent<StableExit>();
-    ui::Button& leave =
-        button(root, "HomeButton", {Vec2(0.f), Vec2(160.f, 70.f), Vec2(100.f, 130.f)}, "",
-               palette::primary);
-    exit.button = handle(leave);
-    const Place face{Vec2(0.5f), Vec2(150.f, 60.f), Vec2(0.f)};
-    exit.homeFace =
-        label(leave.object(), "home", face, tr(root.engine(), "Home", "Home")).object().handle();
-    exit.nextFace =
-        label(leave.object(), "Next", face, tr(root.engine(), "Next", "Next")).object().handle();
-    button(root, "WaterButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-130.f, -80.f)},
-           tr(root.engine(), "Water", "Water"), palette::secondary)
-        .object()
-        .setActive(false);
-    button(root, "FoodButton", {Vec2(1.f, 1.f), Vec2(180.f, 80.f), Vec2(-330.f, -80.f)},
-           tr(root.engine(), "Food", "Food"), palette::gold)
-        .object()
-        .setActive(false);
-    widgets::slider(root, "FoodSlider", {Vec2(0.5f, 1.f), Vec2(420.f, 40.f), Vec2(0.f, -60.f)})
-        .object()
-        .setActive(false);
-}
-
-void buildStableCompleted(SceneObject& root) {
-    screenCanvas(root, order::screen);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "WellDone", "Well Done!"), {820.f, 520.f});
-    label(panel, "HealthCount", {Vec2(0.5f, 0.35f), Vec2(600.f, 50.f), Vec2(0.f)}, "", 32.f);
-    SceneObject& bits =
-        widgets::rect(panel, "Bits", {Vec2(0.5f, 0.55f), Vec2(400.f, 70.f), Vec2(0.f)});
-    for (int i = 0; i < 3; ++i) {
-        picture(bits, numbered("Bit", i),
-                {Vec2(0.5f), Vec2(60.f), gridCell(i, 3, 3, Vec2(80.f, 0.f))}, "heart",
-                palette::primary);
-    }
-    label(panel, "HealthBits", {Vec2(0.5f, 0.7f), Vec2(600.f, 40.f), Vec2(0.f)}, "", 26.f);
-    picture(panel, "HealthBitsRemaing", {Vec2(0.5f, 0.7f), Vec2(300.f, 20.f), Vec2(0.f, 30.f)},
-            "rounded", palette::gold);
-    ui::Button& next =
-        button(panel, "ContinueButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)}, "",
-               palette::accept);
-    picture(next.object(), "ButtonIcon", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)}, "");
-    label(next.object(), "home", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)},
-          tr(root.engine(), "Home", "Home"), 28.f);
-    label(next.object(), "Next", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)},
-          tr(root.engine(), "Next", "Next"), 28.f)
-        .object()
-        .setActive(false);
-}
-
 void buildTreasureBox(SceneObject& root) {
     screenCanvas(root, order::dialog);
     SceneObject& panel =
@@ -423,7 +371,7 @@ const std::vector<Screen>& screens() {
         {"SpinWheel", buildSpinWheel, &M::SpiningWheel},
         {"Health Shop", buildHealthShop, &M::HealthShop},
         {"FreeStuff", buildFreeStuff, &M::FreeStuff},
-        {"StableHud", buildStableHud, &M::UniornStableHud},
+        {"Unicorn Stable HUD", buildStableHud, &M::UniornStableHud},
         {kHudMain, buildHudMain, &M::HUD_Main},
         {"ObjectivePanel", buildObjectivePanel, &M::ObjectivePanel},
         {"ActivityCompleted", buildActivityCompleted, &M::ActivityCompleted},

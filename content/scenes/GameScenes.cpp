@@ -1,12 +1,13 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/analytics/AnalyticsManagers.h"
-#include "content/economy/CalendarRewards.h"
 #include "content/customization/DressedUnicorn.h"
+#include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
 #include "content/scenes/SplashScene.h"
+#include "content/stable/StableCare.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -149,35 +150,21 @@ void buildMainMenu(Scene& scene) {
     configureMenuManager(manager, scene.engine().templates());
 }
 
-// The stable: a barn with a water tub and a food machine, and the stable HUD.
+// The stable: a barn with a water tub and a food machine; the care visit when the game came
+// through the menus, else a slow tour of the barn.
 void buildHorseStable(Scene& scene) {
     runWideManagers(scene);
     sunlight(scene);
-    block(scene, "Floor", {0.f, -0.05f, 0.f}, {30.f, 0.1f, 30.f},
-          engine::Color(0.62f, 0.48f, 0.32f, 1.f));
-    SceneObject& barn = scene.createObject("Stable");
-    const engine::Color wood(0.7f, 0.36f, 0.26f, 1.f);
-    block(scene, "BackWall", {0.f, 2.5f, 8.f}, {16.f, 5.f, 0.4f}, wood, &barn);
-    block(scene, "LeftWall", {-8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
-    block(scene, "RightWall", {8.f, 2.5f, 2.f}, {0.4f, 5.f, 12.f}, wood, &barn);
-    // The roof would leave the whole stable in its shadow.
-    block(scene, "Roof", {0.f, 5.2f, 2.f}, {17.f, 0.4f, 12.5f},
-          engine::Color(0.5f, 0.2f, 0.2f, 1.f), &barn)
-        .getComponent<render::MeshRenderer>()
-        ->setCastShadows(false);
-    block(scene, "WaterTubObj", {-4.f, 0.4f, 6.f}, {2.f, 0.8f, 1.f},
-          engine::Color(0.5f, 0.55f, 0.6f, 1.f));
-    block(scene, "FoodTubObj", {4.f, 0.8f, 6.5f}, {1.4f, 1.6f, 1.f},
-          engine::Color(0.95f, 0.75f, 0.3f, 1.f));
-    SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
-    unicorn.transform().setPosition({0.f, 0.f, 3.f});
-    unicorn.transform().setEulerAngles({0.f, 200.f, 0.f});
+    block(scene, "Meadow", {0.f, -0.12f, 0.f}, {80.f, 0.1f, 80.f},
+          engine::Color(0.45f, 0.75f, 0.4f, 1.f));
+    SceneObject& stable = scene.createObject("Stable");
+    buildBarn(stable, true);
     auto& contents = scene.createObject("StableSceneManager").addComponent<StableSceneManager>();
-    // The visit: the care camera in front of the unicorn, and the stable HUD.
     SceneObject& visit = scene.createObject("StableBoostScene");
-    cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f}).transform().setParent(&visit.transform());
+    SceneObject& camera = cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});
+    camera.transform().setParent(&visit.transform());
+    buildStableCare(stable, visit, camera, true);
     contents.StableBoostScene = visit.handle();
-    // The tour, when the scene is started on its own: the camera sways slowly around the barn.
     SceneObject& tour = scene.createObject("GameplayCutScene");
     SceneObject& pivot = scene.createObject("TourPivot", &tour);
     pivot.transform().setPosition({0.f, 0.f, 3.f});
@@ -189,9 +176,6 @@ void buildHorseStable(Scene& scene) {
         .ease(engine::tween::Ease::InOutQuad)
         .loops(0, engine::tween::LoopType::PingPong);
     contents.GameplayCutScene = tour.handle();
-    if (const auto* menus = MenuManagerScript::instance.get(); menus && menus->UniornStableHud) {
-        scene.instantiate(menus->UniornStableHud);
-    }
 }
 
 void add(engine::Engine& engine, std::string_view name, engine::SceneBuilder builder) {

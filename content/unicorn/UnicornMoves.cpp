@@ -3,8 +3,10 @@
 #include "content/customization/ItemModels.h"
 #include "engine/render/models/Unicorn.h"
 #include "game/menus/CharaterCustomization.h"
+#include "game/stable/Celebaration.h"
 #include "game/stable/ForTheBuckStateMachine.h"
 #include "game/stable/PhotoBoothNames.h"
+#include "game/stable/StableCareNames.h"
 
 #include <algorithm>
 #include <array>
@@ -589,6 +591,52 @@ std::shared_ptr<const engine::AnimatorController> wingFlaps() {
                           [](float p) { return kFlapDegrees * 0.5f * (1.f - std::cos(kTau * p)); }))
         .transition(when(wing_state::Rest, {isNot(flapping)}, 0.15f));
     return wings;
+}
+
+// --- The stable unicorn ---------------------------------------------------------------------
+
+namespace {
+
+namespace stable = stable_names;
+
+constexpr float kMealSeconds = 3.f;
+constexpr float kCelebrationSeconds = 1.4f;
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> stableUnicornMoves(const std::string& modelPath) {
+    auto moves = std::make_shared<engine::AnimatorController>();
+    for (engine::ParameterName flag : {stable::Run, stable::Eat}) {
+        moves->addParameter(std::string(flag.name), engine::ParameterType::Bool);
+    }
+    const std::string_view running = stable::Run.name;
+    const std::string_view eating = stable::Eat.name;
+    // "Eat" is checked first everywhere, so a unicorn still told to run stops at its meal.
+    moves->addState(std::string(stable::Idle.name), sampled("Idle", 3.f, true, 24, modelPath, idle))
+        .transition(when(stable::Eating.name, {is(eating)}, 0.2f))
+        .transition(when(stable::Running.name, {is(running), isNot(eating)}, 0.15f));
+    moves
+        ->addState(std::string(stable::Running.name),
+                   sampled("Run", 0.55f, true, 16, modelPath, run))
+        .transition(when(stable::Eating.name, {is(eating)}, 0.2f))
+        .transition(when(stable::Idle.name, {isNot(running)}, 0.25f));
+    auto& meal = moves->addState(std::string(stable::Eating.name),
+                                 sampled("Eat", 2.f, true, 20, modelPath, eat));
+    meal.length = kMealSeconds;
+    meal.event(0.98f, std::string(stable::StopSounds))
+        .transition(after(stable::Celebrating.name, 1.f, {}, 0.2f));
+    auto& party =
+        moves->addState(std::string(stable::Celebrating.name),
+                        sampled("Celebrate", kCelebrationSeconds, false, 28, modelPath, celebrate));
+    party.event(0.05f, std::string(stable::AnimateWings))
+        .event(0.9f, std::string(stable::StopAnimatingWing))
+        .transition(when(stable::Idle.name, {isNot(eating)}, 0.3f))
+        .behaviour<Celebaration>();
+    moves
+        ->addState(std::string(stable::HubCelebration.name),
+                   sampled("Celebrate", 1.4f, true, 28, modelPath, celebrate))
+        .transition(after(stable::Idle.name, 3.f, {}, 0.3f));
+    return moves;
 }
 
 }  // namespace starmane::content

@@ -74,4 +74,9 @@ inline constexpr std::string_view Flap = "Flap";
 }  // namespace wing_state
 std::shared_ptr<const engine::AnimatorController> wingFlaps();
 
+// --- The stable unicorn ---------------------------------------------------------------------
+// Its own small graph: "Run" to a tub, "Eat" there (which wins over "Run"), then a celebration
+// that moves the care on (its wings flap with wingFlaps()).
+std::shared_ptr<const engine::AnimatorController> stableUnicornMoves(const std::string& modelPath);
+
 }  // namespace starmane::content

@@ -2,6 +2,7 @@
 // of the next act to play, scrolling the act row when that act is out of view; and the stable's
 // way out after the detour before the fifth act.
 #include "game/autoplay/Autoplayer.h"
+#include "platform/navigation/InstallNavigation.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
 #include <memory>
@@ -12,7 +13,11 @@ namespace {
 
 using autoplay::Autoplayer;
 
-class MenuAutoplayTest : public GameScenesTest {};
+class MenuAutoplayTest : public GameScenesTest {
+  protected:
+    // The stable unicorn walks to its tubs on the navmesh.
+    MenuAutoplayTest() { platform::installNavigation(engine()); }
+};
 
 TEST_F(MenuAutoplayTest, ChoosesTheNextActOfTheStoredEpisodeEvenOutOfView) {
     for (const int act : {0, 3, 8}) {
@@ -36,7 +41,8 @@ TEST_F(MenuAutoplayTest, LeavesTheStableDetourForTheAct) {
     step();
     Autoplayer bot(engine(), Autoplayer::gameStrategies(engine()), {});
     const double start = time().realTime();
-    while (activeScene() != "GamePlay" && time().realTime() - start < 10.0) step();
+    // The bot gives the water and the food, waits for the refill and takes the panel's way on.
+    while (activeScene() != "GamePlay" && time().realTime() - start < 90.0) step();
     EXPECT_EQ(activeScene(), "GamePlay");
     EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
 }

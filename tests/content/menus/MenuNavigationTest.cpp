@@ -100,7 +100,7 @@ TEST_F(MenuNavigationTest, FromTheMenuToTheStableAndBackHome) {
     enterMenu();
     tap("MainMenu(Clone)/Menu/BoostButton");
     expectLoadBehindTheScreen("MainMenu", "HorseStable");
-    tap("StableHud(Clone)/HomeButton");
+    tap("Unicorn Stable HUD(Clone)/HomeButton");
     expectLoadBehindTheScreen("HorseStable", "MainMenu");
 }
 
