@@ -1,6 +1,11 @@
 # Shared build settings: one warnings/sanitizer target every project target links.
 add_library(starmane_options INTERFACE)
 target_compile_options(starmane_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12's optimizer reports `"text" + std::string` as an overlapping copy inside libstdc++
+# (a known false positive of -Wrestrict at -O2 and above, fixed in GCC 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(starmane_options INTERFACE -Wno-restrict)
+endif()
 if(STARMANE_WERROR)
   target_compile_options(starmane_options INTERFACE -Werror)
 endif()
