@@ -4,6 +4,7 @@
 #include "content/ContentPaths.h"
 #include "content/activities/ActTable.h"
 #include "content/ads/AdsContent.h"
+#include "content/bonus/gems/GemBonusLevel.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/demo/RenderDemo.h"
 #include "content/demo/SimulationDemo.h"
@@ -43,6 +44,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     registerSimulationDemo(engine);
     registerUiDemo(engine);
     registerRenderDemo(engine);
+    registerGemBonusLevel(engine);
     // The catalogue names templates, so it is read once they are all registered.
     if (auto error = loadShippedSideActivities(engine)) return error;
 #ifndef NDEBUG

@@ -16,6 +16,7 @@
 #include "engine/i18n/Localization.h"
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityKinds.h"
+#include "game/bonus/gems/GemBonusNames.h"
 #include "game/level/HubNames.h"
 #include "game/stable/PhotoBoothNames.h"
 #include "game/stable/SideActivityManager.h"
@@ -153,6 +154,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, bonus::bonusScreenNames()));
     append(errors, checkNames(engine, photo_booth_names::declare()));
     append(errors, checkNames(engine, eatingMenuNames()));
+    append(errors, checkNames(engine, gem_bonus_names::declare()));
     return errors;
 }
 

@@ -155,24 +155,11 @@ void buildIsland(SceneObject& environment) {
     }
 }
 
-void buildLight(SceneObject& environment) {
-    SceneObject& sun = child(environment, "Sun", {});
-    sun.transform().setEulerAngles({55.f, -20.f, 0.f});
-    auto& light = sun.addComponent<DirectionalLight>();
-    light.color = rgb(255, 248, 230);
-    light.intensity = 1.f;
-    auto& air = child(environment, "Atmosphere", {}).addComponent<Atmosphere>();
-    air.ambient = rgb(150, 170, 190);
-    air.fogColor = kSkyHorizon;
-    air.fogStart = 80.f;
-    air.fogEnd = 240.f;
-}
-
 void buildContent(SceneObject& root) {
     SceneObject& environment = child(root, "Environment", {});
     buildIsland(environment);
     buildRainbow(environment);
-    buildLight(environment);
+    buildSideActivityLight(environment);
 
     SceneObject& hubObject = child(root, "GameManager", {});
     auto& hub = hubObject.addComponent<GameManagerScript>();
@@ -222,6 +209,19 @@ std::variant<SideActivity, std::string> loadSideActivities(
         catalogue.SideActivityData.push_back(data);
     }
     return catalogue;
+}
+
+void buildSideActivityLight(SceneObject& environment) {
+    SceneObject& sun = child(environment, "Sun", {});
+    sun.transform().setEulerAngles({55.f, -20.f, 0.f});
+    auto& light = sun.addComponent<DirectionalLight>();
+    light.color = rgb(255, 248, 230);
+    light.intensity = 1.f;
+    auto& air = child(environment, "Atmosphere", {}).addComponent<Atmosphere>();
+    air.ambient = rgb(150, 170, 190);
+    air.fogColor = kSkyHorizon;
+    air.fogStart = 80.f;
+    air.fogEnd = 240.f;
 }
 
 engine::Template registerSideActivitiesContent(engine::Engine& engine) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class SceneObject;
 class TemplateLibrary;
 }  // namespace engine
 
@@ -27,6 +28,10 @@ std::variant<SideActivity, std::string> loadSideActivities(
 // island of its own, the hub set up for side activities, and the manager with the catalogue
 // the engine provides when the content is built.
 engine::Template registerSideActivitiesContent(engine::Engine& engine);
+
+// The side-activity world's sun and air, under `parent`: for activities that bring a world of
+// their own in place of the shared one.
+void buildSideActivityLight(engine::SceneObject& parent);
 
 // Loads stable/side_activities.json once every template is registered and provides it.
 std::optional<std::string> loadShippedSideActivities(engine::Engine& engine);

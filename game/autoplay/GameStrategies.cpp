@@ -26,7 +26,9 @@
     X(customizationAutoplay)          \
     X(menuAutoplay)                   \
     X(stableAutoplay)                 \
-    X(photoBoothAutoplay)
+    X(photoBoothAutoplay)             \
+    X(gemBonusEndMenuAutoplay)        \
+    X(gemBonusAutoplay)
 
 #define STARMANE_WALK_STRATEGIES(X) \
     X(walkUpAutoplay)               \

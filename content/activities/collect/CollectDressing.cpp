@@ -68,6 +68,18 @@ void spin(SceneObject& object, float secondsPerTurn) {
         .loops(0);
 }
 
+SceneObject& gemStone(SceneObject& gem, const engine::Color& color, float height) {
+    SceneObject& stone = gem.scene().createObject("Stone", &gem);
+    stone.transform().setLocalPosition({0.f, height, 0.f});
+    const render::Material shine = render::Material::glowing(color, 0.9f);
+    render::addPiece(stone, "Crown", render::MeshKind::Cone,
+                     {{0.f, 0.2f, 0.f}, {}, {0.7f, 0.4f, 0.7f}}, shine);
+    render::addPiece(stone, "Pavilion", render::MeshKind::Cone,
+                     {{0.f, -0.25f, 0.f}, {180.f, 0.f, 0.f}, {0.7f, 0.5f, 0.7f}}, shine);
+    spin(stone, 2.f);
+    return stone;
+}
+
 engine::Template sparkBurst(const std::string& name, const engine::Color& color) {
     return engine::Template(name, [color](SceneObject& root) {
         root.transform().setEulerAngles({-90.f, 0.f, 0.f});

@@ -42,6 +42,10 @@ void lineUpSpots(engine::SceneObject& target, float distance);
 // Turns `object` about its up axis for ever, once every `secondsPerTurn`.
 void spin(engine::SceneObject& object, float secondsPerTurn);
 
+// A cut gem of `color` turning `height` metres over `gem`: two cones point to point, on a child
+// "Stone" of the gem, so hiding or removing the gem takes it away.
+engine::SceneObject& gemStone(engine::SceneObject& gem, const engine::Color& color, float height);
+
 // A one-shot burst of sparks of one colour that clears itself away.
 engine::Template sparkBurst(const std::string& name, const engine::Color& color);
 

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/models/Pieces.h"
 #include "engine/render/models/Scenery.h"
 #include "game/activities/collect/CompleteTracks.h"
 #include "game/activities/collect/ItemsCollector.h"
@@ -40,24 +39,12 @@ Color gemColor(int episode) {
     return episode == 3 ? render::rgb(200, 120, 255) : render::rgb(90, 210, 255);
 }
 
-// A cut gem: two cones point to point, its mesh on the gem itself so taking it hides it.
-void buildGemModel(SceneObject& gem, const Color& color) {
-    SceneObject& stone = gem.scene().createObject("Stone", &gem);
-    stone.transform().setLocalPosition({0.f, kGemHeight, 0.f});
-    const render::Material shine = render::Material::glowing(color, 0.9f);
-    render::addPiece(stone, "Crown", render::MeshKind::Cone,
-                     {{0.f, 0.2f, 0.f}, {}, {0.7f, 0.4f, 0.7f}}, shine);
-    render::addPiece(stone, "Pavilion", render::MeshKind::Cone,
-                     {{0.f, -0.25f, 0.f}, {180.f, 0.f, 0.f}, {0.7f, 0.5f, 0.7f}}, shine);
-    spin(stone, 2.f);
-}
-
 SceneObject& buildGem(SceneObject& content, const ActivityContext& context, int index,
                       const WalkSpot& place, CompleteTracks& counter) {
     const int episode = context.act.episode;
     SceneObject& gem = onWalk(content, context, "Gem" + std::to_string(index), place);
     targetBeacon(gem, kGemHeight + 1.8f);
-    buildGemModel(gem, gemColor(episode));
+    gemStone(gem, gemColor(episode), kGemHeight);
     auto& volume = gem.addComponent<engine::SphereCollider>();
     volume.radius = 1.f;
     volume.center = {0.f, kGemHeight, 0.f};
