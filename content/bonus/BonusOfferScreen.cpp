@@ -21,6 +21,7 @@ using menus::palette::gold;
 constexpr engine::TermName kBonusRun{"BonusRunHeading"};
 constexpr engine::TermName kRunningBonus{"RunningBonusHeading"};
 constexpr engine::TermName kUnicornBath{"UnicornBathHeading"};
+constexpr engine::TermName kGemBonus{"GemBonusHeading"};
 constexpr engine::TermName kBonusLevel{"BonusLevel"};
 constexpr engine::TermName kPlay{"Play"};
 
@@ -86,6 +87,26 @@ void drawHurdlePoster(SceneObject& poster) {
     }
 }
 
+// The unicorn in a garden of gems, high and low, with the countdown's bubble.
+void drawGemPoster(SceneObject& poster) {
+    constexpr std::array<Vec2, 7> kGems{{{-10.f, 40.f},
+                                         {40.f, 10.f},
+                                         {90.f, 40.f},
+                                         {140.f, -10.f},
+                                         {60.f, -60.f},
+                                         {-60.f, -70.f},
+                                         {170.f, 45.f}}};
+    for (std::size_t i = 0; i < kGems.size(); ++i) {
+        picture(poster, menus::numbered("Gem", static_cast<int>(i)), at(kGems[i], {34.f, 34.f}),
+                "gem", i % 2 == 0 ? menus::palette::secondary : menus::palette::primary);
+    }
+    SceneObject& clock = picture(poster, "Countdown", at({-160.f, -70.f}, {64.f, 64.f}), "circle",
+                                 menus::palette::primary)
+                             .object();
+    menus::label(clock, "Number", at({0.f, 0.f}, {64.f, 64.f}), "25", 30.f);
+    picture(poster, "Unicorn", at({-130.f, 20.f}, {120.f, 120.f}), "unicorn", kCoat);
+}
+
 }  // namespace
 
 void buildBonusLevelMenu(SceneObject& root) {
@@ -115,6 +136,9 @@ void buildBonusLevelMenu(SceneObject& root) {
     offer.Run_BonusLevel_Render = run.handle();
     offer.Watering_Bath_Render = bath.handle();
     offer.Hurdles_BonusLevel_Render = hurdle.handle();
+    SceneObject& gems = posterFrame(panel, "Gems_BonusLevel_Render", kGrass);
+    drawGemPoster(gems);
+    offer.Gems_BonusLevel_Render = gems.handle();
     // The rotation, in order.
     offer.Offers = {
         {MiniActivities::Run_BonusLevel, "", run.handle()},
@@ -122,6 +146,8 @@ void buildBonusLevelMenu(SceneObject& root) {
          bath.handle()},
         {MiniActivities::Hurdle_BonusLevel, menus::tr(engine, kRunningBonus.name, "RUNNING BONUS"),
          hurdle.handle()},
+        {MiniActivities::Gems_BonusLevel, menus::tr(engine, kGemBonus.name, "GEM BONUS"),
+         gems.handle()},
     };
     const std::string play = menus::tr(engine, kPlay.name, "Play");
     offer.PlayButton = menus::handle(
@@ -137,7 +163,7 @@ void buildBonusLevelMenu(SceneObject& root) {
 
 engine::ContentNames bonusScreenNames() {
     engine::ContentNames names{"the bonus screens", {}};
-    names.add(kBonusRun, kRunningBonus, kUnicornBath, kBonusLevel, kPlay);
+    names.add(kBonusRun, kRunningBonus, kUnicornBath, kGemBonus, kBonusLevel, kPlay);
     return names;
 }
 

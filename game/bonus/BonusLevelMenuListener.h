@@ -52,6 +52,7 @@ class BonusLevelMenuListener : public MenuScreen {
     engine::Handle<engine::SceneObject> Run_BonusLevel_Render;
     engine::Handle<engine::SceneObject> Watering_Bath_Render;
     engine::Handle<engine::SceneObject> Hurdles_BonusLevel_Render;
+    engine::Handle<engine::SceneObject> Gems_BonusLevel_Render;
     std::vector<Offer> Offers;
 
     MiniActivities offered() const { return offered_; }

@@ -89,7 +89,7 @@ class BonusOfferTest : public AdsTest {
 
 // Every opening moves the rotation on: what each stored turn offers, the turn stored back, the
 // heading and poster, and the free first offer against the video ones.
-TEST_F(BonusOfferTest, TheRotationOffersRunBathHurdleAndOnlyTheFirstIsFree) {
+TEST_F(BonusOfferTest, TheRotationOffersRunBathHurdleGemsAndOnlyTheFirstIsFree) {
     everyActivity();
     enterMenu();
     const struct {
@@ -102,9 +102,10 @@ TEST_F(BonusOfferTest, TheRotationOffersRunBathHurdleAndOnlyTheFirstIsFree) {
     } cases[] = {
         {0, MiniActivities::Run_BonusLevel, 1, true, "BONUS RUN", "Run_BonusLevel_Render"},
         {1, MiniActivities::Watering_BathLevel, 2, false, "UNICORN BATH", "Watering_Bath_Render"},
-        {2, MiniActivities::Hurdle_BonusLevel, 0, false, "RUNNING BONUS",
+        {2, MiniActivities::Hurdle_BonusLevel, 3, false, "RUNNING BONUS",
          "Hurdles_BonusLevel_Render"},
-        {3, MiniActivities::Run_BonusLevel, 1, false, "BONUS RUN", "Run_BonusLevel_Render"},
+        {3, MiniActivities::Gems_BonusLevel, 0, false, "GEM BONUS", "Gems_BonusLevel_Render"},
+        {4, MiniActivities::Run_BonusLevel, 1, false, "BONUS RUN", "Run_BonusLevel_Render"},
         {7, MiniActivities::Run_BonusLevel, 1, false, "BONUS RUN", "Run_BonusLevel_Render"},
         {-4, MiniActivities::Run_BonusLevel, 1, false, "BONUS RUN", "Run_BonusLevel_Render"},
     };
@@ -119,8 +120,8 @@ TEST_F(BonusOfferTest, TheRotationOffersRunBathHurdleAndOnlyTheFirstIsFree) {
         EXPECT_EQ(shown(offer.PlayButton), c.free);
         EXPECT_EQ(shown(offer.VideoPlayButton), !c.free);
         EXPECT_EQ(offer.HeadingText->text, c.heading);
-        for (const char* poster :
-             {"Run_BonusLevel_Render", "Watering_Bath_Render", "Hurdles_BonusLevel_Render"}) {
+        for (const char* poster : {"Run_BonusLevel_Render", "Watering_Bath_Render",
+                                   "Hurdles_BonusLevel_Render", "Gems_BonusLevel_Render"}) {
             EXPECT_EQ(scene().findPath(std::string(kOffer) + poster)->activeSelf(),
                       std::string(poster) == c.poster)
                 << poster;

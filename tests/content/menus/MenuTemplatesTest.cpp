@@ -101,7 +101,7 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
          {"Panel/HeadingText", "Panel/PlayButton", "Panel/VideoPlayButton", "Panel/CloseButton",
           "Panel/CutsceneRendererImage", "Panel/SideActivityPosterImage",
           "Panel/Run_BonusLevel_Render", "Panel/Watering_Bath_Render",
-          "Panel/Hurdles_BonusLevel_Render"}},
+          "Panel/Hurdles_BonusLevel_Render", "Panel/Gems_BonusLevel_Render"}},
         {menus.UnicornEatMenu,
          true,
          {"Panel/FoodButtons0/Price/FoodItemText0", "Panel/FoodButtons2/Price/FoodItemText2",
