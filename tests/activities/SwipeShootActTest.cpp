@@ -143,6 +143,17 @@ TEST_F(SwipeShootActTest, TheBotKicksTheBallIntoEveryTarget) {
     EXPECT_LE(bits - energyBits(), 8) << "a few misses at most";
 }
 
+TEST_F(SwipeShootActTest, TheBotAimsAgainAfterAMiss) {
+    startAct(2, 5);
+    // Air that slows the ball, which the bot's reckoning leaves out: its first kicks fall short.
+    ball().getComponent<engine::RigidBody>()->setDrag(0.25f);
+    const int bits = energyBits();
+    const auto used = botPlays(120.0);
+    EXPECT_TRUE(has(used, "swipe shooting"));
+    EXPECT_EQ(game().hits(), 5);
+    EXPECT_GT(bits - energyBits(), 5) << "it missed on the way";
+}
+
 TEST_F(SwipeShootActTest, TheActsSpeakEveryLanguage) {
     expectTranslated({"Objective25", "StoryLine125", "StoryLine225", "Objective36", "StoryLine136",
                       "StoryLine236", "SwipeShootHint", "SwipeShootWon"});
