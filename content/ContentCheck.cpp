@@ -149,6 +149,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, menus::timedRewardNames()));
     append(errors, checkNames(engine, menus::freeStuffNames()));
     append(errors, checkNames(engine, menus::chestBoxNames(), menus::chestBoxAnimators()));
+    append(errors, checkNames(engine, menus::treasureBoxNames(), menus::treasureBoxAnimators()));
     append(errors, checkNames(engine, customization::customizationNames()));
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     append(errors, checkNames(engine, bonus::bonusScreenNames()));

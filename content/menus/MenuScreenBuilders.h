@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ContentNames.h"
+#include "engine/ui/Widgets.h"
 #include "game/economy/FreeStuff.h"
 
 #include <map>
@@ -51,5 +52,20 @@ inline constexpr engine::TermName TapHint{"ChestTapHint"};
 inline constexpr engine::TermName MoreKeys{"ChestMoreKeys"};
 inline constexpr engine::TermName Close{"Close"};
 }  // namespace chest_box_terms
+
+// The treasure box, the progress box of the pause screen that opens it (placed in `panel`),
+// their names and their animators.
+void buildTreasureBox(engine::SceneObject& root);
+void buildProgressBox(engine::SceneObject& panel, const engine::ui::widgets::Place& place);
+engine::ContentNames treasureBoxNames();
+std::map<std::string, std::shared_ptr<const engine::AnimatorController>> treasureBoxAnimators();
+namespace treasure_box_terms {
+inline constexpr engine::TermName Title{"TreasureBox"};
+inline constexpr engine::TermName Open{"Open"};
+inline constexpr engine::TermName Claim{"Claim"};
+inline constexpr engine::TermName Filling{"TreasureFilling"};
+inline constexpr engine::TermName Gems{"Gems"};
+inline constexpr engine::TermName Energy{"Energy"};
+}  // namespace treasure_box_terms
 
 }  // namespace starmane::content::menus

@@ -116,6 +116,7 @@ void buildPauseScreen(SceneObject& root) {
           tr(engine, "Objective" + std::to_string(episode) + std::to_string(act),
              tr(engine, "Act", "Act") + " " + std::to_string(act + 1)),
           26.f);
+    buildProgressBox(panel, {Vec2(0.87f, 0.38f), Vec2(200.f, 180.f), Vec2(0.f)});
     auto& screen = root.addComponent<PauseScreen>();
     const Vec2 size(220.f, 76.f);
     screen.ResumeButton =
@@ -293,21 +294,6 @@ void buildShop(SceneObject& root) {
         handle(button(choices, "PlayNowButton", {Vec2(0.5f), size, Vec2(170.f, 0.f)},
                       tr(engine, "PlayNow", "Play now"), palette::accept));
     shop.CloseButton = closeButton(panel).object().handle();
-}
-
-void buildTreasureBox(SceneObject& root) {
-    screenCanvas(root, order::dialog);
-    SceneObject& panel =
-        dialogPanel(root, tr(root.engine(), "TreasureBox", "Treasure Box"), {760.f, 540.f});
-    picture(panel, "Box", {Vec2(0.5f, 0.45f), Vec2(220.f), Vec2(0.f)}, "key", palette::gold);
-    fillBar(panel, "ProgressBox", {Vec2(0.5f, 0.75f), Vec2(420.f, 30.f), Vec2(0.f)},
-            palette::accept);
-    picture(panel, "RewardIcon", {Vec2(0.5f, 0.45f), Vec2(120.f), Vec2(0.f)}, "gem",
-            palette::secondary)
-        .object()
-        .setActive(false);
-    button(panel, "ClaimButton", {Vec2(0.5f, 1.f), Vec2(240.f, 70.f), Vec2(0.f, -50.f)},
-           tr(root.engine(), "Open", "Open"), palette::accept);
 }
 
 // --- Effects --------------------------------------------------------------------------------

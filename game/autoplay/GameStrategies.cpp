@@ -17,6 +17,7 @@
     X(healthShopAutoplay)             \
     X(chestBoxAutoplay)               \
     X(bonusOfferAutoplay)             \
+    X(treasureBoxAutoplay)            \
     X(summaryAutoplay)                \
     X(eatingMenuAutoplay)             \
     X(cutSceneAutoplay)               \

@@ -415,6 +415,8 @@ void GameManagerScript::CelebrationStart() {
 }
 
 engine::Sequence GameManagerScript::celebration() {
+    // The next act has a treasure box of its own.
+    PauseScreen::RewardCollected = false;
     playSound(hub_names::Pop);
     co_await engine::wait(4.0);
     if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();

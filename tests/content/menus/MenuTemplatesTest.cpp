@@ -44,7 +44,9 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
           "panel/HeaderBase/testButtons/GemsTesting", "panel/HeaderBase/testButtons/HealthTesting",
           "panel/Energy Widget(Clone)/Energy", "panel/HeaderBase/Tutorial"}},
         {menus.LoadingScreen, false, {"slider/Fill", "progressText"}},
-        {menus.PauseScreen, true, {"Panel/Renderer", "Panel/Story", "Panel/HomeButton"}},
+        {menus.PauseScreen,
+         true,
+         {"Panel/Renderer", "Panel/Story", "Panel/HomeButton", "Panel/ProgressBox/Bar/Fill"}},
         {menus.Settings,
          true,
          {"Panel/soundon", "Panel/soundoff", "Panel/musicon", "Panel/musicff"}},
@@ -111,7 +113,9 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
          true,
          {"Panel/Chests/Slot7/Chest7", "Panel/Keys/Key2", "Panel/GetButton/AdLabel"}},
         {menus.NoVideoAlert, true, {"Panel/descriptionText", "Panel/OkButton"}},
-        {menus.TressureBox, true, {"Panel/Box", "Panel/ProgressBox/Fill", "Panel/ClaimButton"}},
+        {menus.TressureBox,
+         true,
+         {"Panel/Chest", "Panel/GemsGift", "Panel/OpenButton", "Panel/ClaimButton"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.held) << "a held template is not configured";
