@@ -127,15 +127,16 @@ TEST_F(ChestBoxTest, FastTapsEachPayTheirOwnChestAndCloseRightAwayKeepsThem) {
     box.ChestTapped(5);
     EXPECT_EQ(box.OpenChestBox, 2);
     tapChest(box, 7);
-    EXPECT_EQ(GameConstants::getGems() - before, sumOf(box, {2, 5, 7}));
-    EXPECT_EQ(box.totalGemsGot, sumOf(box, {2, 5, 7}));
+    const int paid = sumOf(box, {2, 5, 7});
+    EXPECT_EQ(GameConstants::getGems() - before, paid);
+    EXPECT_EQ(box.totalGemsGot, paid);
     EXPECT_TRUE(shown(box.GetButton));
     EXPECT_TRUE(shown(box.CloseButton));
     // No fourth chest without a video.
     EXPECT_FALSE(press(box.ChestBoxButton[0]));
-    EXPECT_TRUE(press(box.CloseButton));
+    EXPECT_TRUE(press(box.CloseButton));  // the box is gone after this
     stepSeconds(2.0);
-    EXPECT_EQ(GameConstants::getGems() - before, sumOf(box, {2, 5, 7}));
+    EXPECT_EQ(GameConstants::getGems() - before, paid);
     EXPECT_EQ(reported("ChestBoxMenu"), (std::vector<std::string>{"START", "END"}));
 }
 
