@@ -405,11 +405,12 @@ void buildGarden(SceneObject& root) {
 
 // --- the panels ------------------------------------------------------------------------------
 
-// The countdown over the HUD, under the header: the number beating in a bubble, and the bar.
+// The countdown over the HUD, beside the header's counters and below the banner: the number
+// beating in a bubble, and the bar.
 void buildCountdown(SceneObject& canvas, BonusLevelEndMenuListener& menu,
                     GemCollectionManager& level) {
     ui::Image& panel = engine::ui::widgets::image(
-        canvas, "CountdownPanel", {Vec2(0.5f, 0.f), Vec2(360.f, 96.f), Vec2(0.f, 58.f)},
+        canvas, "CountdownPanel", {Vec2(0.5f, 0.f), Vec2(360.f, 96.f), Vec2(60.f, 162.f)},
         menus::palette::panel, "rounded");
     panel.raycastTarget = false;
     ui::Image& bubble =
