@@ -1,4 +1,5 @@
 #include "content/activities/ActivityPlacement.h"
+#include "content/activities/trampoline/TrampolineModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -29,31 +30,8 @@ using engine::SceneObject;
 using engine::Vec3;
 
 constexpr float kDistance = 9.f;
-constexpr float kMatHeight = 0.9f;
-constexpr float kMatRadius = 1.8f;
-constexpr int kLegs = 6;
 // The highest cloud hangs as high as the best bounce reaches.
 constexpr float kCloudHeight = 7.f;
-
-// A round trampoline: a stretched mat in a padded frame on short legs, with springs between.
-SceneObject& buildTrampoline(SceneObject& parent) {
-    SceneObject& trampoline = parent.scene().createObject("TrampolineBed", &parent);
-    render::addPiece(trampoline, "Mat", render::MeshKind::Cylinder,
-                     {{0.f, kMatHeight, 0.f}, {}, {kMatRadius * 2.f, 0.08f, kMatRadius * 2.f}},
-                     render::Material::solid(render::rgb(60, 70, 120)));
-    render::addPiece(trampoline, "Pad", render::MeshKind::Torus,
-                     {{0.f, kMatHeight + 0.02f, 0.f}, {}, {4.3f, 1.6f, 4.3f}},
-                     render::Material::solid(render::rgb(80, 200, 255)));
-    for (int leg = 0; leg < kLegs; ++leg) {
-        const float around = 6.2831853f * static_cast<float>(leg) / kLegs;
-        const Vec3 at{std::cos(around) * kMatRadius * 1.05f, kMatHeight / 2.f,
-                      std::sin(around) * kMatRadius * 1.05f};
-        render::addPiece(trampoline, "Leg" + std::to_string(leg), render::MeshKind::Cylinder,
-                         {at, {}, {0.14f, kMatHeight, 0.14f}},
-                         render::Material::solid(render::rgb(250, 120, 180)));
-    }
-    return trampoline;
-}
 
 // Each bounce pushes the mat down a little and lets it spring back.
 void springOnKick(Act5& activity, SceneObject& bed) {
@@ -96,9 +74,10 @@ void buildTrampolineAct(SceneObject& content, ActivityContext& context) {
     arrivalVolume(activityObject, {4.f, 3.f, 4.f});
     activity.ActStatement = context.term(trampoline_names::Won);
     activity.repositonSpeed = 0.5f;
-    activity.standingPostion = spot(content, "StandingPosition", at + Vec3(0.f, kMatHeight, 0.f),
-                                    onGround(episode, act, 30.f))
-                                   .handle();
+    activity.standingPostion =
+        spot(content, "StandingPosition", at + Vec3(0.f, kTrampolineMatHeight, 0.f),
+             onGround(episode, act, 30.f))
+            .handle();
     context.walkUpSpot = activity.standingPostion;
     activity.vfx = groundMarker(activityObject, 4.5f).handle();
     springOnKick(activity, bed);
@@ -126,7 +105,8 @@ void buildBounceMeter(SceneObject& part, ActivityContext& context) {
         .raycastTarget = false;
     meter.context = engine::handleTo(context);
     meter.matHeight = context.object().transform().position().y +
-                      onGround(context.act.episode, context.act.act, kDistance).y + kMatHeight;
+                      onGround(context.act.episode, context.act.act, kDistance).y +
+                      kTrampolineMatHeight;
     meter.cloudHeight = kCloudHeight;
 }
 

@@ -1,6 +1,7 @@
 #include "content/bonus/gems/GemBonusLevel.h"
 
 #include "content/activities/collect/CollectDressing.h"
+#include "content/activities/trampoline/TrampolineModel.h"
 #include "content/menus/ScreenKit.h"
 #include "content/stable/SideActivities.h"
 #include "engine/core/Engine.h"
@@ -71,7 +72,6 @@ constexpr float kLow = 1.1f;
 constexpr float kHigh = 3.f;
 // A trampoline throws the unicorn up past the ones over it.
 constexpr float kBounce = 4.6f;
-constexpr float kPadHeight = 0.25f;
 constexpr float kGemReach = 0.7f;
 constexpr int kPathGems = 48;
 
@@ -226,27 +226,19 @@ void buildBridge(SceneObject& garden, int index, float angle) {
     }
 }
 
-// A round trampoline on the grass that throws the unicorn up to the gems over it.
-void buildTrampoline(SceneObject& garden, int index, Vec2 at) {
-    SceneObject& pad = render::addGroup(garden, "Trampoline" + std::to_string(index), onGround(at));
-    // No step up onto it: the spring throws whoever walks in, from the ground.
-    render::addPiece(pad, "Frame", render::MeshKind::Cylinder,
-                     {{0.f, kPadHeight * 0.5f, 0.f}, {}, {3.4f, kPadHeight, 3.4f}},
-                     render::Material::solid(rgb(80, 200, 255)));
-    SceneObject& mat = render::addGroup(pad, "Mat", {0.f, kPadHeight, 0.f});
-    render::addPiece(mat, "Cloth", render::MeshKind::Cylinder,
-                     {{0.f, 0.02f, 0.f}, {}, {2.8f, 0.04f, 2.8f}},
-                     render::Material::solid(rgb(255, 120, 190)));
-    render::addPiece(pad, "Pad", render::MeshKind::Torus,
-                     {{0.f, kPadHeight, 0.f}, {}, {3.6f, 1.4f, 3.6f}},
-                     render::Material::solid(rgb(255, 240, 120)));
-    SceneObject& spring = render::addGroup(pad, "Spring", {0.f, 0.5f, 0.f});
+// The story's trampoline on the grass, throwing whoever walks into it up to the gems over it:
+// no step up onto it, the spring throws from the ground.
+void buildTrampolineSpot(SceneObject& garden, int index, Vec2 at) {
+    SceneObject& spot =
+        render::addGroup(garden, "Trampoline" + std::to_string(index), onGround(at));
+    SceneObject& bed = buildTrampoline(spot);
+    SceneObject& spring = render::addGroup(spot, "Spring", {0.f, 0.6f, 0.f});
     auto& volume = spring.addComponent<engine::BoxCollider>();
-    volume.size = {3.f, 1.f, 3.f};
+    volume.size = {3.8f, 1.2f, 3.8f};
     volume.setTrigger(true);
     auto& bounce = spring.addComponent<BouncePad>();
     bounce.height = kBounce;
-    bounce.mat = mat.handle();
+    bounce.mat = bed.handle();
 }
 
 void buildTrees(SceneObject& garden) {
@@ -394,7 +386,7 @@ void buildGarden(SceneObject& root) {
         buildBridge(garden, static_cast<int>(i), crossingAngles()[i]);
     }
     for (std::size_t i = 0; i < kTrampolines.size(); ++i) {
-        buildTrampoline(garden, static_cast<int>(i), kTrampolines[i]);
+        buildTrampolineSpot(garden, static_cast<int>(i), kTrampolines[i]);
     }
     buildTrees(garden);
     buildFlowers(garden);
