@@ -9,6 +9,7 @@
 #include "content/demo/RenderDemo.h"
 #include "content/demo/SimulationDemo.h"
 #include "content/demo/UiDemo.h"
+#include "content/economy/TasksContent.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/i18n/Terms.h"
 #include "content/menus/HealthShopScreen.h"
@@ -47,6 +48,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     registerGemBonusLevel(engine);
     // The catalogue names templates, so it is read once they are all registered.
     if (auto error = loadShippedSideActivities(engine)) return error;
+    if (auto error = loadShippedTasks(engine)) return error;
 #ifndef NDEBUG
     // A name that links code to content and leads nowhere stops a debug build at start.
     if (auto errors = checkShippedContent(engine); !errors.empty()) {

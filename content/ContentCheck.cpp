@@ -4,6 +4,7 @@
 #include "content/bonus/BonusScreens.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/economy/CalendarRewards.h"
+#include "content/economy/TasksContent.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/TimedRewardButtons.h"
@@ -17,6 +18,7 @@
 #include "game/activities/collect/CollectNames.h"
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/bonus/gems/GemBonusNames.h"
+#include "game/economy/TaskNames.h"
 #include "game/level/HubNames.h"
 #include "game/stable/PhotoBoothNames.h"
 #include "game/stable/SideActivityManager.h"
@@ -156,6 +158,9 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, photo_booth_names::declare()));
     append(errors, checkNames(engine, eatingMenuNames()));
     append(errors, checkNames(engine, gem_bonus_names::declare()));
+    append(errors, checkNames(engine, task_names::declare()));
+    if (const Tasks* tasks = engine.service<Tasks>())
+        append(errors, checkNames(engine, taskTerms(*tasks)));
     return errors;
 }
 

@@ -10,6 +10,7 @@
 #include "game/ads/AdWidget.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
+#include "game/economy/TaskNames.h"
 #include "game/menus/Header.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SideButtonsControls.h"
@@ -144,10 +145,10 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     }
 }
 
-// The strip at the left edge: the calendar and a video for gems, slid out by its tab.
+// The strip at the left edge: the calendar, the tasks and a video for gems, slid out by its tab.
 void buildSideStrip(SceneObject& root) {
     const engine::Engine& engine = root.engine();
-    const Vec2 size(270.f, 200.f);
+    const Vec2 size(270.f, 290.f);
     SceneObject& strip =
         widgets::image(root, "SideButtons", {Vec2(0.f, 0.5f), size, Vec2(-size.x / 2.f, 40.f)},
                        palette::panel, "rounded")
@@ -158,9 +159,11 @@ void buildSideStrip(SceneObject& root) {
     side.hiddenPosition = Vec2(-size.x / 2.f, 40.f);
     const Vec2 entry(230.f, 70.f);
     side.DailyRewardButton =
-        handle(button(strip, "DailyRewardButton", {Vec2(0.5f), entry, Vec2(8.f, -44.f)},
+        handle(button(strip, "DailyRewardButton", {Vec2(0.5f), entry, Vec2(8.f, -90.f)},
                       tr(engine, "MainMenuDailyRewards", "Daily Rewards"), palette::card));
-    ui::Button& gems = button(strip, "GemsButton", {Vec2(0.5f), entry, Vec2(8.f, 44.f)},
+    side.TasksButton = handle(button(strip, "TasksButton", {Vec2(0.5f), entry, Vec2(8.f, 0.f)},
+                                     tr(engine, task_names::Open.name, "Tasks"), palette::primary));
+    ui::Button& gems = button(strip, "GemsButton", {Vec2(0.5f), entry, Vec2(8.f, 90.f)},
                               tr(engine, "MainMenuFreeGems", "+10 Gems"), palette::secondary);
     side.GemsButton = handle(gems);
     side.VideoAdButton = videoBadge(gems.object(), "VideoAdButton",

@@ -28,6 +28,7 @@ void buildDailyRewardMenu(engine::SceneObject& root);
 void buildSpinWheel(engine::SceneObject& root);
 void buildHealthShop(engine::SceneObject& root);
 void buildFreeStuff(engine::SceneObject& root);
+void buildTasksMenu(engine::SceneObject& root);
 
 // The free-stuff board's cards in board order (their place picks their reward), and the terms
 // the board shows.

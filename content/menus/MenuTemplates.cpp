@@ -372,6 +372,7 @@ const std::vector<Screen>& screens() {
         {"ConfettiVFX", burst(palette::secondary, 60, 14.f, 0.18f), &M::ConfettiVFX},
         {"NoVideoAlert", buildNoVideoAlert, &M::NoVideoAlert},
         {"TreasureBox", buildTreasureBox, &M::TressureBox},
+        {"TasksMenu", buildTasksMenu, &M::TasksMenu},
     };
     return table;
 }

@@ -66,6 +66,8 @@ class MenuManagerScript : public engine::Component {
     engine::Template ConfettiVFX;
     engine::Template NoVideoAlert;
     engine::Template TressureBox;
+    // The tasks screen, opened over the main menu by its side strip.
+    engine::Template TasksMenu;
 
     // The daily-reward calendar, kept across scenes so the main menu can ask whether a reward
     // is waiting.

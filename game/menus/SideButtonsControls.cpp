@@ -42,6 +42,7 @@ void SideButtonsControls::created() {
     wire(*this, PopOutButton, [this] { PopOut(); });
     wire(*this, PopInButton, [this] { PopIn(); });
     wire(*this, DailyRewardButton, [this] { openDailyReward(); });
+    wire(*this, TasksButton, [this] { openTasks(); });
     wire(*this, GemsButton, [this] { RewardedWatchForDimonds(); });
 }
 
@@ -78,6 +79,11 @@ void SideButtonsControls::play(std::string_view slide) {
 void SideButtonsControls::openDailyReward() {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (auto* menus = MenuManagerScript::instance.get()) menus->openDailyReward();
+}
+
+void SideButtonsControls::openTasks() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
+    if (auto* menus = MenuManagerScript::instance.get()) menus->open(menus->TasksMenu);
 }
 
 // The gems fly from the offer's badge, set just before they start: the effect's origin is

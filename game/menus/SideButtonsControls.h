@@ -18,7 +18,7 @@ class RectTransform;
 
 namespace starmane {
 
-// The collapsible strip at the screen's edge with the daily-reward calendar and a
+// The collapsible strip at the screen's edge with the daily-reward calendar, the tasks and a
 // rewarded-video gem offer. It slides out ("Sidepopin") and back ("Sidepopup").
 class SideButtonsControls : public engine::Component {
   public:
@@ -36,6 +36,7 @@ class SideButtonsControls : public engine::Component {
     engine::Handle<engine::ui::Button> PopOutButton;
     engine::Handle<engine::ui::Button> PopInButton;
     engine::Handle<engine::ui::Button> DailyRewardButton;
+    engine::Handle<engine::ui::Button> TasksButton;
     engine::Handle<engine::ui::Button> GemsButton;
     // Where the gems of the video offer start their flight.
     engine::Handle<engine::SceneObject> VideoAdButton;
@@ -43,6 +44,8 @@ class SideButtonsControls : public engine::Component {
     void PopOut();
     void PopIn();
     void openDailyReward();
+    // The tasks screen, as a dialog over the menu.
+    void openTasks();
     void RewardedWatchForDimonds();
 
     // The slide last asked for (empty before the first).
