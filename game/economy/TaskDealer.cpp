@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,15 +13,6 @@
 #include <algorithm>
 
 namespace starmane {
-namespace {
-
-std::string translated(const engine::Engine& engine, engine::TermName term) {
-    const auto* terms = engine::i18n::Localization::of(engine);
-    return terms ? terms->translate(term.name) : std::string(term.name);
-}
-
-}  // namespace
-
 void TaskDealer::created() {
     if (engine::ui::Button* claim = ClaimButton.get()) {
         claim->onClick.subscribe(engine::handleTo(*this), [this] { ClaimButtonClicked(); });
@@ -68,24 +58,13 @@ void TaskDealer::showButton(bool claimed, bool interactable) {
     if (!claim) return;
     claim->interactable = interactable;
     if (auto* label = claim->object().getComponentInChildren<engine::ui::Text>(true))
-        label->text = translated(engine(), claimed ? task_names::Claimed : task_names::Claim);
+        label->text =
+            taskText(engine(), claimed ? task_names::Claimed.name : task_names::Claim.name);
 }
 
 void TaskDealer::fillBarTo(float target) {
     stopSequence(filling_);
-    filling_ = startSequence(fillBar(std::min(target, 1.f)));
-}
-
-// In real time: the bar fills at its pace whatever the frame rate, and while the game is paused.
-engine::Sequence TaskDealer::fillBar(float target) {
-    while (engine::ui::Image* bar = barFilling.get()) {
-        if (bar->fillAmount() >= target) break;
-        co_await engine::nextFrame();
-        bar = barFilling.get();
-        if (!bar) break;
-        bar->setFillAmount(
-            std::min(target, bar->fillAmount() + kFillRate * engine().time().unscaledDelta()));
-    }
+    filling_ = startSequence(fillInRealTime(engine(), barFilling, target, kFillRate));
 }
 
 }  // namespace starmane

@@ -38,7 +38,6 @@ class TaskDealer : public engine::Component {
   private:
     void showButton(bool claimed, bool interactable);
     void fillBarTo(float target);
-    engine::Sequence fillBar(float target);
     void countOnTheScreen();
 
     engine::SequenceHandle filling_;

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TaskDealer.h"
@@ -16,11 +15,6 @@
 
 namespace starmane {
 namespace {
-
-std::string translated(const engine::Engine& engine, std::string_view term) {
-    const auto* terms = engine::i18n::Localization::of(engine);
-    return terms ? terms->translate(term) : std::string(term);
-}
 
 // A share of 100 with at most one decimal: "33.3", "100".
 std::string percent(float share) {
@@ -80,9 +74,9 @@ void TaskMenuListener::addRow(const TaskDetail& goal, int number) {
     row->State = goal.State;
     row->Condition = goal.Condition;
     row->Times = goal.Times;
-    setText(row->Discreption, taskRowText(number, translated(engine(), goal.Discreption),
-                                          goal.Times, translated(engine(), task_names::Time.name),
-                                          translated(engine(), task_names::Times.name)));
+    setText(row->Discreption, taskRowText(number, taskText(engine(), goal.Discreption), goal.Times,
+                                          taskText(engine(), task_names::Time.name),
+                                          taskText(engine(), task_names::Times.name)));
     row->TaskCompleted_Check();
 }
 
@@ -93,7 +87,8 @@ void TaskMenuListener::FillProgressBar() {
     setText(MainFillingText, percent(TotalFilling));
     setText(MainTotalFillingTexts, "100");
     stopSequence(StartFillingProgressBar);
-    StartFillingProgressBar = startSequence(fillMain(TotalFilling));
+    StartFillingProgressBar = startSequence(
+        fillInRealTime(engine(), ProgressBarFilling, TotalFilling, kFillRate, ChestBoxFilling));
     // The cycle starts over at the last claim itself, so closing the screen before the bar is
     // full neither puts it off nor, later, erases what was counted since.
     if (shown > 0 && CompletedTasks >= static_cast<float>(shown)) startOver();
@@ -105,21 +100,6 @@ void TaskMenuListener::startOver() const {
         const std::string_view key = taskConditionName(goal.Condition);
         GameConstants::updateTaskConstant(key, 0);
         GameConstants::updateTaskCondition(key, 0);
-    }
-}
-
-// In real time, with the chest box's bar beside it.
-engine::Sequence TaskMenuListener::fillMain(float target) {
-    target = std::min(target, 1.f);
-    while (engine::ui::Image* bar = ProgressBarFilling.get()) {
-        if (bar->fillAmount() >= target) break;
-        co_await engine::nextFrame();
-        const float step = kFillRate * engine().time().unscaledDelta();
-        bar = ProgressBarFilling.get();
-        if (!bar) break;
-        bar->setFillAmount(std::min(target, bar->fillAmount() + step));
-        if (engine::ui::Image* chest = ChestBoxFilling.get())
-            chest->setFillAmount(chest->fillAmount() + step);
     }
 }
 

@@ -56,7 +56,6 @@ class TaskMenuListener : public engine::Component {
 
   private:
     void addRow(const TaskDetail& goal, int number);
-    engine::Sequence fillMain(float target);
     // Every goal's count and state back to zero.
     void startOver() const;
 };

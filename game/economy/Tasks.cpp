@@ -1,5 +1,9 @@
 #include "game/economy/Tasks.h"
 
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Graphic.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -73,6 +77,25 @@ std::string taskRowText(int number, std::string_view description, int times, std
         std::to_string(number) + "-" + std::string(description) + " " + std::to_string(times) + " ";
     text += times > 1 ? timesWord : time;
     return text;
+}
+
+std::string taskText(const engine::Engine& engine, std::string_view term) {
+    const auto* terms = engine::i18n::Localization::of(engine);
+    return terms ? terms->translate(term) : std::string(term);
+}
+
+engine::Sequence fillInRealTime(engine::Engine& engine, engine::Handle<engine::ui::Image> bar,
+                                float target, float rate,
+                                engine::Handle<engine::ui::Image> alongside) {
+    target = std::min(target, 1.f);
+    while (bar && bar->fillAmount() < target) {
+        co_await engine::nextFrame();
+        if (!bar) break;
+        const float step = rate * engine.time().unscaledDelta();
+        bar->setFillAmount(std::min(target, bar->fillAmount() + step));
+        if (engine::ui::Image* beside = alongside.get())
+            beside->setFillAmount(beside->fillAmount() + step);
+    }
 }
 
 }  // namespace starmane

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
+namespace engine::ui {
+class Image;
+}
 
 namespace starmane {
 
@@ -75,5 +85,14 @@ TaskRowLook evaluateTask(int count, int times, int storedState);
 // The row's text: "1-" + description + " 3 TIMES" (" TIME" for once).
 std::string taskRowText(int number, std::string_view description, int times, std::string_view time,
                         std::string_view timesWord);
+
+// A term of the tasks screen in the current language.
+std::string taskText(const engine::Engine& engine, std::string_view term);
+
+// Fills `bar` towards `target` (capped at 1) by `rate` a second of real time, so at the same pace
+// whatever the frame rate and while the game is paused; `alongside` grows by as much.
+engine::Sequence fillInRealTime(engine::Engine& engine, engine::Handle<engine::ui::Image> bar,
+                                float target, float rate,
+                                engine::Handle<engine::ui::Image> alongside = {});
 
 }  // namespace starmane
