@@ -635,7 +635,8 @@ std::shared_ptr<const engine::AnimatorController> stableUnicornMoves(const std::
     moves
         ->addState(std::string(stable::HubCelebration.name),
                    sampled("Celebrate", 1.4f, true, 28, modelPath, celebrate))
-        .transition(after(stable::Idle.name, 3.f, {}, 0.3f));
+        .transition(after(stable::Idle.name, 3.f, {}, 0.3f))
+        .behaviour<ForTheBuckStateMachine>();
     return moves;
 }
 

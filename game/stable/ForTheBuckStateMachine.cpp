@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/stable/PhotoBoothNames.h"
+#include "game/stable/Stable_UnicornController.h"
 
 namespace starmane {
 
@@ -23,14 +24,17 @@ void ForTheBuckStateMachine::bind(engine::Animator& animator) {
     if (!WingsAnimator) {
         if (engine::Animator* wings = wingsOf(unicorn)) WingsAnimator = engine::handleTo(*wings);
     }
-    if (!Player && unicorn.getComponent<engine::AudioSource>()) Player = unicorn.handle();
+    if (!Player) {
+        if (auto* stable = unicorn.getComponent<Stable_UnicornController>())
+            Player = engine::handleTo(*stable);
+    }
 }
 
 void ForTheBuckStateMachine::stateEnter(engine::Animator& animator) {
     bind(animator);
     if (engine::Animator* wings = WingsAnimator.get()) wings->setBool(names::WingsFlap, true);
-    if (const engine::SceneObject* stable = Player.get()) {
-        auto* voice = stable->getComponent<engine::AudioSource>();
+    if (const Stable_UnicornController* stable = Player.get()) {
+        engine::AudioSource* voice = stable->audioSource.get();
         if (voice && voice->isPlaying()) voice->stop();
     }
 }

@@ -9,14 +9,16 @@ class SceneObject;
 
 namespace starmane {
 
+class Stable_UnicornController;
+
 // On the unicorn's happy pose: its wings flap while the pose plays ("Jump" on the wings'
 // animator), and a stable unicorn's own sound stops so the neigh of the pose is heard.
 class ForTheBuckStateMachine : public engine::StateBehaviour {
   public:
     // The wings' animator; none when the unicorn has no wings that flap.
     engine::Handle<engine::Animator> WingsAnimator;
-    // The stable unicorn, when the pose is a stable unicorn's: the one with a sound source.
-    engine::Handle<engine::SceneObject> Player;
+    // The stable unicorn, when the pose is a stable unicorn's.
+    engine::Handle<Stable_UnicornController> Player;
 
     void stateEnter(engine::Animator& animator) override;
     void stateExit(engine::Animator& animator) override;

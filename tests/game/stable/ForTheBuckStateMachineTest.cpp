@@ -1,7 +1,9 @@
+#include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "game/stable/ForTheBuckStateMachine.h"
+#include "game/stable/Stable_UnicornController.h"
 #include "tests/support/SceneTest.h"
 
 namespace starmane {
@@ -22,9 +24,10 @@ class ForTheBuckStateMachineTest : public testing::SceneTest {
         }
         if (withVoice) {
             auto& voice = root.addComponent<engine::AudioSource>();
-            voice.clip = "neigh";
+            voice.clip = "munching";
             voice.loop = true;
             voice.play();
+            root.addComponent<Stable_UnicornController>().audioSource = engine::handleTo(voice);
         }
         step();
         return body;
@@ -38,7 +41,7 @@ TEST_F(ForTheBuckStateMachineTest, TheWingsFlapWhileThePosePlaysAndAStableUnicor
         bool voice;
     };
     for (const Case c : {Case{"story unicorn", true, false}, Case{"stable unicorn", true, true},
-                         Case{"without wings", false, true}}) {
+                         Case{"stable unicorn without wings", false, true}}) {
         engine::Animator& body = unicorn(c.wings, c.voice);
         ForTheBuckStateMachine pose;
         pose.stateEnter(body);
@@ -57,6 +60,29 @@ TEST_F(ForTheBuckStateMachineTest, TheWingsFlapWhileThePosePlaysAndAStableUnicor
         scene().destroy(body.object());
         step();
     }
+}
+
+// The stable unicorn's own happy pose carries the behaviour: as it plays, the unicorn's munching
+// stops and its wings flap, and they rest again once it is over.
+TEST_F(ForTheBuckStateMachineTest, TheStableUnicornsHappyPoseFlapsItsWingsAndQuietsIt) {
+    engine::SceneObject& unicorn = scene().createObject("StableUnicorn");
+    auto& body = unicorn.addComponent<engine::Animator>();
+    body.controller = content::stableUnicornMoves("");
+    auto& wings = scene().createObject("Wings", &unicorn).addComponent<engine::Animator>();
+    wings.controller = content::wingFlaps();
+    auto& voice = unicorn.addComponent<engine::AudioSource>();
+    voice.clip = "munching";
+    voice.loop = true;
+    unicorn.addComponent<Stable_UnicornController>().audioSource = engine::handleTo(voice);
+    step();
+    voice.play();
+    body.play("For_the_buck");
+    step(2);
+    EXPECT_TRUE(wings.getBool("Jump"));
+    EXPECT_FALSE(voice.isPlaying());
+    stepSeconds(5.0);  // three rounds of rearing
+    EXPECT_NE(body.currentState(), "For_the_buck");
+    EXPECT_FALSE(wings.getBool("Jump"));
 }
 
 }  // namespace
