@@ -158,7 +158,7 @@ void buildHorseStable(Scene& scene) {
     block(scene, "Meadow", {0.f, -0.12f, 0.f}, {80.f, 0.1f, 80.f},
           engine::Color(0.45f, 0.75f, 0.4f, 1.f));
     SceneObject& stable = scene.createObject("Stable");
-    buildBarn(stable, true);
+    buildBarn(stable, kStableBarn, true);
     auto& contents = scene.createObject("StableSceneManager").addComponent<StableSceneManager>();
     SceneObject& visit = scene.createObject("StableBoostScene");
     SceneObject& camera = cameraAt(scene, {0.f, 3.5f, -6.f}, {0.f, 1.2f, 4.f});

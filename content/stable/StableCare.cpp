@@ -43,8 +43,6 @@ const Color kRoof = render::rgb(170, 60, 52);
 const Color kSky = render::rgb(150, 210, 255);
 const Color kLantern = render::rgb(255, 214, 120);
 
-constexpr float kHalfWidth = 8.f;
-constexpr float kBack = 8.5f;
 constexpr float kFront = -3.f;
 constexpr float kWallHeight = 5.f;
 constexpr float kRidge = 7.f;
@@ -105,13 +103,13 @@ void lantern(SceneObject& barn, const std::string& name, const Vec3& at) {
     glow(barn, name, MeshKind::Sphere, at, Vec3(0.3f), kLantern, 2.2f);
 }
 
-void roof(SceneObject& barn) {
-    const float run = kHalfWidth + 0.6f;
+void roof(SceneObject& barn, const BarnSize& size) {
+    const float run = size.halfWidth + 0.6f;
     const float rise = kRidge - kWallHeight;
     const float slope = std::sqrt(run * run + rise * rise);
     const float tilt = glm::degrees(std::atan2(rise, run));
-    const float depth = kBack - kFront + 1.f;
-    const float middle = (kBack + kFront) / 2.f;
+    const float depth = size.back - kFront + 1.f;
+    const float middle = (size.back + kFront) / 2.f;
     for (const float side : {-1.f, 1.f}) {
         SceneObject& panel = piece(barn, side < 0.f ? "RoofLeft" : "RoofRight", MeshKind::Box,
                                    {side * run / 2.f, kWallHeight + rise / 2.f + 0.1f, middle},
@@ -124,33 +122,37 @@ void roof(SceneObject& barn) {
     for (int i = 0; i < steps; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / steps;
         piece(barn, "Gable" + std::to_string(i), MeshKind::Box,
-              {0.f, kWallHeight + rise * share, kBack},
+              {0.f, kWallHeight + rise * share, size.back},
               {2.f * run * (1.f - share), rise / steps, 0.3f}, i % 2 == 0 ? kTimberDark : kTimber);
     }
     // Beams under the roof, and posts at the open front.
     for (const float z : {kFront, 1.5f, 5.f}) {
         piece(barn, "Beam" + std::to_string(static_cast<int>(z)), MeshKind::Box,
-              {0.f, kWallHeight - 0.2f, z}, {2.f * kHalfWidth, 0.3f, 0.3f}, kBeam);
+              {0.f, kWallHeight - 0.2f, z}, {2.f * size.halfWidth, 0.3f, 0.3f}, kBeam);
     }
     for (const float side : {-1.f, 1.f}) {
         piece(barn, side < 0.f ? "FrontPostLeft" : "FrontPostRight", MeshKind::Box,
-              {side * kHalfWidth, kWallHeight / 2.f, kFront}, {0.45f, kWallHeight, 0.45f}, kBeam);
+              {side * size.halfWidth, kWallHeight / 2.f, kFront}, {0.45f, kWallHeight, 0.45f},
+              kBeam);
     }
 }
 
-void hay(SceneObject& barn) {
-    const Vec3 bales[] = {{-6.7f, 0.4f, 7.4f},
-                          {-5.2f, 0.4f, 7.5f},
-                          {-6.2f, 1.2f, 7.4f},
-                          {6.8f, 0.4f, 1.6f},
-                          {6.8f, 0.4f, 0.2f}};
+void hay(SceneObject& barn, const BarnSize& size) {
+    const float left = -size.halfWidth;
+    const float right = size.halfWidth;
+    const Vec3 bales[] = {{left + 1.3f, 0.4f, size.back - 1.1f},
+                          {left + 2.8f, 0.4f, size.back - 1.f},
+                          {left + 1.8f, 1.2f, size.back - 1.1f},
+                          {right - 1.2f, 0.4f, 1.6f},
+                          {right - 1.2f, 0.4f, 0.2f}};
     int i = 0;
     for (const Vec3& at : bales) {
         const std::string name = "HayBale" + std::to_string(i++);
         piece(barn, name, MeshKind::Box, at, {1.4f, 0.8f, 0.9f}, kHay);
         piece(barn, name + "Band", MeshKind::Box, at, {0.12f, 0.82f, 0.92f}, kTimberDark);
     }
-    piece(barn, "HayPile", MeshKind::Sphere, {6.3f, 0.1f, 7.f}, {2.2f, 0.7f, 1.6f}, kHay);
+    piece(barn, "HayPile", MeshKind::Sphere, {right - 0.9f, 0.1f, size.back - 1.5f},
+          {1.6f, 0.7f, 1.6f}, kHay);
     piece(barn, "HayLoose", MeshKind::Sphere, {-2.f, 0.02f, -1.f}, {1.6f, 0.12f, 1.f}, kHay);
 }
 
@@ -208,12 +210,11 @@ SceneObject& carePlace(SceneObject& tub, const std::string& name, float inFront)
     return place;
 }
 
-// A camera spot looking at `subject` from in front of it and a little above.
-SceneObject& cameraSpot(SceneObject& parent, const std::string& name, const Vec3& subject,
+// A camera spot `from` a tub (in the care's space), looking at the tub a little above its foot.
+SceneObject& cameraSpot(SceneObject& parent, const std::string& name, const SceneObject& tub,
                         const Vec3& from) {
-    SceneObject& spot = render::addGroup(parent, name, subject + from);
-    spot.transform().lookAt(spot.transform().parent()->object().transform().position() + subject +
-                            Vec3(0.f, 0.3f, 0.f));
+    SceneObject& spot = render::addGroup(parent, name, tub.transform().localPosition() + from);
+    spot.transform().lookAt(tub.transform().position() + Vec3(0.f, 0.6f, 0.f));
     return spot;
 }
 
@@ -288,19 +289,22 @@ SceneObject& buildFoodMachine(SceneObject& parent, const Vec3& at, bool navigabl
     return machine;
 }
 
+// The agent walks the navmesh on the object above the model; the model stands on the barn's
+// floor, which in a story level may lie a little above the ground the agent walks.
 void buildStableUnicorn(SceneObject& parent, StableBoostManager& care) {
-    SceneObject& unicorn = customization::buildPlayerUnicornModel(parent.scene(), &parent);
-    unicorn.transform().setLocalPosition({1.f, 0.f, -0.5f});
-    unicorn.transform().setLocalEulerAngles({0.f, 160.f, 0.f});
-    unicorn.addComponent<engine::Animator>().controller = stableUnicornMoves("");
-    auto& agent = unicorn.addComponent<engine::NavMeshAgent>();
+    SceneObject& walker =
+        render::addGroup(parent, "StableUnicorn", {1.f, 0.f, -0.5f}, {0.f, 160.f, 0.f});
+    auto& agent = walker.addComponent<engine::NavMeshAgent>();
     agent.speed = 3.f;
     agent.angularSpeed = 360.f;
+    SceneObject& unicorn = customization::buildPlayerUnicornModel(parent.scene(), &walker);
+    unicorn.addComponent<engine::Animator>().controller = stableUnicornMoves("");
     auto& controller = unicorn.addComponent<Stable_UnicornController>();
     controller.Agent = engine::handleTo(agent);
+    controller.floorHeight = parent.transform().position().y;
     controller.audioSource = engine::handleTo(unicorn.addComponent<engine::AudioSource>());
-    controller.DrinkingSound = "whoosh";
-    controller.EatingSound = "land";
+    controller.DrinkingSound = std::string(names::DrinkingClip);
+    controller.EatingSound = std::string(names::EatingClip);
     const auto* model = unicorn.getComponent<render::UnicornModel>();
     if (SceneObject* wings = model ? model->part(render::UnicornPart::Wings) : nullptr) {
         auto& flapping = wings->addComponent<engine::Animator>();
@@ -315,22 +319,27 @@ void buildStableUnicorn(SceneObject& parent, StableBoostManager& care) {
 
 }  // namespace
 
-void buildBarn(SceneObject& parent, bool navigable) {
+void buildBarn(SceneObject& parent, const BarnSize& size, bool navigable) {
     SceneObject& barn = render::addGroup(parent, "Barn", Vec3(0.f));
-    SceneObject& floor = piece(barn, "Floor", MeshKind::Box, {0.f, -0.05f, (kBack + kFront) / 2.f},
-                               {2.f * kHalfWidth + 4.f, 0.1f, kBack - kFront + 4.f}, kStraw);
+    const float w = size.halfWidth;
+    const float back = size.back;
+    // Deep enough to stand on uneven ground without a gap under its edge; in a scene of its
+    // own it reaches out under the open front too.
+    const float margin = navigable ? 4.f : 1.f;
+    SceneObject& floor = piece(barn, "Floor", MeshKind::Box, {0.f, -0.35f, (back + kFront) / 2.f},
+                               {2.f * w + margin, 0.7f, back - kFront + margin}, kStraw);
     if (navigable) navigation(floor, true);
-    plankWall(barn, "BackWall", {-kHalfWidth, 0.f, kBack}, {kHalfWidth, 0.f, kBack}, navigable);
-    plankWall(barn, "LeftWall", {-kHalfWidth, 0.f, kFront}, {-kHalfWidth, 0.f, kBack}, navigable);
-    plankWall(barn, "RightWall", {kHalfWidth, 0.f, kFront}, {kHalfWidth, 0.f, kBack}, navigable);
-    window(barn, "BackWindow", {0.f, 3.3f, kBack - 0.05f}, true);
-    window(barn, "LeftWindow", {-kHalfWidth + 0.05f, 2.8f, 3.f}, false);
-    window(barn, "RightWindow", {kHalfWidth - 0.05f, 2.8f, 4.5f}, false);
-    roof(barn);
-    hay(barn);
-    lantern(barn, "LanternLeft", {-kHalfWidth + 0.5f, 3.6f, 1.5f});
-    lantern(barn, "LanternRight", {kHalfWidth - 0.5f, 3.6f, 1.5f});
-    lantern(barn, "LanternBack", {-2.5f, 4.2f, 5.f});
+    plankWall(barn, "BackWall", {-w, 0.f, back}, {w, 0.f, back}, navigable);
+    plankWall(barn, "LeftWall", {-w, 0.f, kFront}, {-w, 0.f, back}, navigable);
+    plankWall(barn, "RightWall", {w, 0.f, kFront}, {w, 0.f, back}, navigable);
+    window(barn, "BackWindow", {0.f, 3.3f, back - 0.05f}, true);
+    window(barn, "LeftWindow", {-w + 0.05f, 2.8f, 3.f}, false);
+    window(barn, "RightWindow", {w - 0.05f, 2.8f, 4.f}, false);
+    roof(barn, size);
+    hay(barn, size);
+    lantern(barn, "LanternLeft", {-w + 0.5f, 3.6f, 1.5f});
+    lantern(barn, "LanternRight", {w - 0.5f, 3.6f, 1.5f});
+    lantern(barn, "LanternBack", {-2.5f, 4.2f, back - 3.5f});
 }
 
 std::shared_ptr<const engine::AnimatorController> waterTubMoves() {
@@ -348,10 +357,10 @@ StableBoostManager& buildStableCare(SceneObject& parent, SceneObject& managerPar
     care.Camera = camera.handle();
     const Vec3 tubAt{-4.f, 0.f, 6.f};
     const Vec3 machineAt{4.f, 0.f, 6.3f};
-    buildWaterTub(holder, tubAt, navigable, care);
-    buildFoodMachine(holder, machineAt, navigable, care);
-    care.WaterTub = cameraSpot(holder, "WaterTubCamera", tubAt, {0.9f, 3.f, -3.4f}).handle();
-    care.FoodTub = cameraSpot(holder, "FoodTubCamera", machineAt, {-0.9f, 3.f, -3.8f}).handle();
+    const SceneObject& tub = buildWaterTub(holder, tubAt, navigable, care);
+    const SceneObject& machine = buildFoodMachine(holder, machineAt, navigable, care);
+    care.WaterTub = cameraSpot(holder, "WaterTubCamera", tub, {0.9f, 3.f, -3.4f}).handle();
+    care.FoodTub = cameraSpot(holder, "FoodTubCamera", machine, {-1.f, 2.7f, -4.9f}).handle();
     buildStableUnicorn(holder, care);
     return care;
 }

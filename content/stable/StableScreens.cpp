@@ -136,9 +136,9 @@ void buildStableCompleted(SceneObject& root) {
         button(panel, "ContinueButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(110.f, -56.f)},
                "", palette::accept);
     listener.HomeButton = handle(next);
-    picture(next.object(), "ButtonIcon", {Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)}, "");
+    picture(next.object(), "ButtonIcon", {Vec2(0.5f), Vec2(44.f), Vec2(-78.f, 0.f)}, "unicorn");
     auto& exit = root.addComponent<StableExit>();
-    const Place face{Vec2(0.5f), Vec2(200.f, 60.f), Vec2(0.f)};
+    const Place face{Vec2(0.5f), Vec2(160.f, 60.f), Vec2(22.f, 0.f)};
     exit.homeFace = menus::label(next.object(), "home", face, tr(engine, "Home", "Home"), 30.f)
                         .object()
                         .handle();

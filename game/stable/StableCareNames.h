@@ -45,6 +45,10 @@ inline constexpr engine::TemplateName Hud{"Unicorn Stable HUD"};
 inline constexpr engine::TemplateName Completed{"StableCompleted"};
 inline constexpr std::string_view HudObject = "Unicorn Stable HUD(Clone)";
 
+// The stable unicorn's own clips while it drinks and eats.
+inline constexpr std::string_view DrinkingClip = "whoosh";
+inline constexpr std::string_view EatingClip = "land";
+
 inline constexpr engine::SoundName Pump{"watersplash"};
 inline constexpr engine::SoundName Machine{"barfill"};
 

@@ -9,6 +9,7 @@
 #include "game/stable/StableBoostManager.h"
 #include "game/stable/StableExit.h"
 #include "game/state/GameConstants.h"
+#include "game/state/HealthBits.h"
 #include "game/state/UniversalHealthManger.h"
 
 #include <algorithm>
@@ -56,9 +57,14 @@ void StableCompleteListener::started() {
 void StableCompleteListener::showEnergy() {
     const int bits = UniversalHealthManger::GetHealthBits();
     setText(HealthBits, std::to_string(bits));
-    setText(HealthCount, std::to_string(UniversalHealthManger::GetHealthCount()));
+    // The units as the energy widget counts them: the one in use with those in reserve.
+    const int perUnit = UniversalHealthManger::MaxHealthBitsAllowedPerCount();
+    setText(
+        HealthCount,
+        std::to_string(
+            normalizeEnergy(bits, UniversalHealthManger::GetHealthCount(), perUnit).shownCount()));
     if (auto* fill = HealthBitsRemaing.get()) {
-        fill->setFillAmount(bitFill(bits, UniversalHealthManger::MaxHealthBitsAllowedPerCount()));
+        fill->setFillAmount(bitFill(bits, perUnit));
     }
     for (std::size_t i = 0; i < Bits.size(); ++i) {
         if (auto* bit = Bits[i].get()) bit->setActive(static_cast<int>(i) < bits);

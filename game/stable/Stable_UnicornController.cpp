@@ -46,6 +46,7 @@ void Stable_UnicornController::setRunning(bool running) {
 }
 
 void Stable_UnicornController::frame() {
+    standOnTheFloor();
     const engine::SceneObject* place = heading_.get();
     const engine::NavMeshAgent* agent = Agent.get();
     if (!place || !agent || !agent->enabled()) return;
@@ -63,8 +64,17 @@ void Stable_UnicornController::arrivedAt(const engine::SceneObject& tub) {
 }
 
 void Stable_UnicornController::faceTowards(const engine::Vec3& point) {
+    engine::NavMeshAgent* agent = Agent.get();
     const engine::Vec3 direction = flat(point) - flat(transform().position());
-    if (glm::length(direction) > 1e-3f) transform().setRotation(engine::lookRotation(direction));
+    if (agent && glm::length(direction) > 1e-3f) {
+        agent->transform().setRotation(engine::lookRotation(direction));
+    }
+}
+
+void Stable_UnicornController::standOnTheFloor() {
+    const engine::NavMeshAgent* agent = Agent.get();
+    if (!floorHeight || !agent) return;
+    transform().setLocalPosition({0.f, *floorHeight - agent->transform().position().y, 0.f});
 }
 
 void Stable_UnicornController::startEating(const std::string& sound, bool food) {

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,8 +17,8 @@ class SceneObject;
 
 namespace starmane {
 
-// The stable unicorn: it runs on its agent to where it is sent, drinks at the water tub and
-// eats at the food machine; its clips flap its wings and end its sounds.
+// The stable unicorn: it runs on its agent (on the object above it) to where it is sent, drinks
+// at the water tub and eats at the food machine; its clips flap its wings and end its sounds.
 class Stable_UnicornController : public engine::Component, public engine::OperationReceiver {
   public:
     engine::Handle<engine::NavMeshAgent> Agent;
@@ -28,6 +29,8 @@ class Stable_UnicornController : public engine::Component, public engine::Operat
     engine::Handle<engine::Animator> Wings;
     // Nearer than this to where it was sent, it has arrived.
     float arrivalDistance = 0.35f;
+    // The floor it stands on, when the agent's ground (on an object above it) may lie lower.
+    std::optional<float> floorHeight;
 
     // Sends it to `place` (a spot in front of a tub, under it) while its agent is enabled.
     void SetAgentDestination(const engine::SceneObject& place);
@@ -46,6 +49,7 @@ class Stable_UnicornController : public engine::Component, public engine::Operat
     engine::Animator* animator() const;
     void startEating(const std::string& sound, bool food);
     void faceTowards(const engine::Vec3& point);
+    void standOnTheFloor();
 
     engine::Handle<engine::SceneObject> heading_;
 };

@@ -1,4 +1,5 @@
 #include "content/activities/ActTable.h"
+#include "content/gameplay/EpisodeWorlds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +25,8 @@ TEST_F(PhotoBoothContentTest, EachActHasItsBoothNearItsStartAndClearOfWhatTheAct
         const auto booths = scene().findComponents<PhotoBoothArea>();
         ASSERT_EQ(booths.size(), 1u);
         const engine::Vec3 booth = booths.front()->object().transform().position();
-        const engine::Vec3 start = hub.currentPlayer->transform().position();
+        // The act's start, not the unicorn: an act may be played by another one (the stable's).
+        const engine::Vec3 start = content::actStart(row.episode, row.act);
         EXPECT_LT(glm::distance(booth, start), 25.f) << "the booth is in sight of the start";
         ASSERT_TRUE(hub.CurrentAct);
         for (const engine::Collider* part :

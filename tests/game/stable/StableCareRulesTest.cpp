@@ -1,10 +1,12 @@
 // The stable's rules that need no scene: the refill's bits, the panel's fill, a tub's fill pass
 // and where the alert stands.
+#include "content/sound/SoundRecipes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelComplete.h"
 #include "game/stable/AlertEvaporationPosition.h"
+#include "game/stable/StableCareNames.h"
 #include "game/stable/StableCompleteListener.h"
 #include "game/stable/UniCornStableHudManager.h"
 #include "game/stable/WaterAndFoodEffect.h"
@@ -12,6 +14,8 @@
 #include "tests/support/StoreTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace starmane::testing {
 namespace {
@@ -26,6 +30,16 @@ TEST(StableRefillTest, BitsUpToAFullUnitAWholeUnitMoreWhenFullNothingBeyond) {
                           Case{7, 3, 0}, Case{-1, 3, 4}}) {
         EXPECT_EQ(UniCornStableHudManager::refillBits(c.bits, c.perUnit), c.added)
             << c.bits << " of " << c.perUnit;
+    }
+}
+
+TEST(StableSoundsTest, TheUnicornDrinksAndEatsToClipsTheGameMakes) {
+    for (const std::string_view clip : {stable_names::DrinkingClip, stable_names::EatingClip}) {
+        const auto& recipes = content::soundRecipes();
+        EXPECT_TRUE(
+            std::any_of(recipes.begin(), recipes.end(),
+                        [clip](const content::NamedSound& sound) { return sound.name == clip; }))
+            << clip;
     }
 }
 
