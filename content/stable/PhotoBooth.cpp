@@ -67,7 +67,7 @@ const std::array<BoothCamera, 4>& boothCameras() {
         {"FrontCam", {0.f, 1.9f, 6.2f}, {0.f, 1.3f, 0.f}, names::Front},
         {"SideCam", {5.6f, 1.7f, 0.8f}, {0.f, 1.3f, 0.f}, names::Side},
         {"CloseCam", {1.4f, 2.3f, 3.9f}, {0.f, 1.9f, 0.6f}, names::Close},
-        {"HighCam", {0.f, 7.5f, 5.f}, {0.f, 1.f, 0.f}, names::High},
+        {"HighCam", {1.5f, 4.6f, 7.6f}, {0.f, 0.8f, 0.f}, names::High},
     }};
     return cameras;
 }
