@@ -15,6 +15,7 @@
 #include "content/menus/HealthShopScreen.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sound/GameSounds.h"
+#include "content/stable/BathContent.h"
 #include "content/stable/SideActivities.h"
 #include "content/story/StoryContent.h"
 #include "content/ui/EnergyWidget.h"
@@ -46,6 +47,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     registerUiDemo(engine);
     registerRenderDemo(engine);
     registerGemBonusLevel(engine);
+    registerBathContent(engine);
     // The catalogue names templates, so it is read once they are all registered.
     if (auto error = loadShippedSideActivities(engine)) return error;
     if (auto error = loadShippedTasks(engine)) return error;

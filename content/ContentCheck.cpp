@@ -9,6 +9,7 @@
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/TimedRewardButtons.h"
 #include "content/sound/GameSounds.h"
+#include "content/stable/BathContent.h"
 #include "content/stable/EatingMenuScreen.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/core/Engine.h"
@@ -161,6 +162,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, task_names::declare()));
     if (const Tasks* tasks = engine.service<Tasks>())
         append(errors, checkNames(engine, taskTerms(*tasks)));
+    append(errors, checkNames(engine, bathNames(), bathAnimators()));
     return errors;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/customization/DressedUnicorn.h"
 #include "content/menus/ScreenKit.h"
+#include "content/stable/SolidPiece.h"
 #include "content/ui/EnergyWidget.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
@@ -75,12 +76,6 @@ class Drift : public engine::Component {
   private:
     Vec3 base_{0.f};
 };
-
-engine::SceneObject& piece(engine::SceneObject& parent, const std::string& name, MeshKind kind,
-                           const Vec3& at, const Vec3& scale, const Color& color,
-                           const Vec3& turn = Vec3(0.f)) {
-    return addPiece(parent, name, kind, {at, turn, scale}, Material::solid(color));
-}
 
 // --- the nook -------------------------------------------------------------------------------
 

@@ -29,7 +29,8 @@
     X(stableAutoplay)                 \
     X(photoBoothAutoplay)             \
     X(gemBonusEndMenuAutoplay)        \
-    X(gemBonusAutoplay)
+    X(gemBonusAutoplay)               \
+    X(bathAutoplay)
 
 #define STARMANE_WALK_STRATEGIES(X) \
     X(walkUpAutoplay)               \

@@ -254,9 +254,8 @@ TEST_F(RunnerTest, EpisodeAndActFlagsChooseTheActThatPlays) {
     EXPECT_EQ(store["CurrentActivity"], 3);
 }
 
-// --side-activity boots as usual and plays the choice in "GamePlay"; a choice the catalogue has
-// no row for yet is started and goes straight back to the story act. An unknown name is a bad
-// flag.
+// --side-activity boots as usual and plays the choice in "GamePlay" (without the bot the bath is
+// still on when the run stops). An unknown name is a bad flag.
 TEST_F(RunnerTest, TheSideActivityFlagPlaysItsChoiceAndTheReportListsIt) {
     const std::string report = (dir_ / "report.json").string();
     const Outcome run = runStarmane(

@@ -3,8 +3,10 @@
 #include "content/stable/SideActivities.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/ui/Graphic.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
+#include "game/stable/BathActivityManager.h"
 #include "game/stable/RestartSideActivityManager.h"
 #include "game/stable/SideActivityManager.h"
 #include "tests/content/menus/GameScenesFixture.h"
@@ -177,8 +179,8 @@ TEST_F(SideActivityTest, EachActivityStartsEndsOnceAndReturnsToTheStory) {
 
 // A choice with no row in the catalogue goes back to the story at once; OFF never leaves it.
 TEST_F(SideActivityTest, AChoiceWithoutARowOrOffPlaysTheStory) {
-    // The shipped catalogue has no rows yet.
-    playSideActivity(MiniActivities::Watering_BathLevel);
+    // The shipped catalogue has no row for the hurdles yet.
+    playSideActivity(MiniActivities::Hurdle_BonusLevel);
     EXPECT_FALSE(MenuManagerScript::instance.get()->PlaySideActivity);
     stepSeconds(2.5);
     EXPECT_TRUE(backInTheStory());
@@ -260,6 +262,26 @@ TEST_F(SideActivityTest, TheCatalogueFileIsCheckedAsItLoads) {
     EXPECT_TRUE(row->NeedEnvironment);
     EXPECT_EQ(row->PlayerTransforms.position, engine::Vec3(1.f, 2.f, 3.f));
     std::filesystem::remove(file);
+}
+
+// The shipped bath, played by the bot from the menu's choice: it sprays the wandering unicorn
+// clean through the touch area, the bath ends once and the scene returns to the story.
+TEST_F(SideActivityTest, TheBotWashesTheUnicornCleanAndTheStoryFollows) {
+    const int tasks = GameConstants::getTaskConstant("BATH_UNICORN");
+    playSideActivity(MiniActivities::Watering_BathLevel);
+    autoplay::Autoplayer bot(engine(), {.acts = std::nullopt, .idleSeconds = 45.0});
+    const double start = time().time();
+    while (endEvents("Watering_BathLevel") == 0 && !bot.stuck() && time().time() - start < 120.0)
+        step();
+    ASSERT_FALSE(bot.stuck()) << bot.record().stuck;
+    EXPECT_EQ(endEvents("Watering_BathLevel"), 1);
+    EXPECT_EQ(GameConstants::getTaskConstant("BATH_UNICORN"), tasks + 1);
+    const BathActivityManager* bath = BathActivityManager::Instance.get();
+    ASSERT_NE(bath, nullptr);
+    EXPECT_TRUE(bath->PlayerSparklingParticle->activeSelf()) << "the clean unicorn sparkles";
+    stepSeconds(7.0);
+    EXPECT_TRUE(backInTheStory());
+    EXPECT_EQ(endEvents("Watering_BathLevel"), 1);
 }
 
 }  // namespace
