@@ -446,15 +446,16 @@ void LevelComplete::ProceedNextLevel() {
         storeNextEpisode();
     }
     PluginCallBackManager* router = PluginCallBackManager::instance.get();
-    // The unicorn's dressing room between acts gives way to the eating menu on its turn, which
-    // would never be reached otherwise.
-    if (router && router->InLevelCustomisation && !ShowEatingMenu) {
+    MenuManagerScript* menus = MenuManagerScript::instance.get();
+    // The unicorn's dressing room between acts gives way to the bonus offer and the eating menu
+    // on their turns, which would never be reached otherwise.
+    const bool offerTurn = menus && menus->ShowSideactivityMenu;
+    if (router && router->InLevelCustomisation && !ShowEatingMenu && !offerTurn) {
         GameConstants::JustShowUnicornScreen = true;
         screens::leaveFor(engine(), scenes::MainMenu);
         return;
     }
     FromLC = false;
-    MenuManagerScript* menus = MenuManagerScript::instance.get();
     if (menus && menus->LevelBoostNumber == GameConstants::getCurrentAct() + 1) {
         menus->BoostSceneToGamePlay = true;
         screens::leaveFor(engine(), scenes::HorseStable);

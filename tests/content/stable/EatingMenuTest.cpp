@@ -4,6 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "game/ads/PluginCallBackManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/menus/MenuManagerScript.h"
@@ -210,11 +211,11 @@ class EatingAfterSummaryTest : public GameScenesTest {
   protected:
     EatingAfterSummaryTest() { LevelComplete::FromLC = false; }
 
-    void winActAndGoOn() {
+    void winActAndGoOn(int turn = 2) {
         enterMenu();
         store().setInt("EPISODE", 0);
         store().setInt("CurrentActivity", 0);
-        store().setInt("levelTurn", 2);
+        store().setInt("levelTurn", turn);
         engine().scenes().loadScene("GamePlay");
         step(2);
         GameManagerScript* hub = GameManagerScript::instance.get();
@@ -257,6 +258,30 @@ TEST_F(EatingAfterSummaryTest, WithUnlimitedEnergyTheThirdSummaryGoesStraightOn)
     stepSeconds(2.0);
     ASSERT_TRUE(GameManagerScript::instance);
     EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
+}
+
+// With the dressing room between acts switched on, it is where the summary leads, except on the
+// turns of the bonus offer and of the eating menu.
+TEST_F(EatingAfterSummaryTest, TheDressingRoomDetourGivesWayToTheBonusOfferAndTheEatingMenu) {
+    scene().createObject("Router").addComponent<PluginCallBackManager>().InLevelCustomisation =
+        true;
+    const struct {
+        int turn;  // the stored turn before the summary
+        bool offered, eating;
+        const char* scene;
+    } cases[] = {
+        {0, true, false, "GamePlay"}, {1, false, false, "MainMenu"}, {2, false, true, "GamePlay"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        store().setInt("FIRSTTIME10", 0);  // the egg shows again and waits for Next
+        const int offers = store().getInt("SideActivityTurn");
+        winActAndGoOn(c.turn);
+        // The first offer, the run, is not in the game yet and is passed by.
+        EXPECT_EQ(store().getInt("SideActivityTurn") != offers, c.offered);
+        EXPECT_EQ(exists(kMenu), c.eating);
+        stepSeconds(2.0);
+        EXPECT_EQ(activeScene(), c.scene);
+    }
 }
 
 }  // namespace
