@@ -155,6 +155,47 @@ TEST_F(StableCareTest, AWholeVisitFliesTheCameraThroughItsStatesAndEndsInOnePane
     EXPECT_EQ(store().getInt("FIRST_TIME_STABLE"), 1);
 }
 
+// The refill on the virtual clock, a bit every 0.25 s: up to a full unit, or a whole unit more
+// when it is exactly full; unlimited energy stays full. Then the panel, once. (Bits beyond a unit
+// do not stay in the store: the energy rules turn them into a unit.)
+TEST_F(StableCareTest, TheRefillAddsItsBitsOneByOneThenOpensThePanel) {
+    const int m = UniversalHealthManger::MaxHealthBitsAllowedPerCount();
+    ASSERT_GE(m, 2);
+    struct Case {
+        const char* what;
+        int bits;
+        bool unlimited;
+        int added;
+        int unitsGained;
+    };
+    for (const Case& c : {Case{"two short", m - 2, false, 2, 0}, Case{"full", m, false, m, 1},
+                          Case{"unlimited", m, true, m, 0}}) {
+        SCOPED_TRACE(c.what);
+        UniversalHealthManger::GetHealthBits();
+        store().setInt("Unicon_Health", 2);
+        store().setInt("Unicon_Health_Bits", c.bits);
+        store().setInt("UniCorn_utimateHealte", c.unlimited ? 1 : 0);
+        enterStable();
+        hud()->ShowFiller();
+        hud()->ShowFiller();
+        for (int bit = 1; bit <= c.added; ++bit) {
+            EXPECT_FALSE(exists(kPanel)) << "before bit " << bit;
+            stepSeconds(UniCornStableHudManager::kSecondsPerBit);
+            if (c.unitsGained == 0 && !c.unlimited) {
+                EXPECT_EQ(UniversalHealthManger::GetHealthBits(), c.bits + bit);
+            }
+        }
+        step(2);
+        ASSERT_TRUE(exists(kPanel));
+        EXPECT_EQ(scene().findComponents<StableCompleteListener>().size(), 1u);
+        EXPECT_EQ(hud(), nullptr);
+        EXPECT_EQ(store().getInt("Unicon_Health"), 2 + c.unitsGained);
+        EXPECT_EQ(UniversalHealthManger::GetHealthBits(), m);
+        engine().scenes().loadScene("MainMenu");
+        step(2);
+    }
+}
+
 // Leaving spends one boost, once, and goes home, or on to the act after a detour.
 TEST_F(StableCareTest, ThePanelsWayOutSpendsOneBoostAndLeavesOnce) {
     struct Case {
