@@ -84,12 +84,12 @@ TEST_F(StableCareTest, FoodCountsOnePressOrThreeFullSlidesAndPartialSlidesEaseBa
 
     for (int partial = 0; partial < 2; ++partial) {
         slide(0.6f);
-        EXPECT_TRUE(stepUntil([this] { return hud()->FoodSlider->value() == 0.f; }, 20.0));
+        EXPECT_TRUE(stepUntil([] { return hud()->FoodSlider->value() == 0.f; }, 20.0));
     }
     EXPECT_EQ(hud()->FoodCount, 0) << "slides that fall short count nothing";
 
     for (int full = 1; full <= 3; ++full) {
-        ASSERT_TRUE(stepUntil([this] { return hud()->FoodSlider->interactable; }, 20.0));
+        ASSERT_TRUE(stepUntil([] { return hud()->FoodSlider->interactable; }, 20.0));
         slide(1.f);
         EXPECT_EQ(hud()->FoodCount, full);
         slide(1.f);
