@@ -75,7 +75,10 @@ void BathActivityManager::ChangeBathState(PlayerBathStates playerState) {
     State = playerState;
     switch (playerState) {
         case PlayerBathStates::IDLE:
-            running_ = startSequence(idle());
+            // A rest that moves on at once: no sequence of its own, so the one the next state
+            // starts is the one kept as running.
+            if (engine::Animator* moves = animator()) moves->setFloat(BlendAction.name, 0.f);
+            ChangeBathState(PlayerBathStates::GET_NEW_DESTINATION);
             break;
         case PlayerBathStates::GET_NEW_DESTINATION: {
             const int points = static_cast<int>(DestinationPoint.size());
@@ -104,12 +107,6 @@ void BathActivityManager::ChangeBathState(PlayerBathStates playerState) {
             StartRotate = false;
             break;
     }
-}
-
-engine::Sequence BathActivityManager::idle() {
-    if (engine::Animator* moves = animator()) moves->setFloat(BlendAction.name, 0.f);
-    ChangeBathState(PlayerBathStates::GET_NEW_DESTINATION);
-    co_return;
 }
 
 engine::Sequence BathActivityManager::rotating() {

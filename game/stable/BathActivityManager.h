@@ -31,7 +31,8 @@ enum class PlayerBathStates : std::int32_t {
 
 // The dirty unicorn of the bath: it wanders from point to point (turning to the next, walking
 // there on its walk clip, doing one of three things on arrival, resting), and the bath ends
-// once, when the spray has filled the objective bar.
+// once, when the spray has filled the objective bar. The turn and the action are sequences;
+// entering any state stops the one running.
 class BathActivityManager : public engine::Component {
   public:
     static inline engine::SingletonSlot<BathActivityManager> Instance;
@@ -81,7 +82,6 @@ class BathActivityManager : public engine::Component {
     void destroyed() override;
 
   private:
-    engine::Sequence idle();
     engine::Sequence rotating();
     engine::Sequence action();
     engine::Animator* animator() const;

@@ -228,6 +228,23 @@ TEST_F(BathEndTest, TheBathEndsOnceWhenTheBarIsFullAndNothingChangesAfter) {
     EXPECT_FALSE(at.hose->spraying());
 }
 
+// The end stops whatever the unicorn was doing: a turn under way never leads to a walk.
+TEST_F(BathEndTest, TheEndStopsTheUnicornInAnyState) {
+    Hose at = makeHose();
+    step();
+    for (int visit = 0; visit < 2; ++visit) {
+        secondsUntil([&] { return at.bath->State == States::WALK_TOWARDS_DESTINATION; });
+        arrive(*at.bath);
+    }
+    // Resting after its action, then turning to the next point.
+    secondsUntil([&] { return at.bath->State == States::ROTATE_TOWARDS_DESTINATION; });
+    ASSERT_EQ(at.bath->State, States::ROTATE_TOWARDS_DESTINATION);
+    at.bath->FinishBath();
+    stepSeconds(BathActivityManager::TurnSeconds + BathActivityManager::ActionSeconds + 1.0);
+    EXPECT_EQ(at.bath->State, States::OFF);
+    EXPECT_FALSE(at.bath->StartRotate);
+}
+
 TEST_F(BathEndTest, ABarAlmostFullEndsAtTheNextContact) {
     Hose at = makeHose();
     step();
