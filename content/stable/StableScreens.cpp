@@ -28,11 +28,18 @@ using namespace menus;
 
 const engine::Color kWater{0.3f, 0.66f, 1.f, 1.f};
 
-// A big round care button in the bottom right corner, where a thumb rests.
-ui::Button& careButton(SceneObject& root, std::string name, std::string text, engine::Color color) {
+// A big care button in the bottom right corner, where a thumb rests, with a picture of what it
+// gives for those who do not read yet.
+ui::Button& careButton(SceneObject& root, std::string name, std::string text, engine::Color color,
+                       std::string icon, engine::Color iconColor) {
     const Place corner{Vec2(1.f, 1.f), Vec2(250.f, 110.f), Vec2(-170.f, -110.f)};
-    ui::Button& made = menus::button(root, std::move(name), corner, std::move(text), color);
+    ui::Button& made = menus::button(root, std::move(name), corner, "", color);
     made.pressScale = 0.92f;
+    menus::picture(made.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(76.f), Vec2(56.f, 0.f)},
+                   std::move(icon), iconColor)
+        .raycastTarget = false;
+    menus::label(made.object(), "Label", {Vec2(0.5f), Vec2(150.f, 60.f), Vec2(40.f, 0.f)},
+                 std::move(text), 32.f);
     return made;
 }
 
@@ -79,12 +86,14 @@ void buildStableHud(SceneObject& root) {
     hud.HomeButton =
         handle(button(root, "HomeButton", {Vec2(0.f, 1.f), Vec2(170.f, 76.f), Vec2(110.f, -70.f)},
                       tr(engine, "Home", "Home"), palette::primary));
-    hud.WaterButton = handle(careButton(root, "WaterButton", tr(engine, "Water", "Water"), kWater));
+    hud.WaterButton = handle(careButton(root, "WaterButton", tr(engine, "Water", "Water"), kWater,
+                                        "drop", engine::Color(0.85f, 0.95f, 1.f, 1.f)));
     hud.ButtonTutorail =
         tutorialHand(root, "ButtonTutorail", {Vec2(1.f, 1.f), Vec2(90.f), Vec2(-250.f, -190.f)})
             .handle();
     hud.FoodButton =
-        handle(careButton(root, "FoodButton", tr(engine, "Food", "Food"), palette::gold));
+        handle(careButton(root, "FoodButton", tr(engine, "Food", "Food"), palette::gold, "apple",
+                          engine::Color(0.9f, 0.2f, 0.2f, 1.f)));
     buildFoodSlider(root, hud);
     ui::Button& energy =
         button(root, "StaminaButton", {Vec2(1.f, 0.f), Vec2(200.f, 70.f), Vec2(-130.f, 180.f)},

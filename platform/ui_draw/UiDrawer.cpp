@@ -447,8 +447,26 @@ struct Shape {
     bool square;  // keeps its proportions in any rect
 };
 
-const std::array<Shape, 28>& shapes() {
-    static const std::array<Shape, 28> catalogue{{
+// The stable's care buttons: a drop of water and an apple.
+void drop(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    ellipse(list, f, 0.5f, 0.64f, 0.3f, 0.3f, col);
+    list.AddTriangleFilled(f(0.5f, 0.04f), f(0.22f, 0.56f), f(0.78f, 0.56f), col);
+    ellipse(list, f, 0.4f, 0.62f, 0.07f, 0.11f, packColor(lighter(color, 0.6f)));
+}
+
+void apple(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    ellipse(list, f, 0.36f, 0.6f, 0.28f, 0.32f, col);
+    ellipse(list, f, 0.64f, 0.6f, 0.28f, 0.32f, col);
+    list.AddRectFilled(f(0.47f, 0.12f), f(0.53f, 0.34f), packColor(darker(color, 0.55f)));
+    turnedEllipse(list, f, 0.66f, 0.2f, 0.14f, 0.07f, -0.5f,
+                  packColor(Color(0.35f, 0.75f, 0.3f, color.a)));
+    ellipse(list, f, 0.3f, 0.5f, 0.07f, 0.1f, packColor(lighter(color, 0.5f)));
+}
+
+const std::array<Shape, 30>& shapes() {
+    static const std::array<Shape, 30> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -482,6 +500,8 @@ const std::array<Shape, 28>& shapes() {
         {"love", loveFace, true},
         {"wink", winkFace, true},
         {"camera", camera, true},
+        {"drop", drop, true},
+        {"apple", apple, true},
     }};
     return catalogue;
 }
