@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Minimap.h"
 #include "game/ads/AdController.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/CutScenesManager.h"
@@ -153,6 +154,8 @@ void SideActivityManager::prepareBathHud() {
         show(*part, false);
     }
     show(controls->ObjectiveBG, true);
+    // The wash-place is all in view: nothing to find on a map.
+    if (controls->MiniMap) controls->MiniMap->object().setActive(false);
     if (engine::ui::Image* bar = controls->Objectivebar.get()) {
         bar->setFillAmount(0.f);
         const auto& marks = bar->object().transform().children();

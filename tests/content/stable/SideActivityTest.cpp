@@ -3,6 +3,7 @@
 #include "content/stable/SideActivities.h"
 #include "engine/analytics/RecordingAnalytics.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Minimap.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -152,6 +153,7 @@ TEST_F(SideActivityTest, EachActivityStartsEndsOnceAndReturnsToTheStory) {
         if (bath) {
             EXPECT_TRUE(hud.ObjectiveBG->activeSelf());
             EXPECT_FALSE(hud.JoyStick->activeSelf());
+            EXPECT_FALSE(hud.MiniMap->object().activeSelf());
             EXPECT_EQ(hud.Objectivebar->fillAmount(), 0.f);
         }
         ASSERT_EQ(hub.CurrentAct.get(), manager->activityContent()) << "the hub's current act";
