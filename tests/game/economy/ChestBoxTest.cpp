@@ -6,12 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/economy/ChestBoxMenuListener.h"
-#include "game/economy/DailyRewardsInterface.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/stable/SideActivityManager.h"
 #include "game/state/GameConstants.h"
-#include "tests/content/menus/GameScenesFixture.h"
-#include "tests/game/ads/AdsFixture.h"
+#include "tests/content/menus/MenuWithAdsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +22,8 @@ namespace {
 
 using Box = ChestBoxMenuListener;
 
-class ChestBoxTest : public AdsTest {
+class ChestBoxTest : public MenuWithAdsTest {
   protected:
-    ChestBoxTest() {
-        installGameContent(engine());
-        store().setInt("CurrentTut", 3);
-    }
-
-    MenuManagerScript& enterMenu() {
-        readyController();
-        engine().scenes().loadScene("MainMenu");
-        step(2);
-        if (ads().showing()) {
-            ads().closeShowing();
-            stepSeconds(0.5);
-        }
-        if (engine::SceneObject* calendar = scene().find("DailyRewardMenu(Clone)")) {
-            calendar->getComponentInChildren<DailyRewardsInterface>()->CloseButtonClicked();
-            step();
-        }
-        EXPECT_TRUE(MenuManagerScript::instance);
-        return *MenuManagerScript::instance.get();
-    }
-
     // The box, opened as the run level opens it, with its chests ready to be tapped.
     Box& openBox(std::uint64_t seed) { return openBoxIn(enterMenu(), seed); }
     Box& openBoxIn(MenuManagerScript& menus, std::uint64_t seed) {
