@@ -33,8 +33,11 @@ engine::Animator* Stable_UnicornController::animator() const {
 void Stable_UnicornController::SetAgentDestination(const engine::SceneObject& place) {
     engine::NavMeshAgent* agent = Agent.get();
     if (!agent || !agent->enabled()) return;
-    if (heading_.get() != &place) heading_ = place.handle();
-    agent->setDestination(place.transform().position());
+    const engine::Vec3 target = place.transform().position();
+    // Asked every frame on the way: a path is planned once per destination.
+    if (heading_.get() == &place && agent->destination() == target) return;
+    heading_ = place.handle();
+    agent->setDestination(target);
 }
 
 void Stable_UnicornController::enableAgent(bool enabled) {
