@@ -40,8 +40,10 @@ ui::widgets::Place at(Vec2 offset, Vec2 size) {
 }
 
 SceneObject& posterFrame(SceneObject& panel, const char* name, const Color& ground) {
-    SceneObject& poster =
-        picture(panel, name, at({0.f, 10.f}, kPosterSize), "rounded", kSky).object();
+    ui::Image& sky = picture(panel, name, at({0.f, 10.f}, kPosterSize), "rounded", kSky);
+    // A wide poster: its rounded card stretches to the frame rather than keeping square.
+    sky.preserveAspect = false;
+    SceneObject& poster = sky.object();
     picture(poster, "Ground", at({0.f, 80.f}, {440.f, 80.f}), "", ground);
     picture(poster, "Sun", at({170.f, -80.f}, {50.f, 50.f}), "circle", gold);
     poster.setActive(false);
@@ -122,9 +124,10 @@ void buildBonusLevelMenu(SceneObject& root) {
                                     "", menus::palette::card)
                                 .object();
     offer.CutsceneRendererImage = cutscene.handle();
-    SceneObject& frame = picture(panel, "SideActivityPosterImage",
-                                 at({0.f, 10.f}, kPosterSize + Vec2(16.f)), "rounded", gold)
-                             .object();
+    ui::Image& border = picture(panel, "SideActivityPosterImage",
+                                at({0.f, 10.f}, kPosterSize + Vec2(16.f)), "rounded", gold);
+    border.preserveAspect = false;
+    SceneObject& frame = border.object();
     frame.setActive(false);
     offer.SideActivityPosterImage = frame.handle();
     SceneObject& run = posterFrame(panel, "Run_BonusLevel_Render", kGrass);
