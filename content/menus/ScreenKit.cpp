@@ -116,8 +116,12 @@ ui::Image& picture(SceneObject& parent, std::string name, const Place& place, st
 SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place) {
     ui::Image& badge = widgets::image(parent, std::move(name), place, palette::gold, "rounded");
     badge.raycastTarget = false;
+    // The badge's word is longer in some languages: it shrinks to stay on the badge.
     ui::Text& mark = widgets::text(badge.object(), "Label", tr(parent.engine(), "AdBadge", "AD"),
                                    place.size.y * 0.5f);
+    mark.bestFit = true;
+    mark.maxFontSize = mark.fontSize;
+    mark.minFontSize = 8.f;
     mark.color = engine::Color(0.2f, 0.1f, 0.3f, 1.f);
     return badge.object();
 }

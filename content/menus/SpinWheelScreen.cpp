@@ -75,8 +75,8 @@ ui::Text* buildSector(SceneObject& wheel, int sector) {
     turnClockwise(middle, WheelSectorDegrees / 2.f);
     picture(middle, "Icon", {Vec2(0.5f), Vec2(58.f), Vec2(0.f, -150.f)}, face.sprite, face.color);
     if (face.text.empty()) return nullptr;
-    ui::Text& words =
-        label(middle, "Prize", {Vec2(0.5f), Vec2(120.f, 40.f), Vec2(0.f, -98.f)}, face.text, 26.f);
+    ui::Text& words = fittedLabel(
+        middle, "Prize", {Vec2(0.5f), Vec2(120.f, 40.f), Vec2(0.f, -98.f)}, face.text, 26.f);
     words.raycastTarget = false;
     return &words;
 }

@@ -50,7 +50,11 @@ void attachDailyGift(SceneObject& dailyReward, MainMenu& menu) {
     if (SceneObject* name = gift.child("Label")) {
         name->getComponent<engine::ui::RectTransform>()->anchorAt(Vec2(0.6f, 0.32f),
                                                                   Vec2(150.f, 34.f));
-        name->getComponent<engine::ui::Text>()->fontSize = 24.f;
+        // One line: a long name shrinks rather than running into the countdown.
+        auto* words = name->getComponent<engine::ui::Text>();
+        words->bestFit = true;
+        words->maxFontSize = 24.f;
+        words->minFontSize = 14.f;
     }
     ui::Text& countdown =
         label(gift, "RemainingTime", {Vec2(0.6f, 0.74f), Vec2(150.f, 28.f), Vec2(0.f)}, "", 20.f);

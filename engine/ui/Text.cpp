@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -58,6 +59,18 @@ void wrapParagraph(std::string_view paragraph, float pixelSize, float maxWidth,
     lines.push_back(std::move(line));
 }
 
+// The words of `text`, as the wrap sees them: runs between spaces and line breaks.
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
 }  // namespace
 
 float ApproximateTextMeasurer::lineWidth(std::string_view utf8, float pixelSize) const {
@@ -94,6 +107,7 @@ void Text::layout(const Rect& rect, float scale, const TextMeasurer& measurer) {
     if (now == laidOut_) return;
     laidOut_ = std::move(now);
     const float wrapWidth = wrap ? rect.width() : 0.f;
+    const std::vector<std::string_view> words = wordsOf(text);
     auto linesAt = [&](float units) { return wrapText(text, units * scale, wrapWidth, measurer); };
     auto fits = [&](float units, const std::vector<std::string>& lines) {
         const float pixels = units * scale;
@@ -102,7 +116,10 @@ void Text::layout(const Rect& rect, float scale, const TextMeasurer& measurer) {
         for (const auto& line : lines) {
             if (measurer.lineWidth(line, pixels) > rect.width()) return false;
         }
-        return true;
+        // A size at which the wrap has to break a word does not fit either.
+        return !wrap || std::all_of(words.begin(), words.end(), [&](std::string_view word) {
+            return measurer.lineWidth(word, pixels) <= rect.width();
+        });
     };
 
     float units = fontSize;

@@ -2,13 +2,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "nlohmann/json.hpp"
+#include "platform/ui_draw/FontMetrics.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,33 @@ class ScreenTextsTest : public starmane::testing::GameScenesTest {
         }
         return found;
     }
+
+    // Texts too long for their place: more lines than the rect holds, or a word broken
+    // between lines (the wrap breaks a word only when no line can hold it).
+    std::vector<std::string> overflowsIn(const engine::SceneObject& root) {
+        const platform::FontMetrics measurer;
+        std::vector<std::string> found;
+        for (const engine::ui::Text* text : root.getComponentsInChildren<engine::ui::Text>()) {
+            const auto* rect = text->object().getComponent<engine::ui::RectTransform>();
+            if (!rect || text->text.empty() || !text->object().activeInHierarchy()) continue;
+            const float height = measurer.lineHeight(text->pixelFontSize()) *
+                                 static_cast<float>(text->lines().size());
+            std::string laidOut;
+            for (const engine::ui::TextLine& line : text->lines()) laidOut += line.text + " ";
+            if (height > rect->screenRect().height() + 0.5f ||
+                words(laidOut) != words(text->text)) {
+                found.push_back(engine::ui::pathOf(text->object()) + ": \"" + text->text + "\"");
+            }
+        }
+        return found;
+    }
+
+    static std::vector<std::string> words(const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> all;
+        for (std::string word; in >> word;) all.push_back(word);
+        return all;
+    }
 };
 
 // Every shipped screen, dialog and the act HUD show only texts that come from the term tables,
@@ -95,6 +125,37 @@ TEST_F(ScreenTextsTest, EveryScreenTemplateShowsOnlyTerms) {
         }
         scene().destroy(root);
         step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In every language the menu and every screen over it keep their texts inside their places:
+// a long German or French word shrinks its label instead of spilling over its neighbours.
+TEST_F(ScreenTextsTest, EveryScreenFitsItsTextsInEveryLanguage) {
+    platform::installFontMetrics(engine());
+    enterMenu();
+    auto& localization = *engine::i18n::Localization::of(engine());
+    for (const char* language : {"en", "de", "es", "fr"}) {
+        ASSERT_TRUE(localization.setLanguage(language));
+        engine().scenes().loadScene("MainMenu");
+        step(3);
+        for (const engine::SceneObject* root : scene().rootObjects()) {
+            for (const std::string& spilled : overflowsIn(*root)) {
+                ADD_FAILURE() << language << ": the menu spills " << spilled;
+            }
+        }
+        for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
+            engine::SceneObject& root = scene().instantiate(engine().templates().find(name.name));
+            step();
+            for (const std::string& spilled : overflowsIn(root)) {
+                ADD_FAILURE() << language << ": " << name.name << " spills " << spilled;
+            }
+            scene().destroy(root);
+            step();
+        }
     }
 }
 

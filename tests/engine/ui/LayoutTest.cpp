@@ -198,6 +198,25 @@ TEST_F(UiTest, BestFitPicksTheLargestSizeThatFitsAndAlignsLines) {
     EXPECT_FLOAT_EQ(right.lines()[0].position.y, 350.f - 24.f);
 }
 
+// A word too wide for the rect at a size whose two broken halves would fit its height: the
+// fit goes on shrinking until the word stands whole on one line.
+TEST_F(UiTest, BestFitShrinksALongWordRatherThanBreakingIt) {
+    auto& badge = widgets::text(canvas(), "Badge", {{0, 0}, {26, 26}, {13, 13}}, "Video");
+    badge.bestFit = true;
+    badge.minFontSize = 6.f;
+    badge.maxFontSize = 13.f;
+    auto& floor = widgets::text(canvas(), "Floor", {{0, 0}, {26, 26}, {13, 300}}, "Unbreakable");
+    floor.bestFit = true;
+    floor.minFontSize = 6.f;
+    floor.maxFontSize = 13.f;
+    settle();
+
+    ASSERT_EQ(badge.lines().size(), 1u);
+    EXPECT_EQ(badge.lines()[0].text, "Video");
+    EXPECT_LE(badge.lines()[0].width, 26.f);
+    EXPECT_FLOAT_EQ(floor.resolvedFontSize(), 6.f) << "no size fits: the smallest is used";
+}
+
 TEST_F(UiTest, DrawItemsComeInHierarchyAndCanvasOrderWithGroupAlpha) {
     auto& back = widgets::image(canvas(), "Back", {{0.5f, 0.5f}, {100, 100}, {}});
     engine::SceneObject& group = widgets::rect(canvas(), "Group", {{0.5f, 0.5f}, {100, 100}, {}});
