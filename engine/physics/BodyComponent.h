@@ -22,6 +22,7 @@ class BodyComponent : public Component {
     virtual void rebuildBody(Physics& physics) = 0;
     // Asks for a rebuild before the next step or query.
     void requestRebuild();
+    bool rebuildPending() const { return rebuildQueued_; }
     void removeBody();
     Physics* physics() const;
 

@@ -63,7 +63,9 @@ void RigidBody::setInterpolate(bool interpolate) {
 BodyId RigidBody::ensureBody() const {
     Physics* world = physics();
     if (!world || !activeAndEnabled()) return noBody;
-    if (body_ == noBody) world->rebuildDirty();
+    // A pending rebuild (made dynamic, a collider added) replaces the body: build it first, so
+    // what is given now reaches the body that moves on rather than the one about to go.
+    if (body_ == noBody || rebuildPending()) world->rebuildDirty();
     return body_;
 }
 

@@ -66,7 +66,7 @@ class RigidBody : public BodyComponent {
   private:
     BodyDesc describe() const;
     void refreshColliders();
-    // The body, built now if it is still pending; noBody without physics or while inactive.
+    // The body, built or rebuilt now if that is pending; noBody without physics or inactive.
     BodyId ensureBody() const;
     PhysicsBackend* backendFor(BodyId body) const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -83,8 +82,6 @@ void SwipeScreen::ShootBall() {
         game && game->BallPosition ? game->BallPosition.get() : nullptr;
     const engine::Vec3 world = frame ? frame->transform().transformDirection(kick) : kick;
     ball.setKinematic(false);
-    // Dynamic at once, so the impulse reaches the body that flies.
-    if (auto* physics = engine().service<engine::Physics>()) physics->rebuildDirty();
     ball.addForce(world, engine::ForceMode::Impulse);
     if (BallShootCode* shooting = ballShootCode.get()) shooting->CallResetShoot();
 }

@@ -60,15 +60,13 @@ bool BallLauncher::Launch() {
     }
     armed_ = false;
     if (ActivityContext* context = ActivityContext::of(*this)) context->takeHealthBit();
-    auto* physics = engine().service<engine::Physics>();
-    if (physics) physics->setGravity({0.f, gravity, 0.f});
+    if (auto* physics = engine().service<engine::Physics>())
+        physics->setGravity({0.f, gravity, 0.f});
     // Free of the thrower, it flies under the act (which stays put) rather than under the world.
     body.transform().setParent(&object().transform(), true);
     body.setKinematic(false);
     body.setUseGravity(true);
     enableColliders(body.object(), true, false);
-    // The body becomes dynamic now, so the velocity is given to the body that flies.
-    if (physics) physics->rebuildDirty();
     body.setVelocity(arc->velocity);
     thrown.raise();
     return true;

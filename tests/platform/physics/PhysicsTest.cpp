@@ -324,6 +324,66 @@ TEST_F(PhysicsTest, KinematicChildFollowsItsParentAndDetachesToFall) {
     EXPECT_NEAR(held.transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, WhatAReleasedBodyIsGivenAtOnceIsKept) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::RigidBody&)> give;
+        Vec3 velocity;
+        Vec3 spin;
+    };
+    // Given in the same frame the held (kinematic) body is let go, before any step rebuilt it.
+    const Case cases[] = {
+        {"a velocity",
+         [](engine::RigidBody& b) {
+             b.setVelocity({3.f, 0.f, 0.f});
+         },
+         {3.f, 0.f, 0.f},
+         {}},
+        {"an impulse",
+         [](engine::RigidBody& b) {
+             b.addForce({2.f, 0.f, 0.f}, engine::ForceMode::Impulse);
+         },
+         {2.f, 0.f, 0.f},
+         {}},
+        {"a velocity change",
+         [](engine::RigidBody& b) {
+             b.addForce({0.f, 0.f, 4.f}, engine::ForceMode::VelocityChange);
+         },
+         {0.f, 0.f, 4.f},
+         {}},
+        {"a force over the step",
+         [](engine::RigidBody& b) {
+             b.addForce({50.f, 0.f, 0.f}, engine::ForceMode::Force);
+         },
+         {1.f, 0.f, 0.f},
+         {}},
+        {"a spin",
+         [](engine::RigidBody& b) {
+             b.setAngularVelocity({0.f, 2.f, 0.f});
+         },
+         {},
+         {0.f, 2.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& held = ball("Held", {0.f, 5.f, 0.f});
+        auto& body = *held.getComponent<engine::RigidBody>();
+        body.setUseGravity(false);
+        body.setKinematic(true);
+        physics().physicsStep(0.02f);
+
+        body.setKinematic(false);
+        c.give(body);
+        physics().physicsStep(0.02f);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(body.velocity()[axis], c.velocity[axis], 0.02f) << "axis " << axis;
+            EXPECT_NEAR(body.angularVelocity()[axis], c.spin[axis], 0.02f) << "axis " << axis;
+        }
+        scene().destroy(held);
+        step();
+    }
+}
+
 TEST_F(PhysicsTest, ForceModesScaleByMassAndTime) {
     struct Case {
         engine::ForceMode mode;
