@@ -70,7 +70,9 @@ bool MissionWaypoint::place() {
     auto* area = marker && marker->object().parentObject()
                      ? marker->object().parentObject()->getComponent<engine::ui::RectTransform>()
                      : nullptr;
-    if (!target || !camera || !area) {
+    // A target switched off (a ring passed, a pickup taken) or being destroyed is no place to go.
+    const bool goal = target && target->activeInHierarchy() && !target->destroyPending();
+    if (!goal || !camera || !area) {
         show(false);
         return false;
     }

@@ -37,8 +37,8 @@ class MissionWaypoint : public engine::Component {
     float hight = 0.f;
     engine::Handle<engine::SceneObject> viewer;
 
-    // Places the marker for this frame; false (and the marker hidden) without a target or a
-    // camera.
+    // Places the marker for this frame; false (and the marker hidden) without an active target
+    // or a camera.
     bool place();
 
     // After the camera brain moved the camera, so the marker sits on this frame's view.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace starmane::testing {
 namespace {
 
@@ -100,13 +102,35 @@ TEST_F(MissionWaypointTest, PointsAtTheTargetAndShowsItsDistance) {
     EXPECT_EQ(waypoint_->meter->text, "0\"");
 }
 
-TEST_F(MissionWaypointTest, WithoutATargetTheMarkerHides) {
-    waypoint_->target.reset();
+TEST_F(MissionWaypointTest, WithoutAnActiveTargetTheMarkerHides) {
+    engine::SceneObject& holder = scene().createObject("Holder");
+    target_->transform().setParent(&holder.transform());
+    target_->transform().setPosition({0.f, 0.f, 30.f});
+    struct Case {
+        const char* what;
+        std::function<void()> lose;
+        std::function<void()> restore;
+    };
+    const Case cases[] = {
+        {"no target", [&] { waypoint_->target.reset(); },
+         [&] { waypoint_->target = target_->handle(); }},
+        {"the target switched off", [&] { target_->setActive(false); },
+         [&] { target_->setActive(true); }},
+        {"its parent switched off", [&] { holder.setActive(false); },
+         [&] { holder.setActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lose();
+        step();
+        EXPECT_FALSE(waypoint_->img->object().activeSelf());
+        c.restore();
+        step();
+        EXPECT_TRUE(waypoint_->img->object().activeSelf());
+    }
+    scene().destroy(*target_);
     step();
-    EXPECT_FALSE(waypoint_->img->object().activeSelf());
-    waypoint_->target = target_->handle();
-    step();
-    EXPECT_TRUE(waypoint_->img->object().activeSelf());
+    EXPECT_FALSE(waypoint_->img->object().activeSelf()) << "the target destroyed";
 }
 
 }  // namespace
