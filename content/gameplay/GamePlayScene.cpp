@@ -7,6 +7,7 @@
 #include "content/customization/DressedUnicorn.h"
 #include "content/cutscenes/CutSceneContent.h"
 #include "content/gameplay/EpisodeWorlds.h"
+#include "content/gameplay/ShopStall.h"
 #include "content/hud/HudMain.h"
 #include "content/scenes/SceneList.h"
 #include "content/stable/PhotoBooth.h"
@@ -23,6 +24,10 @@
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace starmane::content {
 namespace {
@@ -108,6 +113,13 @@ engine::Template crowd(int episode) {
     });
 }
 
+// A stop at the shop would spoil races, chases, rides and fights: their acts have no stall.
+bool shopFits(const ActRow* row) {
+    static const std::array<std::string_view, 9> hurried{
+        "race", "chase", "obstacle_run", "surf", "journey", "hurdles", "duel", "bear", "spider"};
+    return !row || std::find(hurried.begin(), hurried.end(), row->kind) == hurried.end();
+}
+
 // One episode's content: its world, the hub and the ten acts' records.
 engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
                                        engine::Engine& engine) {
@@ -119,12 +131,14 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
         const int played = ((GameConstants::getCurrentAct() % kActsPerEpisode) + kActsPerEpisode) %
                            kActsPerEpisode;
         buildPhotoBooth(root, episode, played);
+        SceneObject& shop = buildShopStall(root, episode, played);
         SceneObject& hubObject = child(root, "GameManager", {0.f, 0.f, 0.f});
         auto& hub = hubObject.addComponent<GameManagerScript>();
         hub.EpID = episode;
         hub.playerPrefeb = unicorn;
         hub.Crowd1 = crowd(episode);
         hub.ControlsHUD = hudMainTemplate();
+        hub.CustomizationShopMenu = shop.handle();
         for (int act = 0; act < kActsPerEpisode; ++act) {
             auto& level = child(hubObject, "Act " + std::to_string(act), {}).addComponent<Level>();
             SceneObject& start =
@@ -133,6 +147,7 @@ engine::TemplateBuilder episodeContent(int episode, engine::Template unicorn,
             level.ActPosition = start.handle();
             level.ActObject = actContent(kinds, choice, episode, act);
             configureActCutScenes(level, episode, act);
+            level.HasInGameCustomizationMenu = shopFits(ActTable::shipped().row(episode, act));
             if (const ActRow* row = ActTable::shipped().row(episode, act); row && row->gift) {
                 level.YesGift = true;
                 level.YesGiftNumber = row->gift->number;

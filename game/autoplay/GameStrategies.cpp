@@ -18,6 +18,7 @@
     X(chestBoxAutoplay)               \
     X(bonusOfferAutoplay)             \
     X(treasureBoxAutoplay)            \
+    X(gameplayShopAutoplay)           \
     X(summaryAutoplay)                \
     X(eatingMenuAutoplay)             \
     X(cutSceneAutoplay)               \

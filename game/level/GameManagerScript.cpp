@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/i18n/Localization.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/Selectable.h"
@@ -15,6 +16,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/economy/GameplayShop.h"
 #include "game/level/ActProgress.h"
 #include "game/level/ActScene.h"
 #include "game/level/CutScenesManager.h"
@@ -327,7 +329,68 @@ void GameManagerScript::activityChanges() {
         if (engine::SceneObject* content = side->activityContent()) CurrentAct = content->handle();
         return;
     }
-    if (Level* level = currentLevel()) createActContent(*level);
+    Level* level = currentLevel();
+    show(CustomizationShopMenu, level && level->HasInGameCustomizationMenu);
+    if (level) createActContent(*level);
+}
+
+GameplayShop* GameManagerScript::inGameShop() {
+    if (!InGameShop && CustomizationShopMenu) {
+        if (auto* stall = CustomizationShopMenu->getComponentInChildren<GameplayShop>()) {
+            InGameShop = engine::handleTo(*stall);
+        }
+    }
+    return InGameShop.get();
+}
+
+void GameManagerScript::Activate_Customization_ShopMenu() {
+    pauseLock = true;
+    StopPlayerControls();
+    if (HUDScript* hud = HUD.get()) {
+        show(hud->RightPause, false);
+        if (hud->MiniMap) hud->MiniMap->object().setActive(false);
+        if (hud->ObjectiveBG && hud->ObjectiveBG->activeSelf()) {
+            show(hud->ObjectiveBG, false);
+            CheckObjectiveBarEnabled = true;
+        }
+    }
+}
+
+void GameManagerScript::Deactivate_Customization_ShopMenu() {
+    pauseLock = false;
+    if (HUDScript* hud = HUD.get()) {
+        show(hud->RightPause, true);
+        if (hud->MiniMap) hud->MiniMap->object().setActive(true);
+        if (std::exchange(CheckObjectiveBarEnabled, false)) show(hud->ObjectiveBG, true);
+    }
+    if (engine::SceneObject* unicorn = currentPlayer.get()) {
+        unicorn->setActive(true);
+        if (auto* body = unicorn->getComponent<engine::RigidBody>()) body->setKinematic(false);
+        if (CutScenesManager* cameras = CutScenesManager::instance.get()) {
+            cameras->resetCamera(unicorn);
+        }
+    }
+    if (vcam) vcam->object().setActive(true);
+    StartPlayerControls();
+    if (GameplayShop* stall = inGameShop()) stall->ResetGameplayShop();
+}
+
+void GameManagerScript::MovePlayerToGameplayShop() {
+    engine::SceneObject* unicorn = currentPlayer.get();
+    if (!unicorn) return;
+    if (std::exchange(MovetoPreviousPosition, false)) {
+        const Level* level = currentLevel();
+        if (level && level->ActPosition) {
+            unicorn->transform().setPositionAndRotation(level->ActPosition->transform().position(),
+                                                        level->ActPosition->transform().rotation());
+        }
+        return;
+    }
+    const GameplayShop* stall = inGameShop();
+    if (stall && stall->playerPosition) {
+        unicorn->transform().setPositionAndRotation(stall->playerPosition->transform().position(),
+                                                    stall->playerPosition->transform().rotation());
+    }
 }
 
 void GameManagerScript::JumpTutCall() {

@@ -20,6 +20,7 @@ class Text;
 namespace starmane {
 
 class CutScenesManager;
+class GameplayShop;
 
 // The gameplay scene's hub: places the unicorn at the act's start, starts the act, records a
 // won act, celebrates and hands over to what comes next. Activities, cut scenes and screens
@@ -68,6 +69,11 @@ class GameManagerScript : public engine::Component {
     engine::Handle<engine::ui::Text> currentActivityStatement;
     engine::Handle<engine::ui::Button> PlayActivity;
     engine::Handle<CutScenesManager> inGameCutSceneController;
+    // The in-level shop: the stall (its first child) shown during acts that have one.
+    engine::Handle<engine::SceneObject> CustomizationShopMenu;
+    engine::Handle<GameplayShop> InGameShop;
+    bool MovetoPreviousPosition = false;
+    bool CheckObjectiveBarEnabled = false;
 
     void created() override;
     void started() override;
@@ -94,6 +100,11 @@ class GameManagerScript : public engine::Component {
     void GameUnPause();
     void ObjectiveUpdate(int objectives);
     void ShowObjectivePanel();
+    // The in-level shop opens over a stopped act, and closes back to play; the unicorn waits
+    // at the stall while it is open.
+    void Activate_Customization_ShopMenu();
+    void Deactivate_Customization_ShopMenu();
+    void MovePlayerToGameplayShop();
     // The start in side-activity mode: the chosen activity's unicorn, if it needs one, and its
     // controls.
     void SideActivityGameStart();
@@ -120,6 +131,8 @@ class GameManagerScript : public engine::Component {
     void spawnPlayer(const engine::Template& unicorn, const engine::Vec3& position,
                      const engine::Quat& rotation);
     void createActContent(Level& level);
+    // The stall, found under CustomizationShopMenu on first use.
+    GameplayShop* inGameShop();
     engine::Sequence celebration();
     engine::Sequence objectiveBar(float target);
     engine::Sequence nextActAfterReward();

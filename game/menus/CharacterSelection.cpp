@@ -1,10 +1,13 @@
 #include "game/menus/CharacterSelection.h"
 
+#include "game/level/GameManagerScript.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PluginCallBackManager.h"
+#include "game/level/GameManagerScript.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/ScreenRoutes.h"
 #include "game/menus/CharaterCustomization.h"
@@ -86,7 +89,7 @@ void CharacterSelection::started() {
     GameConstants::UNICORNBUY = 0;
     SetUI();
     startSequence(scrollTo(shown));
-    screens::stopBackgroundSound("gameplay");
+    if (!GamePlayCustomization) screens::stopBackgroundSound("gameplay");
 }
 
 void CharacterSelection::destroyed() {
@@ -97,12 +100,20 @@ void CharacterSelection::destroyed() {
 
 void CharacterSelection::reportOpening() {
     selection::reportFirstTimeStep(FTF_Analysis::Character_Selection);
-    selection::announce(MenuType::_5_CharacterSelection, UnicornMenus::Character_Selection);
+    selection::announce(GamePlayCustomization ? MenuType::_9_CharacterSelectionInGameplay
+                                              : MenuType::_5_CharacterSelection,
+                        UnicornMenus::Character_Selection);
     selection::reportScreen("Unicorn_Customisation");
     LevelComplete::FromLC = false;
 }
 
 void CharacterSelection::showTutorialStart() {
+    if (GamePlayCustomization) {
+        // Inside a level the act is already on; there is nothing to start.
+        if (StartLevelreal) StartLevelreal->object().setActive(false);
+        if (Pointer) Pointer->setActive(false);
+        return;
+    }
     const bool firstTime = GameConstants::getTutorial() == 0;
     if (Pointer) Pointer->setActive(firstTime);
     if (firstTime && StartLevelreal) selection::pulse(engine(), StartLevelreal->object());
@@ -249,6 +260,16 @@ engine::Sequence CharacterSelection::startAct() {
 void CharacterSelection::LetsBack() {
     buttonFeedback();
     if (auto* stage = preview.get()) stage->wear(chosenUnicorn());
+    if (GamePlayCustomization) {
+        screens::hideBanner(false);
+        // The level flow closes the shop (this screen with it) and gives the act back.
+        if (GameManagerScript* hub = GameManagerScript::instance.get()) {
+            hub->Deactivate_Customization_ShopMenu();
+        } else {
+            closeScreen();
+        }
+        return;
+    }
     replaceWith([](MenuManagerScript& menus) { return menus.ActivitySelection; });
 }
 

@@ -68,6 +68,9 @@ class CharacterSelection : public MenuScreen {
     engine::Handle<UnicornPreview> preview;
     engine::Template vfx;
 
+    // The screen is the in-level shop's: no act to start, and back returns to play.
+    bool GamePlayCustomization = false;
+
     // The unicorn being looked at.
     int current = 0;
 
