@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace starmane::testing {
 namespace {
 
@@ -137,8 +139,13 @@ TEST_F(HudMainTest, TheWaypointLeadsToTheActsDestination) {
     engine::SceneObject* destination = hub_->CurrentAct->child("Destination");
     ASSERT_NE(destination, nullptr);
     EXPECT_TRUE(hud.waypoint->target.refersTo(destination));
-    ASSERT_EQ(hud.MiniMap->targets.size(), 1u);
-    EXPECT_TRUE(hud.MiniMap->targets[0].object.refersTo(destination));
+    // The map shows the destination (beside the shop stall's marker).
+    const auto& targets = hud.MiniMap->targets;
+    EXPECT_EQ(std::count_if(targets.begin(), targets.end(),
+                            [destination](const auto& target) {
+                                return target.object.refersTo(destination);
+                            }),
+              1);
 }
 
 TEST_F(HudMainTest, TheHealthBarAnswersHits) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Minimap.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/economy/GameplayShop.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -140,6 +141,22 @@ TEST_F(GameplayShopTest, LeavingGivesTheActBackAndTheStallWorksAgain) {
         EXPECT_TRUE(hud.MiniMap->object().activeSelf());
         EXPECT_EQ(hud.ObjectiveBG->activeSelf(), objectiveShown);
     }
+}
+
+// The bot meeting the shop in the middle of an act leaves it and plays on.
+TEST_F(GameplayShopTest, TheBotLeavesAVisitAndPlaysOn) {
+    GameManagerScript& hub = playAct();
+    GameplayShop& shop = stall();
+    enter(hub, shop, 0.f);
+    step(2);
+    ASSERT_TRUE(CharacterSelection::Instance);
+    autoplay::Autoplayer bot(engine(), autoplay::Autoplayer::gameStrategies(engine()), {});
+    const double start = time().realTime();
+    while (CharacterSelection::Instance && time().realTime() - start < 10.0) step();
+    EXPECT_FALSE(CharacterSelection::Instance);
+    EXPECT_FALSE(shop.visiting());
+    EXPECT_TRUE(controlled(hub));
+    EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
 }
 
 }  // namespace
