@@ -87,7 +87,8 @@ void buildObjectivePanel(SceneObject& root) {
     picture(panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
             actPicture(root.engine(), episode, GameConstants::getCurrentAct()),
             episodeColor(episode));
-    label(panel, "Story", {Vec2(0.5f, 0.68f), Vec2(780.f, 80.f), Vec2(0.f)}, "", 28.f);
+    // The act's objective, two lines long in some languages and three in others.
+    fittedLabel(panel, "Story", {Vec2(0.5f, 0.68f), Vec2(780.f, 80.f), Vec2(0.f)}, "", 28.f);
     label(panel, "GiftStatment", {Vec2(0.5f, 0.8f), Vec2(780.f, 36.f), Vec2(0.f)},
           tr(root.engine(), "ActGift", "This act holds a gift!"), 24.f)
         .object()

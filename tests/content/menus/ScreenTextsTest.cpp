@@ -160,3 +160,28 @@ TEST_F(ScreenTextsTest, EveryScreenFitsItsTextsInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every act's objective, in every language, fits the objective panel it is written into.
+TEST_F(ScreenTextsTest, EveryObjectiveFitsTheObjectivePanelInEveryLanguage) {
+    platform::installFontMetrics(engine());
+    enterMenu();
+    auto& localization = *engine::i18n::Localization::of(engine());
+    engine::SceneObject& panel = scene().instantiate(engine().templates().find("ObjectivePanel"));
+    const engine::Transform* story = panel.transform().find("Panel/Story");
+    ASSERT_NE(story, nullptr);
+    for (const char* language : {"en", "de", "es", "fr"}) {
+        ASSERT_TRUE(localization.setLanguage(language));
+        for (const std::string& term : localization.terms(language)) {
+            if (term.rfind("Objective", 0) != 0 || term.size() != 11) continue;
+            story->object().getComponent<engine::ui::Text>()->text = localization.translate(term);
+            step();
+            for (const std::string& spilled : overflowsIn(panel)) {
+                ADD_FAILURE() << language << ": " << term << " spills " << spilled;
+            }
+        }
+    }
+}
+
+}  // namespace
