@@ -88,15 +88,6 @@ std::shared_ptr<const engine::AnimatorController> boxesController() {
     return controller;
 }
 
-engine::Animator& animate(SceneObject& object,
-                          std::shared_ptr<const engine::AnimatorController> controller) {
-    auto& animator = object.addComponent<engine::Animator>();
-    animator.controller = std::move(controller);
-    // The box may open over a paused or slowed game.
-    animator.unscaledTime = true;
-    return animator;
-}
-
 void buildKeys(SceneObject& panel, Listener& box) {
     SceneObject& row =
         widgets::rect(panel, "Keys", {Vec2(0.5f, 0.f), Vec2(300.f, 70.f), Vec2(0.f, 120.f)});
@@ -105,7 +96,7 @@ void buildKeys(SceneObject& panel, Listener& box) {
         ui::Image& icon = picture(row, numbered("Key", key),
                                   {Vec2(0.5f), Vec2(64.f), gridCell(key, 3, 3, Vec2(90.f, 0.f))},
                                   "key", palette::gold);
-        box.Keys[static_cast<std::size_t>(key)] = handle(animate(icon.object(), controller));
+        box.Keys[static_cast<std::size_t>(key)] = handle(uiAnimator(icon.object(), controller));
     }
 }
 
@@ -131,7 +122,7 @@ void buildSlot(SceneObject& chests, Listener& box, int chest,
                              {Vec2(0.5f), Vec2(170.f, 140.f), Vec2(0.f)}, "", kWood);
     lid.object().getComponent<ui::Image>()->sprite = "chest";
     lid.object().getComponent<ui::Image>()->preserveAspect = true;
-    animate(lid.object(), controller);
+    uiAnimator(lid.object(), controller);
     box.ChestBoxButton[at] = handle(lid);
 }
 
@@ -161,7 +152,7 @@ void buildChestBoxMenu(SceneObject& root) {
     buildKeys(panel, box);
     SceneObject& chests = widgets::rect(
         panel, "Chests", {Vec2(0.5f), Vec2(4.f * kCell.x, 2.f * kCell.y), Vec2(0.f, 40.f)});
-    box.ChestBoxesAnimation = handle(animate(chests, boxesController()));
+    box.ChestBoxesAnimation = handle(uiAnimator(chests, boxesController()));
     const auto controller = chestController();
     for (int chest = 0; chest < Listener::ChestCount; ++chest) {
         buildSlot(chests, box, chest, controller);

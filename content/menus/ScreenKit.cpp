@@ -1,5 +1,6 @@
 #include "content/menus/ScreenKit.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -166,6 +167,14 @@ ui::Image& fillBar(SceneObject& parent, std::string name, const Place& place, en
     image.fillMethod = ui::FillMethod::Horizontal;
     image.setFillAmount(fill);
     return image;
+}
+
+engine::Animator& uiAnimator(SceneObject& object,
+                             std::shared_ptr<const engine::AnimatorController> controller) {
+    auto& animator = object.addComponent<engine::Animator>();
+    animator.controller = std::move(controller);
+    animator.unscaledTime = true;
+    return animator;
 }
 
 ui::Button& closeButton(SceneObject& panel, std::string name) {

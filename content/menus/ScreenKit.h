@@ -5,9 +5,12 @@
 #include "engine/ui/Widgets.h"
 #include "game/analytics/UnicornMenus.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class Animator;
+class AnimatorController;
 class Engine;
 class SceneObject;
 }  // namespace engine
@@ -98,6 +101,9 @@ SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& pl
 // A bar: a dark track with a fill image (horizontal fill, `fill` full) named "<name>/Fill".
 engine::ui::Image& fillBar(SceneObject& parent, std::string name, const Place& place,
                            engine::Color color, float fill = 0.f);
+// An animator on a widget that plays in real time, over a paused or slowed game.
+engine::Animator& uiAnimator(SceneObject& object,
+                             std::shared_ptr<const engine::AnimatorController> controller);
 // A close button in the panel's top right corner.
 engine::ui::Button& closeButton(SceneObject& panel, std::string name = "CloseButton");
 

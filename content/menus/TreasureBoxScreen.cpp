@@ -79,15 +79,6 @@ std::shared_ptr<const engine::AnimatorController> progressController() {
     return controller;
 }
 
-engine::Animator& animate(SceneObject& object,
-                          std::shared_ptr<const engine::AnimatorController> controller) {
-    auto& animator = object.addComponent<engine::Animator>();
-    animator.controller = std::move(controller);
-    // Both run over a paused act.
-    animator.unscaledTime = true;
-    return animator;
-}
-
 std::vector<ui::Picture> itemPictures(Items kind) {
     std::vector<ui::Picture> pictures;
     for (int number = 0; number < CharaterCustomization::ItemCount; ++number) {
@@ -133,7 +124,7 @@ void buildProgressBox(SceneObject& panel, const Place& place) {
     box.Object = glow.object().handle();
     box.Collected = check.object().handle();
     check.object().setActive(false);
-    animate(root, progressController());
+    uiAnimator(root, progressController());
 }
 
 void buildTreasureBox(SceneObject& root) {
@@ -169,7 +160,7 @@ void buildTreasureBox(SceneObject& root) {
         handle(label(panel, "Reward", {Vec2(0.5f, 0.72f), Vec2(300.f, 60.f), Vec2(0.f)}, "", 48.f));
     ui::Image& chest =
         picture(panel, "Chest", {Vec2(0.5f, 0.45f), Vec2(240.f), Vec2(0.f)}, "chest", kWood);
-    box.AnimChest = handle(animate(chest.object(), chestController()));
+    box.AnimChest = handle(uiAnimator(chest.object(), chestController()));
     chest.object().addComponent<BoxManager>().TB_Manager = handle(box);
     const Place foot{Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(0.f, -56.f)};
     box.OpenButton = handle(
