@@ -7,6 +7,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/i18n/Localization.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/models/Unicorn.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/Selectable.h"
@@ -31,6 +32,7 @@
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 #include "game/unicorn/StoryUnicorn.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <algorithm>
 
@@ -364,6 +366,10 @@ void GameManagerScript::Deactivate_Customization_ShopMenu() {
         if (std::exchange(CheckObjectiveBarEnabled, false)) show(hud->ObjectiveBG, true);
     }
     if (engine::SceneObject* unicorn = currentPlayer.get()) {
+        // Back in the unicorn chosen at the stall; its items go on as it comes out.
+        if (auto* model = unicorn->getComponentInChildren<engine::render::UnicornModel>()) {
+            model->setLook(unicornSkinLook(chosenUnicorn()));
+        }
         unicorn->setActive(true);
         if (auto* body = unicorn->getComponent<engine::RigidBody>()) body->setKinematic(false);
         if (CutScenesManager* cameras = CutScenesManager::instance.get()) {

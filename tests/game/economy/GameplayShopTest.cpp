@@ -3,12 +3,14 @@
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/models/Unicorn.h"
 #include "engine/ui/Minimap.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/economy/GameplayShop.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/menus/CharacterSelection.h"
+#include "game/unicorn/UnicornSkins.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,20 @@ TEST_F(GameplayShopTest, TheBotLeavesAVisitAndPlaysOn) {
     EXPECT_FALSE(shop.visiting());
     EXPECT_TRUE(controlled(hub));
     EXPECT_FALSE(bot.stuck()) << bot.record().stuck;
+}
+
+// A unicorn chosen at the stall is the one that comes back out to play.
+TEST_F(GameplayShopTest, TheUnicornChosenAtTheStallComesBackOut) {
+    store().setInt("SKINS2", 1);
+    GameManagerScript& hub = playAct();
+    enter(hub, stall(), 0.f);
+    step(2);
+    ASSERT_TRUE(CharacterSelection::Instance);
+    CharacterSelection::Instance.get()->ChangeSkin(2);
+    tap(engine::ui::pathOf(CharacterSelection::Instance.get()->BackButton->object()));
+    const auto* model = hub.currentPlayer->getComponentInChildren<engine::render::UnicornModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->look().coat, unicornSkinLook(2).coat);
 }
 
 }  // namespace
