@@ -5,6 +5,7 @@
 #include "content/activities/ActTable.h"
 #include "content/ads/AdsContent.h"
 #include "content/bonus/gems/GemBonusLevel.h"
+#include "content/bonus/RunTemplates.h"
 #include "content/demo/FoundationDemo.h"
 #include "content/demo/RenderDemo.h"
 #include "content/demo/SimulationDemo.h"
@@ -42,6 +43,7 @@ std::optional<std::string> registerContent(engine::Engine& engine) {
     if (auto error = registerHealthShop(engine)) return error;
     registerGameScenes(engine);
     registerGamePlayScene(engine);
+    bonus::registerRunLevels(engine);
     registerFoundationDemo(engine);
     registerSimulationDemo(engine);
     registerUiDemo(engine);

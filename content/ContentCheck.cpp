@@ -2,6 +2,7 @@
 
 #include "content/activities/ActTable.h"
 #include "content/bonus/BonusScreens.h"
+#include "content/bonus/RunTemplates.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/economy/TasksContent.h"
@@ -163,6 +164,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     if (const Tasks* tasks = engine.service<Tasks>())
         append(errors, checkNames(engine, taskTerms(*tasks)));
     append(errors, checkNames(engine, bathNames(), bathAnimators()));
+    append(errors, checkNames(engine, bonus::runLevelNames()));
     return errors;
 }
 

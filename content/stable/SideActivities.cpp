@@ -69,9 +69,9 @@ std::optional<std::string> readStart(const json& row, PlayerStart& into) {
 }
 
 RowOrError readRow(const json& row, const engine::TemplateLibrary& templates) {
-    static const std::set<std::string> known{"ActivityState",   "ActivityPrefab",
-                                             "NeedEnvironment", "NeedCF2Controls",
-                                             "NeedPlayer",      "PlayerTransforms"};
+    static const std::set<std::string> known{
+        "ActivityState", "ActivityPrefab",   "NeedEnvironment", "NeedCF2Controls",
+        "NeedPlayer",    "PlayerTransforms", "PlayerPrefab"};
     if (!row.is_object()) return std::string("a row must be an object");
     for (const auto& [key, value] : row.items()) {
         if (!known.contains(key)) return engine::format("\"{}\" is no field of a row", key);
@@ -89,6 +89,13 @@ RowOrError readRow(const json& row, const engine::TemplateLibrary& templates) {
         return engine::format("\"ActivityPrefab\" {} names no template", prefab.dump());
     }
     data.ActivityPrefab = templates.find(prefab.get<std::string>());
+    if (row.contains("PlayerPrefab")) {
+        const json& player = row["PlayerPrefab"];
+        if (!player.is_string() || !templates.has(player.get<std::string>())) {
+            return engine::format("\"PlayerPrefab\" {} names no template", player.dump());
+        }
+        data.PlayerPrefab = templates.find(player.get<std::string>());
+    }
     for (const auto& [name, into] : {std::pair{"NeedEnvironment", &data.NeedEnvironment},
                                      std::pair{"NeedCF2Controls", &data.NeedCF2Controls},
                                      std::pair{"NeedPlayer", &data.NeedPlayer}}) {

@@ -189,6 +189,18 @@ TapResult holdPath(Scene& scene, std::string_view path) {
     return aim.result;
 }
 
+TapResult slideHeld(Scene& scene, std::string_view path, Vec2 offset) {
+    SceneObject* widget = scene.findPath(path);
+    if (!widget) return TapResult::failure("no such widget");
+    const auto* control =
+        dynamic_cast<const Selectable*>(UiSystem::handlerFor(*widget, WantsPress));
+    if (!control || !control->pressed()) return TapResult::failure("not held");
+    Input& input = inputOf(*widget);
+    const int finger = UiSystem::install(widget->engine()).scriptedPointer(path);
+    input.pointerMove(finger, rectOf(*widget).center() + offset);
+    return TapResult::success();
+}
+
 TapResult releasePath(Scene& scene, std::string_view path) {
     SceneObject* widget = scene.findPath(path);
     if (!widget) return TapResult::failure("no such widget");

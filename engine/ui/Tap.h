@@ -51,6 +51,9 @@ TapResult releaseJoystick(Scene& scene, std::string_view path);
 // of the finger (it was hidden) is pressed anew.
 TapResult holdPath(Scene& scene, std::string_view path);
 TapResult releasePath(Scene& scene, std::string_view path);
+// Moves the finger holding the widget at `path` to `offset` pixels from the widget's centre
+// (x right, y down): a drag along a control that follows the finger; fails when it is not held.
+TapResult slideHeld(Scene& scene, std::string_view path, Vec2 offset);
 
 // The path of an object from its root, as findPath() takes it.
 std::string pathOf(const SceneObject& object);

@@ -21,6 +21,7 @@
     X(gameplayShopAutoplay)           \
     X(summaryAutoplay)                \
     X(eatingMenuAutoplay)             \
+    X(runnerAutoplay)                 \
     X(cutSceneAutoplay)               \
     X(objectiveAutoplay)              \
     X(timedRewardsAutoplay)           \

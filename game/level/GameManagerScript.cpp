@@ -201,8 +201,8 @@ void GameManagerScript::SideActivityGameStart() {
     const SideActivityManager* side = SideActivityManager::Instance.get();
     const SideActivitiesData* activity = side ? side->SelectedActivity : nullptr;
     if (activity && activity->NeedPlayer) {
-        spawnPlayer(playerPrefeb, activity->PlayerTransforms.position,
-                    activity->PlayerTransforms.rotation);
+        spawnPlayer(activity->PlayerPrefab ? activity->PlayerPrefab : playerPrefeb,
+                    activity->PlayerTransforms.position, activity->PlayerTransforms.rotation);
         currentActivity = GameConstants::getCurrentAct();
     }
     startAdsClosingTimer();

@@ -27,6 +27,8 @@ struct SideActivitiesData {
     // camera stays on.
     bool NeedPlayer = false;
     PlayerStart PlayerTransforms;
+    // The unicorn the activity plays with, when not the story's (the runner levels' own).
+    engine::Template PlayerPrefab;
 };
 
 // The catalogue of side activities: at most one row per activity, checked when content loads.

@@ -38,6 +38,8 @@ class RunTrack : public engine::Component {
     virtual void InActiveFeather() {}
     virtual void InstantiatePlayerAgain() {}
     virtual void UpdateGemText() {}
+    // The track shows feathers on the unicorn (a multiplying gate lights one only then).
+    virtual bool hasFeathers() const { return false; }
     // The last checkpoint the runner passed (the checkpoint holder's), or null before the first.
     virtual engine::SceneObject* checkPoint() const;
 

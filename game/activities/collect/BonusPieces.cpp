@@ -7,6 +7,7 @@
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
+#include "game/unicorn/RunTrack.h"
 
 #include <limits>
 
@@ -71,7 +72,7 @@ void MathematicalGatesScript::triggerEnter(engine::SceneObject& other) {
     if (passed_ || !other.compareTag("Player")) return;
     passed_ = true;
     engine::Scene& scene = object().scene();
-    GateRun* run = first<GateRun>(scene);
+    RunTrack* run = RunTrack::instance.get();
     const bool gains = SelectEquation == maths::plus || SelectEquation == maths::multiply;
     if (run) {
         if (!gains) {

@@ -8,8 +8,9 @@ class SceneObject;
 
 namespace starmane {
 
-// The bonus levels' pickups: the timed gem level's gems and the run level's gates. The levels
-// themselves take what these report through the two small interfaces below.
+// The bonus levels' pickups: the timed gem level's gems and the run level's gates. The gem
+// level takes what its gems report through the small interface below; the gates change the run
+// level's track (RunTrack).
 
 // The gem level's tally of gems taken.
 class GemLevelTally {
@@ -27,18 +28,6 @@ class GemCollection : public engine::Component {
     void triggerEnter(engine::SceneObject& other) override;
 };
 
-// The run level's gem count and its feathers, as its gates change them.
-class GateRun {
-  public:
-    virtual ~GateRun() = default;
-    int GemCount = 0;
-    virtual void UpdateGemText() = 0;
-    virtual void ActiveFeather() = 0;
-    virtual void InActiveFeather() = 0;
-    // The level has feathers to light (a multiplying gate lights one only then).
-    virtual bool hasFeathers() const = 0;
-};
-
 // What a gate does to the gem count.
 enum class maths { plus, minus, multiply, divide };
 
@@ -46,7 +35,7 @@ enum class maths { plus, minus, multiply, divide };
 // round; divided by 0 it is 0.
 int gateResult(maths operation, int gems, int number);
 
-// A gate of the run level: the unicorn running through it changes the gem count by its sum
+// A gate of the run level: the unicorn running through it changes the track's gem count by its sum
 // (a result below zero leaves the count as it was), once; the gate goes just after.
 class MathematicalGatesScript : public engine::Component {
   public:

@@ -56,12 +56,14 @@ TEST_F(SummaryFlowTest, AWonActShowsTheSummaryAndNextPlaysTheNextAct) {
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ(percent->getComponent<engine::ui::Text>()->text, "25%");
     tap(std::string(summary) + "NextLevelBUtton");
+    ASSERT_TRUE(exists("BonusLevelMenu(Clone)")) << "the first summary offers the bonus level";
+    tap("BonusLevelMenu(Clone)/Panel/CloseButton");
     stepSeconds(2.5);  // behind the loading screen
     EXPECT_EQ(activeScene(), "GamePlay");
     ASSERT_TRUE(GameManagerScript::instance);
     EXPECT_EQ(GameManagerScript::instance.get()->currentActivity, 1);
     EXPECT_FALSE(LevelComplete::instance) << "no summary over the next act";
-    EXPECT_FALSE(exists("BonusLevelMenu(Clone)")) << "a screen with nothing to press is passed by";
+    EXPECT_FALSE(exists("BonusLevelMenu(Clone)"));
 }
 
 // An episode's last act won: the next-episode dialog shows while the act lock of episode 1 is

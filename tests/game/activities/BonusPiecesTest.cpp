@@ -4,6 +4,7 @@
 #include "game/activities/collect/GetShield.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/state/GameConstants.h"
+#include "game/unicorn/RunTrack.h"
 #include "game/unicorn/Stats.h"
 #include "tests/support/StoreTest.h"
 
@@ -31,7 +32,7 @@ TEST(GateResult, AddsTakesMultipliesAndDividesWithoutWrappingRound) {
     }
 }
 
-class RunLevel : public engine::Component, public GateRun {
+class RunLevel : public RunTrack {
   public:
     int texts = 0, lit = 0, dimmed = 0;
     bool feathers = true;
