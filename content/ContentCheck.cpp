@@ -157,6 +157,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     append(errors, checkNames(engine, customization::customizationNames()));
     append(errors, checkNames(engine, SideActivityManager::declaredNames()));
     append(errors, checkNames(engine, bonus::bonusScreenNames()));
+    append(errors, checkNames(engine, bonus::runLevelNames()));
     append(errors, checkNames(engine, photo_booth_names::declare()));
     append(errors, checkNames(engine, eatingMenuNames()));
     append(errors, checkNames(engine, gem_bonus_names::declare()));
@@ -164,7 +165,6 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     if (const Tasks* tasks = engine.service<Tasks>())
         append(errors, checkNames(engine, taskTerms(*tasks)));
     append(errors, checkNames(engine, bathNames(), bathAnimators()));
-    append(errors, checkNames(engine, bonus::runLevelNames()));
     return errors;
 }
 
