@@ -181,7 +181,8 @@ TEST_F(SideActivityTest, EachActivityStartsEndsOnceAndReturnsToTheStory) {
 
 // A choice with no row in the catalogue goes back to the story at once; OFF never leaves it.
 TEST_F(SideActivityTest, AChoiceWithoutARowOrOffPlaysTheStory) {
-    // The shipped catalogue has no row for the hurdles yet.
+    // A catalogue without a row for the hurdles.
+    engine().services().provide<SideActivity>(std::make_shared<SideActivity>());
     playSideActivity(MiniActivities::Hurdle_BonusLevel);
     EXPECT_FALSE(MenuManagerScript::instance.get()->PlaySideActivity);
     stepSeconds(2.5);
