@@ -3,11 +3,13 @@
 #include "content/activities/gauge/GaugeDial.h"
 #include "content/menus/ScreenKit.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/level/FPSTest.h"
 #include "game/level/HUDScript.h"
 #include "game/level/MissionWaypoint.h"
+#include "game/level/TutorialHint.h"
 
 #include <functional>
 #include <string>
@@ -34,6 +36,9 @@ const Color kControl{0.12f, 0.14f, 0.3f, 0.55f};
 const Color kAccent{0.98f, 0.6f, 0.85f, 0.9f};
 const Color kHint{1.f, 0.95f, 0.6f, 1.f};
 const Color kHintPill{0.1f, 0.12f, 0.2f, 0.8f};
+const Color kHintRim{1.f, 0.95f, 0.6f, 0.9f};
+constexpr float kMapHintReading = 6.f;
+constexpr float kActivityHintReading = 8.f;
 const Color kMarker{1.f, 0.85f, 0.2f, 1.f};
 
 engine::Handle<SceneObject> handleOf(SceneObject& object) {
@@ -71,17 +76,28 @@ SceneObject& control(SceneObject& parent, const std::string& name, const widgets
     return button.object();
 }
 
-// A hint on a dark pill, so it reads on the sky and the grass alike; a long translation
-// shrinks to fit the pill.
-SceneObject& hint(SceneObject& parent, const std::string& name, const widgets::Place& place,
-                  const std::string& text) {
-    ui::Image& pill = widgets::image(parent, name, place, kHintPill, "rounded");
+// A hint on a dark pill with a light rim, so it reads on the sky, the grass and a dark den;
+// a long translation shrinks to fit the pill. The pill is the hint's face, which its
+// TutorialHint shows only beside its control and until what it asks is done.
+TutorialHint& hint(SceneObject& parent, const std::string& name, const widgets::Place& place,
+                   const std::string& text) {
+    SceneObject& holder = widgets::rect(parent, name, place);
+    auto& pill = widgets::fill(holder, "Pill").addComponent<ui::Image>();
+    pill.color = kHintPill;
+    pill.sprite = "rounded";
+    pill.outlineColor = kHintRim;
+    pill.outlineWidth = 2.f;
     pill.raycastTarget = false;  // hints lie over the controls they explain
-    ui::Text& label = widgets::text(pill.object(), "Label", text, 24.f);
+    // Kept off the rim, so a long translation shrinks inside it.
+    ui::Text& label =
+        widgets::text(widgets::fill(pill.object(), "Inside", 3.f), "Label", text, 24.f);
     label.color = kHint;
     label.bestFit = true;
     label.raycastTarget = false;
-    return hidden(pill.object());
+    auto& tutorial = holder.addComponent<TutorialHint>();
+    tutorial.face = pill.object().handle();
+    hidden(holder);
+    return tutorial;
 }
 
 void buildHeader(SceneObject& root, HUDScript& hud) {
@@ -139,8 +155,11 @@ void buildMap(SceneObject& root, HUDScript& hud) {
     map.worldRadius = 60.f;
     map.rotateWithPlayer = true;
     hud.MiniMap = engine::handleTo(map);
-    hud.MiniMaptut = handleOf(hint(root, "MiniMaptut", {{1.f, 0.f}, {300.f, 40.f}, {-140.f, 345.f}},
-                                   menus::tr(root.engine(), "HintMap", "The map shows the way")));
+    TutorialHint& mapHint = hint(root, "MiniMaptut", {{1.f, 0.f}, {300.f, 40.f}, {-170.f, 345.f}},
+                                 menus::tr(root.engine(), "HintMap", "The map shows the way"));
+    mapHint.controls = {map.object().handle()};
+    mapHint.readFor = kMapHintReading;
+    hud.MiniMaptut = handleOf(mapHint.object());
 }
 
 void buildWaypoint(SceneObject& root, HUDScript& hud) {
@@ -227,20 +246,45 @@ void buildPauseButtons(SceneObject& root, HUDScript& hud) {
 }
 
 void buildHints(SceneObject& root, HUDScript& hud) {
-    ui::Image& stickHint =
-        widgets::image(root, "joysticktut", {{0.f, 1.f}, {270.f, 270.f}, {175.f, -165.f}},
-                       Color(1.f, 0.95f, 0.6f, 0.35f), "circle");
-    stickHint.raycastTarget = false;  // the glow around the stick must not take its touches
-    hud.joysticktut = handleOf(hidden(stickHint.object()));
-    hud.MoveTut = handleOf(hint(root, "MoveTut", {{0.f, 1.f}, {340.f, 40.f}, {200.f, -320.f}},
-                                menus::tr(root.engine(), "HintMove", "Drag the stick to walk")));
-    hud.jumptut = handleOf(hint(root, "jumptut", {{1.f, 1.f}, {260.f, 40.f}, {-150.f, -230.f}},
-                                menus::tr(root.engine(), "HintJump", "Tap to jump")));
+    SceneObject& stickHint =
+        widgets::rect(root, "joysticktut", {{0.f, 1.f}, {270.f, 270.f}, {175.f, -165.f}});
+    ui::Image& glow = widgets::fill(stickHint, "Glow").addComponent<ui::Image>();
+    glow.color = Color(1.f, 0.95f, 0.6f, 0.35f);
+    glow.sprite = "circle";
+    glow.raycastTarget = false;  // the glow around the stick must not take its touches
+    auto& stickTutorial = stickHint.addComponent<TutorialHint>();
+    stickTutorial.face = glow.object().handle();
+    hud.joysticktut = handleOf(hidden(stickHint));
+    TutorialHint& move = hint(root, "MoveTut", {{0.f, 1.f}, {340.f, 40.f}, {200.f, -320.f}},
+                              menus::tr(root.engine(), "HintMove", "Drag the stick to walk"));
+    for (TutorialHint* walking : {&stickTutorial, &move}) {
+        walking->controls = {hud.JoyStick};
+        walking->action = "Move";
+    }
+    hud.MoveTut = handleOf(move.object());
+
+    TutorialHint& jump = hint(root, "jumptut", {{1.f, 1.f}, {260.f, 40.f}, {-150.f, -230.f}},
+                              menus::tr(root.engine(), "HintJump", "Tap to jump"));
+    jump.controls = {hud.Jump};
+    jump.action = "Jump";
+    if (auto* button = hud.Jump->getComponent<ui::Button>()) jump.completeOnClick(*button);
+    hud.jumptut = handleOf(jump.object());
+
     hud.LookPadTut =
         handleOf(hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
-                      menus::tr(root.engine(), "HintLook", "Drag anywhere to look around")));
-    hud.Kicktut = handleOf(hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}},
-                                menus::tr(root.engine(), "HintKick", "Tap to kick")));
+                      menus::tr(root.engine(), "HintLook", "Drag anywhere to look around"))
+                     .object());
+
+    // The action hint sits over the act's action button (kick, pop, shoot); an activity's
+    // own words, shown with none of them on screen, stand alone until read.
+    TutorialHint& action = hint(root, "Kicktut", {{1.f, 1.f}, {260.f, 40.f}, {-300.f, -230.f}},
+                                menus::tr(root.engine(), "HintKick", "Tap to kick"));
+    for (const auto* button : {&hud.speedometerButton, &hud.Pop, &hud.Shoot}) {
+        action.controls.push_back(*button);
+        if (auto* pressed = (*button)->getComponent<ui::Button>()) action.completeOnClick(*pressed);
+    }
+    action.readFor = kActivityHintReading;
+    hud.Kicktut = handleOf(action.object());
 }
 
 // Activity pieces that start hidden: the stats panel, the shop shortcuts.

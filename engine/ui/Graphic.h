@@ -60,6 +60,10 @@ class Image : public Graphic {
     bool fillFromEnd = false;
     // When set, the renderer shows this camera's view in the rect (a minimap's second camera).
     Handle<SceneObject> cameraView;
+    // A rim drawn around the shape (plain, rounded and circle shapes) in this colour, so a
+    // dark pill stands out on a dark scene as well as on a light one.
+    Color outlineColor{1.f};
+    float outlineWidth = 0.f;  // pixels; 0 for none
 
     GraphicKind kind() const override { return GraphicKind::Image; }
 

@@ -561,6 +561,33 @@ Rect linearFill(const engine::ui::Image& image, const Rect& rect) {
     return shown;
 }
 
+// The corner radius of the plain, rounded and circle shapes, which rendered views and
+// outlines follow.
+float cornerRadius(const engine::ui::Image& image, const Rect& rect) {
+    const float shortSide = std::min(rect.width(), rect.height());
+    if (image.sprite == "circle") return shortSide * 0.5f;
+    if (image.sprite == "rounded") return shortSide * 0.25f;
+    return 0.f;
+}
+
+void drawOutline(const engine::ui::Image& image, const Rect& rect, float alpha, ImDrawList& list) {
+    if (image.outlineWidth <= 0.f) return;
+    Color rim = image.outlineColor;
+    rim.a *= alpha;
+    // Drawn inside the rect, so the rim never spills over a neighbour.
+    const float inset = image.outlineWidth * 0.5f;
+    const ImVec2 min(rect.min.x + inset, rect.min.y + inset);
+    const ImVec2 max(rect.max.x - inset, rect.max.y - inset);
+    const float radius = std::max(cornerRadius(image, rect) - inset, 0.f);
+    if (image.sprite == "circle") {
+        const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+        list.AddCircle(centre, std::min(max.x - min.x, max.y - min.y) * 0.5f, packColor(rim), 0,
+                       image.outlineWidth);
+    } else {
+        list.AddRect(min, max, packColor(rim), radius, 0, image.outlineWidth);
+    }
+}
+
 }  // namespace
 
 bool UiDrawer::knownSprite(std::string_view sprite) {
@@ -627,15 +654,13 @@ void UiDrawer::drawImage(const engine::ui::Image& image, const Rect& rect, const
         shape->draw(list, Frame{square ? squareIn(rect) : rect}, color);
     }
     if (clipped) list.PopClipRect();
+    drawOutline(image, rect, color.a, list);
 }
 
 void UiDrawer::drawView(const engine::ui::Image& image, const Rect& rect, const Color& color,
                         unsigned texture, ImDrawList& list) {
     // Rendered images are bottom-up, so v runs from 1 at the top to 0.
-    const float rounding = image.sprite == "circle" ? std::min(rect.width(), rect.height()) * 0.5f
-                           : image.sprite == "rounded"
-                               ? std::min(rect.width(), rect.height()) * 0.25f
-                               : 0.f;
+    const float rounding = cornerRadius(image, rect);
     list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
                          ImVec2(rect.min.x, rect.min.y), ImVec2(rect.max.x, rect.max.y),
                          ImVec2(0.f, 1.f), ImVec2(1.f, 0.f), packColor(color), rounding);

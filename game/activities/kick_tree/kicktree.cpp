@@ -103,11 +103,11 @@ engine::Sequence kicktree::approach() {
 
 void kicktree::ShowActStuff() {
     listenToKickButton([this] { kick(); });
+    showKickPieces(true);  // before the hint, which points at the kick button
     if (ActivityContext* context = ActivityContext::of(*this)) {
         context->showHint(context->term(names::Hint));
         labelKickButton(context->term(names::Button));
     }
-    showKickPieces(true);
     setActive(StaminaBarBG, true);
     if (StaminaBarImage) StaminaBarImage->setFillAmount(fillFraction(currentStamina, maxStamina));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
+#include "game/level/TutorialHint.h"
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 
@@ -189,8 +190,12 @@ void ActivityContext::showHudPart(std::string_view name, bool shown) {
 void ActivityContext::showHint(std::string_view text) {
     HUDScript* overlay = hud();
     if (!overlay || !overlay->Kicktut) return;
-    if (auto* label = overlay->Kicktut->getComponentInChildren<engine::ui::Text>(true))
+    auto* label = overlay->Kicktut->getComponentInChildren<engine::ui::Text>(true);
+    // New words are a new hint, asked again; the same words once done stay done.
+    if (label && label->text != text) {
         label->text = text;
+        if (auto* tutorial = overlay->Kicktut->getComponent<TutorialHint>()) tutorial->rearm();
+    }
     overlay->Kicktut->setActive(true);
 }
 

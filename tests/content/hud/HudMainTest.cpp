@@ -4,9 +4,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "game/activities/kit/ActivityContext.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
 #include "game/level/MissionWaypoint.h"
+#include "game/level/TutorialHint.h"
 #include "game/unicorn/Projectile.h"
 #include "game/unicorn/Stats.h"
 #include "tests/engine/character/PressKey.h"
@@ -87,6 +89,90 @@ TEST_F(HudMainTest, TheFirstPlayShowsTheStickHintsUntilTheTutorialMovesOn) {
     EXPECT_TRUE(hud.jumptut->activeSelf());
     EXPECT_FALSE(hud.joysticktut->activeSelf());
     EXPECT_FALSE(hud.MoveTut->activeSelf());
+}
+
+bool faceShows(const engine::Handle<engine::SceneObject>& hint) {
+    const auto* tutorial = hint ? hint->getComponent<TutorialHint>() : nullptr;
+    return tutorial != nullptr && tutorial->showing();
+}
+
+TEST_F(HudMainTest, AHintShowsBesideItsControlAndLeavesOnceItsActionIsDone) {
+    store().setInt("CurrentTut", 3);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
+    struct Case {
+        const char* name;
+        engine::Handle<engine::SceneObject> hint;
+        engine::Handle<engine::SceneObject> control;
+    };
+    for (const Case& c :
+         {Case{"jump", hud.jumptut, hud.Jump}, Case{"kick", hud.Kicktut, hud.speedometerButton},
+          Case{"pop", hud.Kicktut, hud.Pop}}) {
+        SCOPED_TRACE(c.name);
+        auto* tutorial = c.hint->getComponent<TutorialHint>();
+        for (const auto& control : tutorial->controls) control->setActive(false);
+        c.control->setActive(true);
+        tutorial->rearm();  // asked beside its control
+        c.control->setActive(false);
+        c.hint->setActive(true);
+        step();
+        EXPECT_FALSE(faceShows(c.hint)) << "no hint for a control that is not on screen";
+        c.control->setActive(true);
+        step();
+        EXPECT_TRUE(faceShows(c.hint));
+        stepSeconds(10.0);
+        EXPECT_TRUE(faceShows(c.hint)) << "a hint beside its button waits for the press";
+        tap(c.control);
+        step();
+        EXPECT_FALSE(faceShows(c.hint));
+        c.hint->setActive(false);
+        c.hint->setActive(true);  // asked again in the same act
+        stepSeconds(0.5);
+        EXPECT_FALSE(faceShows(c.hint)) << "done once, gone for the act";
+    }
+}
+
+TEST_F(HudMainTest, TheStickHintLeavesOnTheFirstWalk) {
+    HUDScript& hud = startAct(0, 0);  // a fresh store: the first play asks to walk
+    EXPECT_TRUE(faceShows(hud.MoveTut));
+    EXPECT_TRUE(faceShows(hud.joysticktut));
+    const std::string stick = engine::ui::pathOf(*hud.JoyStick);
+    ASSERT_TRUE(engine::ui::holdJoystick(scene(), stick, {0.f, 1.f}));
+    stepSeconds(0.2);
+    ASSERT_TRUE(engine::ui::releaseJoystick(scene(), stick));
+    step();
+    EXPECT_FALSE(faceShows(hud.MoveTut));
+    EXPECT_FALSE(faceShows(hud.joysticktut));
+    EXPECT_TRUE(hud.MoveTut->activeSelf()) << "the tutorial's own steps are untouched";
+}
+
+TEST_F(HudMainTest, HintsThatNothingCompletesLeaveOnceRead) {
+    store().setInt("CurrentTut", 3);
+    HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
+    hud.MiniMap->object().setActive(true);
+    hud.MiniMaptut->setActive(true);
+    stepSeconds(2.0);
+    EXPECT_TRUE(faceShows(hud.MiniMaptut));
+    stepSeconds(5.0);
+    EXPECT_FALSE(faceShows(hud.MiniMaptut)) << "the map's hint has been read";
+
+    // An activity's own words, with no action button on screen, stand alone until read; new
+    // words are asked again.
+    for (const auto* button : {&hud.speedometerButton, &hud.Pop, &hud.Shoot}) {
+        (*button)->setActive(false);
+    }
+    ActivityContext* context = ActivityContext::of(*hub_->CurrentAct);
+    ASSERT_NE(context, nullptr);
+    context->showHint("Follow your friend!");
+    stepSeconds(2.0);
+    EXPECT_TRUE(faceShows(hud.Kicktut));
+    stepSeconds(7.0);
+    EXPECT_FALSE(faceShows(hud.Kicktut));
+    context->showHint("Follow your friend!");
+    step();
+    EXPECT_FALSE(faceShows(hud.Kicktut)) << "the same words once read stay away";
+    context->showHint("Look behind everything!");
+    step();
+    EXPECT_TRUE(faceShows(hud.Kicktut));
 }
 
 TEST_F(HudMainTest, AWonActPutsTheControlsAndTheActsPartsAway) {
