@@ -12,10 +12,12 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/ads/OrvoCPAdController.h"
 #include "game/ads/OrvoVideoCrossPromotions.h"
+#include "game/ads/VideoAdWidget.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace starmane::content {
 namespace {
@@ -164,19 +166,51 @@ OrvoVideoCrossPromotions& buildPromotion(SceneObject& parent, const Promotion& w
     return promotion;
 }
 
-}  // namespace
-
-void addVideoPromotions(SceneObject& adControllerObject) {
-    auto& controller = adControllerObject.addComponent<OrvoCPAdController>();
-    const Promotion promotions[] = {
+const std::vector<Promotion>& promotions() {
+    static const std::vector<Promotion> all{
         {pebbleDragons(), "Pebble Dragons", "PromoPebbleDragons", "studio.starmane.pebbledragons",
          "star", rgb(80, 200, 120), false, 0.0},
         {moonberryGarden(), "Moonberry Garden", "PromoMoonberryGarden",
          "studio.starmane.moonberrygarden", "circle", rgb(170, 90, 230), true, 6.0},
     };
-    for (const Promotion& promotion : promotions) {
+    return all;
+}
+
+// The widget's clip screen is the full picture shrunk to this.
+constexpr float kWidgetScale = 0.25f;
+
+}  // namespace
+
+void addVideoPromotions(SceneObject& adControllerObject) {
+    auto& controller = adControllerObject.addComponent<OrvoCPAdController>();
+    for (const Promotion& promotion : promotions()) {
         controller.videoAds.push_back(
             engine::handleTo(buildPromotion(adControllerObject, promotion)));
+    }
+}
+
+void buildVideoPromotionWidget(SceneObject& parent, Vec2 position) {
+    const Vec2 screen = kPicture * kWidgetScale;
+    const Vec2 size(screen.x + 16.f, screen.y + 70.f);
+    SceneObject& holder =
+        widgets::rect(parent, "VideoCrossPromoWidget", {Vec2(0.f, 1.f), size, position});
+    ui::Button& card = button(holder, "Card", {Vec2(0.5f), size, Vec2(0.f)}, "", palette::card);
+    auto& widget = holder.addComponent<VideoAdWidget>();
+    widget.btn_Widget = handle(card);
+    SceneObject& frame = widgets::rect(
+        card.object(), "Video", {Vec2(0.5f, 0.f), kPicture, Vec2(0.f, 8.f + screen.y / 2.f)});
+    frame.transform().setLocalScale(engine::Vec3(kWidgetScale, kWidgetScale, 1.f));
+    widget.vp = engine::handleTo(frame.addComponent<engine::VideoPlayer>());
+    widget.txt_Title = handle(fittedLabel(
+        card.object(), "Title",
+        {Vec2(0.f, 1.f), Vec2(screen.x - 90.f, 40.f), Vec2(8.f + (screen.x - 90.f) / 2.f, -32.f)},
+        "", 20.f));
+    widget.btn_Download = handle(button(card.object(), "Download",
+                                        {Vec2(1.f, 1.f), Vec2(86.f, 48.f), Vec2(-51.f, -32.f)},
+                                        tr(parent.engine(), "Get", "Get"), palette::accept));
+    for (const Promotion& promotion : promotions()) {
+        widget.customAds.push_back(
+            {promotion.clip, promotion.package, promotion.package, promotion.title});
     }
 }
 

@@ -380,6 +380,31 @@ void applySky(Camera& camera, int episode) {
     camera.clearColor = styleOf(episode).skyHorizon;
 }
 
+// A little island of the world for its card: its ground, trail and trees, the landmark's tree
+// kind, under its own sky, filmed by the card's camera.
+void buildWorldPostcard(SceneObject& set, Camera& camera, int episode) {
+    const WorldStyle& style = styleOf(episode);
+    engine::Scene& scene = set.scene();
+    addPiece(set, "Ground", MeshKind::Cylinder, {{0.f, -0.25f, 0.f}, {}, {14.f, 0.5f, 14.f}},
+             Material::solid(style.layers[1]));
+    addPiece(set, "Trail", MeshKind::Box,
+             {{0.8f, 0.01f, 0.f}, {0.f, 20.f, 0.f}, {1.6f, 0.02f, 12.f}},
+             Material::solid(style.layers[0]));
+    addPiece(set, "Patch", MeshKind::Cylinder, {{-3.f, 0.f, -2.f}, {}, {4.f, 0.04f, 3.f}},
+             Material::solid(style.layers[2]));
+    const std::array<Vec3, 5> trees{Vec3(-3.f, 0.f, -3.f), Vec3(3.5f, 0.f, -4.f),
+                                    Vec3(-1.5f, 0.f, -6.f), Vec3(5.f, 0.f, 0.5f),
+                                    Vec3(-4.5f, 0.f, 1.f)};
+    std::uint32_t seed = 11u + static_cast<std::uint32_t>(episode) * 7u;
+    for (const Vec3& at : trees) {
+        SceneObject& tree = buildTree(scene, style.scenery, seed++, 3.5f, &set);
+        tree.transform().setLocalPosition(at);
+    }
+    buildRock(scene, seed, 0.8f, &set).transform().setLocalPosition({2.2f, 0.f, 2.f});
+    camera.clearMode = engine::render::ClearMode::SkyGradient;
+    applySky(camera, episode);
+}
+
 void buildDestinationBeacon(SceneObject& parent, int episode) {
     const Color glow = episode == 3 ? rgb(170, 140, 255) : rgb(255, 214, 96);
     addPiece(parent, "Beacon", MeshKind::Cylinder, {{0.f, 2.f, 0.f}, {}, {0.5f, 4.f, 0.5f}},

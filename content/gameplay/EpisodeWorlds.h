@@ -30,6 +30,10 @@ void buildEpisodeWorld(engine::SceneObject& root, int episode);
 // Gives a camera the episode's sky.
 void applySky(engine::render::Camera& camera, int episode);
 
+// A little island of the world under `set` (its ground, trail, trees and a rock), and the
+// world's sky for the camera that films it: the picture on the episode's card.
+void buildWorldPostcard(engine::SceneObject& set, engine::render::Camera& camera, int episode);
+
 // The glowing destination pillar an act's walk ends at, under `parent`.
 void buildDestinationBeacon(engine::SceneObject& parent, int episode);
 

@@ -2,6 +2,7 @@
 
 #include "content/activities/gauge/GaugeDial.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
@@ -10,6 +11,7 @@
 #include "game/level/HUDScript.h"
 #include "game/level/MissionWaypoint.h"
 #include "game/level/TutorialHint.h"
+#include "game/unicorn/UnicornSkins.h"
 
 #include <functional>
 #include <string>
@@ -106,8 +108,10 @@ void buildHeader(SceneObject& root, HUDScript& hud) {
     hud.Header = handleOf(header);
     hud.Avatar = engine::handleTo(widgets::image(
         header, "Avatar", {{0.f, 0.f}, {84.f, 84.f}, {62.f, 58.f}}, kAccent, "circle"));
-    widgets::image(hud.Avatar->object(), "Badge", {{0.5f, 0.5f}, {52.f, 52.f}, {}},
-                   Color(1.f, 0.92f, 0.55f, 1.f), "star");
+    ui::Image& face = widgets::image(hud.Avatar->object(), "Face", {{0.5f, 0.5f}, {84.f, 84.f}, {}},
+                                     Color(1.f), "circle");
+    face.raycastTarget = false;
+    unicornFacePicture(face, unicornSkinLook(chosenUnicorn()));
     hud.HealthBar = engine::handleTo(
         bar(header, "HealthBar", {{0.f, 0.f}, {260.f, 28.f}, {250.f, 42.f}}, kHealth));
     widgets::image(header, "HealthIcon", {{0.f, 0.f}, {34.f, 34.f}, {112.f, 42.f}}, kHealth,

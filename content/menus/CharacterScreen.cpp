@@ -3,6 +3,7 @@
 #include "content/customization/CustomizationPanels.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/ui/UnicornPictures.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -94,11 +95,15 @@ UnicornPreview& buildPreviewStage(SceneObject& root, ui::Image& picture) {
 
 constexpr float kCardHeight = 160.f;
 
-// A unicorn's face on its card: a disc in its coat ringed by its mane.
+// A unicorn's face on its card: its head filmed in its colours, on a disc of its mane's.
 void face(SceneObject& card, int unicorn) {
     const render::UnicornLook look = unicornSkinLook(unicorn);
-    picture(card, "Mane", {Vec2(0.5f, 0.f), Vec2(76.f), Vec2(0.f, 50.f)}, "circle", look.mane);
-    picture(card, "Coat", {Vec2(0.5f, 0.f), Vec2(58.f), Vec2(0.f, 50.f)}, "circle", look.coat);
+    ui::Image& disc =
+        picture(card, "Mane", {Vec2(0.5f, 0.f), Vec2(84.f), Vec2(0.f, 52.f)}, "circle", look.mane);
+    ui::Image& portrait =
+        picture(disc.object(), "Coat", {Vec2(0.5f), Vec2(84.f), Vec2(0.f)}, "circle", look.coat);
+    portrait.raycastTarget = false;
+    unicornFacePicture(portrait, look);
 }
 
 // The price badge: gems, or the videos watched of those needed.

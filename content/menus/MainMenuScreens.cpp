@@ -1,8 +1,10 @@
 #include "content/menus/MenuScreenBuilders.h"
 
+#include "content/ads/VideoPromotions.h"
 #include "content/menus/ScreenKit.h"
 #include "content/menus/TimedRewardButtons.h"
 #include "content/ui/EnergyWidget.h"
+#include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -207,20 +209,23 @@ void buildMainMenu(SceneObject& root) {
     buildMainButtons(panel, menu);
     buildOfferColumn(panel, menu);
     buildPromotionWidget(panel);
+    buildVideoPromotionWidget(panel, {200.f, -320.f});
     buildSideStrip(root);
 }
 
 namespace {
 
-// The unicorn's face: a head in its coat with a golden horn.
+// The unicorn's face: its head filmed in its colours, on a disc of its mane's.
 void buildFace(SceneObject& base, Header& header) {
     ui::Image& face = picture(base, "ava", {Vec2(0.f, 0.5f), Vec2(68.f), Vec2(50.f, 0.f)}, "circle",
-                              unicornSkinLook(0).coat);
-    picture(face.object(), "Horn", {Vec2(0.5f, 0.f), Vec2(30.f), Vec2(0.f, -4.f)}, "star",
-            palette::gold);
+                              unicornSkinLook(0).mane);
+    ui::Image& portrait = picture(face.object(), "Portrait", {Vec2(0.5f), Vec2(68.f), Vec2(0.f)},
+                                  "circle", engine::Color(1.f));
+    portrait.raycastTarget = false;
+    unicornFacePicture(portrait, unicornSkinLook(0));
     header.ava = handle(face);
     for (int skin = 0; skin < keys::SkinCount; ++skin) {
-        header.heads.push_back({"circle", unicornSkinLook(skin).coat});
+        header.heads.push_back({"circle", unicornSkinLook(skin).mane});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/stable/EatingMenuScreen.h"
 #include "content/stable/StableScreens.h"
 #include "content/ui/EnergyWidget.h"
+#include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -84,9 +85,11 @@ void buildObjectivePanel(SceneObject& root) {
     SceneObject& panel =
         dialogPanel(root, tr(root.engine(), "Objective", "Objective"), {880.f, 560.f});
     const int episode = GameConstants::read(keys::Episode);
-    picture(panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
-            actPicture(root.engine(), episode, GameConstants::getCurrentAct()),
-            episodeColor(episode));
+    ui::Image& view = picture(
+        panel, "ObjectiveRender", {Vec2(0.5f, 0.4f), Vec2(360.f, 200.f), Vec2(0.f)},
+        actPicture(root.engine(), episode, GameConstants::getCurrentAct()), episodeColor(episode));
+    view.sprite = "rounded";
+    actSpotPicture(view, episode, GameConstants::getCurrentAct());
     // The act's objective, two lines long in some languages and three in others.
     fittedLabel(panel, "Story", {Vec2(0.5f, 0.68f), Vec2(780.f, 80.f), Vec2(0.f)}, "", 28.f);
     label(panel, "GiftStatment", {Vec2(0.5f, 0.8f), Vec2(780.f, 36.f), Vec2(0.f)},
@@ -111,8 +114,10 @@ void buildPauseScreen(SceneObject& root) {
     const int episode = GameConstants::read(keys::Episode);
     const int act = GameConstants::getCurrentAct();
     SceneObject& panel = dialogPanel(root, tr(engine, "Pause", "Paused"), {880.f, 580.f});
-    picture(panel, "Renderer", {Vec2(0.5f, 0.38f), Vec2(340.f, 190.f), Vec2(0.f)},
-            actPicture(engine, episode, act), episodeColor(episode));
+    ui::Image& view = picture(panel, "Renderer", {Vec2(0.5f, 0.38f), Vec2(340.f, 190.f), Vec2(0.f)},
+                              actPicture(engine, episode, act), episodeColor(episode));
+    view.sprite = "rounded";
+    actSpotPicture(view, episode, act);
     label(panel, "Story", {Vec2(0.5f, 0.66f), Vec2(780.f, 70.f), Vec2(0.f)},
           tr(engine, "Objective" + std::to_string(episode) + std::to_string(act),
              tr(engine, "Act", "Act") + " " + std::to_string(act + 1)),
@@ -169,9 +174,9 @@ void buildEggPanel(SceneObject& panel, LevelComplete& summary) {
             .object()
             .handle();
     summary.UnicornsBg = handle(picture(
-        egg, "UnicornsBg", {Vec2(0.5f), Vec2(200.f, 240.f), Vec2(0.f)}, "circle", palette::shade));
+        egg, "UnicornsBg", {Vec2(0.5f), Vec2(200.f, 240.f), Vec2(0.f)}, "egg", palette::shade));
     ui::Image& fill = picture(egg, "UnicornsPics", {Vec2(0.5f), Vec2(200.f, 240.f), Vec2(0.f)},
-                              "circle", palette::primary);
+                              "egg", palette::primary);
     fill.fillMethod = ui::FillMethod::Vertical;
     fill.setFillAmount(0.f);
     summary.UnicornsPics = handle(fill);
@@ -231,7 +236,7 @@ void buildActivityCompleted(SceneObject& root) {
         dialogPanel(root, tr(engine, "LevelComplete", "Level Complete!"), {1000.f, 580.f});
     auto& summary = root.addComponent<LevelComplete>();
     for (int i = 0; i < keys::SkinCount; ++i) {
-        summary.EggSprites.emplace_back("circle");
+        summary.EggSprites.emplace_back("egg");
         summary.UnicornSprites.emplace_back("star");
     }
     buildRewardPanel(panel, summary);

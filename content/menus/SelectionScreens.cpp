@@ -1,6 +1,7 @@
 #include "content/menus/CrossPromotionLinks.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/menus/ActivityButton.h"
@@ -70,8 +71,11 @@ void episodeCard(EpisodeSelection& screen, SceneObject& row, int slot) {
         widgets::rect(row, numbered("Slot", slot), {Vec2(0.f), size, Vec2(0.f)});
     ui::Button& card = button(slotRect, numbered("EpData", slot), {Vec2(0.5f), size, Vec2(0.f)}, "",
                               palette::card);
-    picture(card.object(), "EpImage", {Vec2(0.5f, 0.4f), Vec2(380.f, 230.f), Vec2(0.f)},
-            episodePicture(engine, episode), episodeColor(episode));
+    ui::Image& view =
+        picture(card.object(), "EpImage", {Vec2(0.5f, 0.4f), Vec2(380.f, 230.f), Vec2(0.f)},
+                episodePicture(engine, episode), episodeColor(episode));
+    view.sprite = "rounded";
+    worldPicture(view, episode);
     fittedLabel(card.object(), "EpName", {Vec2(0.5f, 0.88f), Vec2(400.f, 56.f), Vec2(0.f)},
                 episodeTitle(engine, episode), 34.f);
     screen.episodeButtons.push_back(handle(card));

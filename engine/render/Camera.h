@@ -20,7 +20,8 @@ struct ViewportRect {
 enum class ClearMode {
     SkyGradient,  // zenith to horizon colours, by the direction each pixel looks
     SolidColor,
-    DepthOnly,  // draws over what earlier cameras drew (overlays, the minimap inset)
+    DepthOnly,    // draws over what earlier cameras drew (overlays, the minimap inset)
+    Transparent,  // a picture for a widget: what the camera sees, cut out on no background
 };
 
 // A perspective view of the scene from its object's transform (looking along its forward).
@@ -37,6 +38,13 @@ class Camera : public Component {
     Color skyZenith{0.32f, 0.56f, 0.92f, 1.f};
     Color skyHorizon{0.84f, 0.92f, 0.98f, 1.f};
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: draw objects on layer n
+    // A camera filming a still picture for a widget draws it once and then only after
+    // redraw(), rather than every frame.
+    bool stillPicture = false;
+
+    void redraw() { ++pictureVersion_; }
+    // Counts the redraws asked for; the renderer draws a still picture again when it changes.
+    std::uint64_t pictureVersion() const { return pictureVersion_; }
 
     bool seesLayer(int layer) const {
         return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0;
@@ -53,6 +61,9 @@ class Camera : public Component {
     // Window pixel coordinates (origin top left, as screenshots and the UI use) of a world
     // point; nullopt when it is behind the camera.
     std::optional<Vec2> worldToScreen(const Vec3& world, Vec2 windowSize) const;
+
+  private:
+    std::uint64_t pictureVersion_ = 0;
 };
 
 }  // namespace engine::render

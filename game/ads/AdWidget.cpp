@@ -1,14 +1,11 @@
 #include "game/ads/AdWidget.h"
 
-#include "engine/ads/AppServices.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/CrossPromoManager.h"
-#include "game/analytics/OrvoAnalysisManager.h"
+#include "game/ads/PromotionWidgets.h"
 
 namespace starmane {
 
@@ -38,23 +35,22 @@ void AdWidget::showNext() {
         return;
     }
     const auto& cards = manager->GetCrossPromotions();
-    const int count = static_cast<int>(cards.size());
-    for (int tried = 0; tried < count; ++tried) {
-        const int at = ((customWidetSequence % count) + count) % count;
-        customWidetSequence = (at + 1) % count;
-        const CrossPromoCreater& card = cards[static_cast<std::size_t>(at)];
-        if (AdConstants::IsCurrentPackageAvailable(card.bundle_Id)) continue;
-        shown_ = card.bundle_Id;
-        if (img_Icon) {
-            img_Icon->sprite = card.sprite_Icon;
-            img_Icon->color = card.icon_Color;
-        }
-        if (txt_Title) txt_Title->text = card.game_Title;
-        showCard(true);
+    const auto next = nextUninstalled(customWidetSequence, cards.size(), [&cards](std::size_t i) {
+        return std::string_view(cards[i].bundle_Id);
+    });
+    if (!next) {
+        // Every promoted app is on the device already: nothing to promote.
+        showCard(false);
         return;
     }
-    // Every promoted app is on the device already: nothing to promote.
-    showCard(false);
+    const CrossPromoCreater& card = cards[*next];
+    shown_ = card.bundle_Id;
+    if (img_Icon) {
+        img_Icon->sprite = card.sprite_Icon;
+        img_Icon->color = card.icon_Color;
+    }
+    if (txt_Title) txt_Title->text = card.game_Title;
+    showCard(true);
 }
 
 // The card hides while there is nothing to promote; the widget keeps turning, so a manager
@@ -64,15 +60,11 @@ void AdWidget::showCard(bool shown) {
 }
 
 void AdWidget::clicked() {
-    if (auto* analytics = OrvoAnalysisManager::Instance())
-        analytics->AdAnalysis("CP_WIDGET", "none");
+    reportWidgetClick();
 }
 
 void AdWidget::download() {
-    if (shown_.empty()) return;
-    clicked();
-    AdConstants::IsAdWasShowing = true;
-    if (auto* store = engine().service<engine::ads::StorePage>()) store->open(shown_);
+    openPromotedApp(engine(), shown_);
 }
 
 }  // namespace starmane

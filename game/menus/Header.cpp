@@ -11,6 +11,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
+#include "game/unicorn/UnicornPicture.h"
 #include "game/unicorn/UnicornSkins.h"
 
 #include <string>
@@ -105,6 +106,7 @@ void Header::ChangeAva() {
     const Face& head = heads[known ? static_cast<std::size_t>(chosen) : 0];
     face->sprite = head.sprite;
     face->color = head.color;
+    dressPicturedUnicorn(face->object(), unicornSkinLook(known ? chosen : 0));
 }
 
 void Header::SetupHeaderForCurscene() {

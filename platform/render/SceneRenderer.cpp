@@ -20,6 +20,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -225,6 +226,8 @@ struct ViewTarget {
     gl::Texture depth = gl::makeTexture();
     glm::ivec2 size{0};
     bool used = false;
+    // The still picture's version this image holds, once drawn.
+    std::optional<std::uint64_t> drawnVersion;
 };
 
 struct Sun {
@@ -574,6 +577,10 @@ void SceneRenderer::Impl::drawView(const CameraView& view, const Sun& sun, const
     if (view.camera == nullptr || view.size.x <= 0 || view.size.y <= 0) return;
     ViewTarget& target = views[view.camera];
     target.used = true;
+    const bool still = view.camera->stillPicture;
+    if (still && target.size == view.size && target.drawnVersion == view.camera->pictureVersion())
+        return;  // the picture shows nothing new
+    target.drawnVersion = still ? std::optional(view.camera->pictureVersion()) : std::nullopt;
     if (target.size != view.size) {
         target.size = view.size;
         glBindTexture(GL_TEXTURE_2D, target.color.get());
@@ -618,6 +625,10 @@ void SceneRenderer::Impl::drawCamera(const engine::render::Camera& camera, const
         case engine::render::ClearMode::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
+        case engine::render::ClearMode::Transparent:
+            glClearColor(0.f, 0.f, 0.f, 0.f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
     }
 
     const Vec3 eye = camera.transform().position();
@@ -658,7 +669,9 @@ void SceneRenderer::Impl::render(engine::Scene& scene, glm::ivec2 size,
         const bool inImage =
             std::any_of(offscreen.begin(), offscreen.end(),
                         [camera](const CameraView& v) { return v.camera == camera; });
-        if (camera->activeAndEnabled() && !inImage) cameras.push_back(camera);
+        // A still picture's camera draws only into its image, shown or not.
+        if (camera->activeAndEnabled() && !inImage && !camera->stillPicture)
+            cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });

@@ -441,6 +441,20 @@ void camera(ImDrawList& list, const Frame& f, const Color& color) {
 
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
+// An egg, fuller below than above, with a sheen on its upper left; it fills its whole rect.
+void egg(ImDrawList& list, const Frame& f, const Color& color) {
+    constexpr int segments = 40;
+    std::array<ImVec2, segments> points;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.f * pi * static_cast<float>(i) / segments;
+        const float fuller = 0.86f + 0.14f * (1.f - std::cos(a));
+        points[static_cast<std::size_t>(i)] =
+            f(0.5f + 0.5f * std::sin(a) * fuller / 1.02f, 0.5f - 0.5f * std::cos(a));
+    }
+    list.AddConvexPolyFilled(points.data(), segments, packColor(color));
+    ellipse(list, f, 0.34f, 0.3f, 0.08f, 0.12f, packColor(lighter(color, 0.45f)));
+}
+
 struct Shape {
     std::string_view name;
     ShapeDraw draw;
@@ -465,8 +479,8 @@ void apple(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.3f, 0.5f, 0.07f, 0.1f, packColor(lighter(color, 0.5f)));
 }
 
-const std::array<Shape, 30>& shapes() {
-    static const std::array<Shape, 30> catalogue{{
+const std::array<Shape, 31>& shapes() {
+    static const std::array<Shape, 31> catalogue{{
         {"circle",
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -502,6 +516,7 @@ const std::array<Shape, 30>& shapes() {
         {"camera", camera, true},
         {"drop", drop, true},
         {"apple", apple, true},
+        {"egg", egg, false},
     }};
     return catalogue;
 }

@@ -8,6 +8,7 @@
 #include "game/economy/DailyRewardsInterface.h"
 #include "game/menus/CharacterSelection.h"
 #include "game/menus/Header.h"
+#include "game/unicorn/UnicornPicture.h"
 #include "game/unicorn/UnicornSkins.h"
 #include "platform/ui_draw/UiDrawer.h"
 #include "tests/content/menus/GameScenesFixture.h"
@@ -122,7 +123,9 @@ TEST_F(DailyRewardScreenTest, DaySevenGivesUnicornSevenAndEndsTheCalendarsOpenin
     tap(std::string(kPanel) + "ClaimButton");
     const Header* header = Header::Instance.get();
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->ava->color, unicornSkinLook(DailyReward::SetUnicorn).coat);
+    const auto* face = picturedUnicorn(header->ava->object());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->look().coat, unicornSkinLook(DailyReward::SetUnicorn).coat);
     EXPECT_TRUE(exists("FlyingPrize")) << "the unicorn flies to the face";
     stepSeconds(1.5);
     EXPECT_FALSE(exists("FlyingPrize")) << "and lands";

@@ -8,6 +8,7 @@
 #include "game/ads/AdWidget.h"
 #include "game/ads/OrvoCPAdController.h"
 #include "game/ads/OrvoVideoCrossPromotions.h"
+#include "game/ads/VideoAdWidget.h"
 #include "platform/ads/SimulatedServices.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -141,6 +142,41 @@ TEST_F(VideoPromotionTest, TheWidgetTurnsThroughTheCardsPassingInstalledApps) {
                                               "studio.a.third"}));
     widget.clicked();
     stepSeconds(2.0);
+    EXPECT_EQ(reported("Ads_Analysis"), std::vector<std::string>{"CP_WIDGET"});
+}
+
+TEST_F(VideoPromotionTest, TheVideoWidgetPlaysEachClipToItsEndPassingInstalledApps) {
+    engine().services().emplace<engine::ads::InstalledApps, platform::SimulatedInstalledApps>(
+        std::vector<std::string>{"studio.b.second"});
+    auto& storePage =
+        engine().services().emplace<engine::ads::StorePage, platform::SimulatedStorePage>();
+    // Under the ad controller's object, which outlives the scenes the controller loads.
+    engine::SceneObject& holder = scene().createObject("VideoWidget", scene().find("Ads"));
+    auto& player = scene().createObject("Video", &holder).addComponent<engine::VideoPlayer>();
+    holder.setActive(false);
+    auto& widget = holder.addComponent<VideoAdWidget>();
+    widget.vp = engine::handleTo(player);
+    for (const char* package : {"studio.b.first", "studio.b.second", "studio.b.third"}) {
+        auto clip = std::make_shared<engine::VideoClip>();
+        clip->name = package;
+        clip->length = 3.0;
+        widget.customAds.push_back({clip, package, package, package});
+    }
+    VideoAdWidget::customWidetSequence = 0;
+    holder.setActive(true);
+    std::vector<std::string> seen{widget.shownPackage()};
+    for (int clip = 0; clip < 3; ++clip) {  // 3 s each, looked at 2 s and 3 s after the last look
+        stepSeconds(2.0);
+        EXPECT_EQ(widget.shownPackage(), seen.back()) << "a clip plays to its end";
+        stepSeconds(1.0);
+        seen.push_back(widget.shownPackage());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"studio.b.first", "studio.b.third", "studio.b.first",
+                                              "studio.b.third"}));
+    EXPECT_TRUE(player.playing());
+    widget.download();
+    stepSeconds(2.0);
+    EXPECT_EQ(storePage.opened(), std::vector<std::string>{"studio.b.third"});
     EXPECT_EQ(reported("Ads_Analysis"), std::vector<std::string>{"CP_WIDGET"});
 }
 

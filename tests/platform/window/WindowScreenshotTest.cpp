@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/StillPicture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ui_draw/FontMetrics.h"
@@ -218,6 +219,55 @@ TEST_F(WindowScreenshotTest, SecondCamerasDrawIntoTheirViewportOrTheirWidget) {
     // The map's camera shows only in its widget, not over the window.
     const auto sky = frame.at(frame.width / 2, 10);
     EXPECT_FALSE(near(sky, {0, 255, 0, 255}, 60)) << glm::to_string(glm::ivec4(sky));
+    if (HasFailure()) keepForInspection(frame);
+}
+
+TEST_F(WindowScreenshotTest, AStillPictureShowsItsSetCutOutAndIsDrawnAgainOnlyWhenAsked) {
+    using namespace engine::ui;
+    addSun();
+    auto& canvasObject = scene().createObject("Canvas");
+    canvasObject.addComponent<RectTransform>().stretch();
+    canvasObject.addComponent<Canvas>();
+    auto& card = scene().createObject("Card", &canvasObject);
+    card.addComponent<RectTransform>().anchorAt({0.f, 0.f}, {300.f, 300.f}, {200.f, 200.f});
+    card.addComponent<Image>().color = Color(0.f, 0.f, 1.f, 1.f);  // the card under the picture
+    auto& face = scene().createObject("Face", &card);
+    face.addComponent<RectTransform>().stretch();
+    auto& image = face.addComponent<Image>();
+    StillPicture& picture = makeStillPicture(image, {{0.f, 0.f, 4.f}, {0.f, 0.f, 0.f}, 30.f});
+    auto& box = picture.set->scene().createObject("Box", picture.set.get());
+    box.transform().setLocalScale(Vec3(1.f));
+    auto& renderer =
+        box.addComponent<MeshRenderer>(MeshKind::Box, Material::solid(Color(1.f, 0.f, 0.f, 1.f)));
+    window_->pumpEvents(engine());
+    step(2);
+
+    auto pixels = [&] {
+        const platform::Image frame = window_->captureFrame(engine());
+        return std::pair{frame.at(200, 200), frame.at(200 - 140, 200 - 140)};
+    };
+    auto [middle, corner] = pixels();
+    EXPECT_GT(middle.r, 80) << "the box " << glm::to_string(glm::ivec4(middle));
+    EXPECT_LT(middle.b, 60);
+    EXPECT_TRUE(near(corner, {0, 0, 255, 255}, 10))
+        << "around the box the card shows through " << glm::to_string(glm::ivec4(corner));
+
+    renderer.setMaterial(Material::solid(Color(0.f, 1.f, 0.f, 1.f)));
+    step();
+    EXPECT_GT(pixels().first.r, 80) << "a still picture is not drawn again unasked";
+    picture.refresh();
+    step();
+    const auto redrawn = pixels().first;
+    EXPECT_GT(redrawn.g, 80) << glm::to_string(glm::ivec4(redrawn));
+    EXPECT_LT(redrawn.r, 60);
+
+    face.setActive(false);
+    step();
+    const platform::Image frame = window_->captureFrame(engine());
+    EXPECT_TRUE(near(frame.at(200, 200), {0, 0, 255, 255}, 10)) << "the card without its picture";
+    const auto outside = frame.at(frame.width / 2, frame.height / 2);
+    EXPECT_LT(outside.g, 60) << "a hidden picture's camera never films onto the window "
+                             << glm::to_string(glm::ivec4(outside));
     if (HasFailure()) keepForInspection(frame);
 }
 

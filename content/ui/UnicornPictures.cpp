@@ -1,0 +1,58 @@
+#include "content/ui/UnicornPictures.h"
+
+#include "content/gameplay/EpisodeWorlds.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/StillPicture.h"
+
+#include <cmath>
+
+namespace starmane::content {
+namespace {
+
+// The head stands about 2 m up and 1.1 m ahead of the model's origin.
+const engine::ui::PictureFraming kFace{{1.4f, 2.3f, 3.3f}, {0.f, 2.05f, 1.05f}, 28.f};
+
+// The set turns so that the scene's sun falls on the face the camera films.
+float degreesToTheSun(const engine::Scene& scene) {
+    for (const auto* sun : scene.findComponents<engine::render::DirectionalLight>()) {
+        if (!sun->activeAndEnabled()) continue;
+        const engine::Vec3 towards = -sun->direction();
+        return glm::degrees(std::atan2(towards.x, towards.z));
+    }
+    return 0.f;
+}
+const engine::ui::PictureFraming kIsland{{0.f, 4.5f, 13.f}, {0.f, 1.2f, 0.f}, 40.f};
+
+}  // namespace
+
+engine::ui::StillPicture& unicornFacePicture(engine::ui::Image& image,
+                                             const engine::render::UnicornLook& look) {
+    engine::ui::StillPicture& picture = engine::ui::makeStillPicture(image, kFace);
+    engine::Scene& scene = image.object().scene();
+    engine::render::buildUnicorn(scene, look, picture.set.get());
+    picture.set->transform().setEulerAngles({0.f, degreesToTheSun(scene), 0.f});
+    image.color = engine::Color(1.f);  // shown as filmed
+    return picture;
+}
+
+engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, int episode, int act) {
+    const engine::Vec3 eye = alongTrail(episode, act, -5.f) + engine::Vec3(0.f, 3.5f, 0.f);
+    const engine::Vec3 target = alongTrail(episode, act, 10.f) + engine::Vec3(0.f, 1.f, 0.f);
+    engine::ui::StillPicture& picture = engine::ui::makeWorldPicture(image, eye, target);
+    if (auto* camera = picture.camera.get()) applySky(*camera, episode);
+    image.color = engine::Color(1.f);
+    return picture;
+}
+
+engine::ui::StillPicture& worldPicture(engine::ui::Image& image, int episode) {
+    engine::ui::StillPicture& picture = engine::ui::makeStillPicture(image, kIsland);
+    if (auto* camera = picture.camera.get()) buildWorldPostcard(*picture.set, *camera, episode);
+    image.color = engine::Color(1.f);
+    return picture;
+}
+
+}  // namespace starmane::content
