@@ -203,10 +203,10 @@ void buildVideoPromotionWidget(SceneObject& parent, Vec2 position) {
     widget.vp = engine::handleTo(frame.addComponent<engine::VideoPlayer>());
     widget.txt_Title = handle(fittedLabel(
         card.object(), "Title",
-        {Vec2(0.f, 1.f), Vec2(screen.x - 90.f, 40.f), Vec2(8.f + (screen.x - 90.f) / 2.f, -32.f)},
+        {Vec2(0.f, 1.f), Vec2(screen.x - 116.f, 40.f), Vec2(8.f + (screen.x - 116.f) / 2.f, -32.f)},
         "", 20.f));
     widget.btn_Download = handle(button(card.object(), "Download",
-                                        {Vec2(1.f, 1.f), Vec2(86.f, 48.f), Vec2(-51.f, -32.f)},
+                                        {Vec2(1.f, 1.f), Vec2(108.f, 48.f), Vec2(-62.f, -32.f)},
                                         tr(parent.engine(), "Get", "Get"), palette::accept));
     for (const Promotion& promotion : promotions()) {
         widget.customAds.push_back(
