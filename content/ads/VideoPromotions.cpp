@@ -14,6 +14,7 @@
 #include "game/ads/OrvoVideoCrossPromotions.h"
 #include "game/ads/VideoAdWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ const Vec2 kPicture{960.f, 500.f};
 ui::Image& shape(SceneObject& parent, const std::string& name, const char* sprite, Color color,
                  Vec2 size) {
     ui::Image& made =
-        widgets::image(parent, name, {Vec2(0.f, 1.f), size, Vec2(0.f)}, color, sprite);
+        widgets::image(parent, name, {Vec2(0.f, 0.f), size, Vec2(0.f)}, color, sprite);
     made.raycastTarget = false;
     return made;
 }
@@ -44,7 +45,7 @@ ui::Image& shape(SceneObject& parent, const std::string& name, const char* sprit
 void place(SceneObject& parent, const std::string& name, Vec2 at, float scale = 1.f) {
     if (engine::Transform* child = parent.transform().find(name)) {
         auto* rect = child->object().getComponent<ui::RectTransform>();
-        if (rect) rect->anchoredPosition = {at.x, -at.y};
+        if (rect) rect->anchoredPosition = at;  // from the picture's top left, y down
         child->setLocalScale(engine::Vec3(scale, scale, 1.f));
     }
 }
@@ -77,9 +78,9 @@ std::shared_ptr<const engine::VideoClip> pebbleDragons() {
         place(screen, "Eye", dragon + Vec2(30.f, -15.f));
         for (int i = 0; i < 3; ++i) {
             const float phase = std::fmod(t + static_cast<float>(i) * 1.3f, 3.f);
-            place(
-                screen, numbered("Pebble", i),
-                {dragon.x + 40.f * static_cast<float>(i), dragon.y + 60.f + 80.f * phase * phase});
+            place(screen, numbered("Pebble", i),
+                  {dragon.x + 40.f * static_cast<float>(i),
+                   std::min(dragon.y + 60.f + 80.f * phase * phase, 420.f)});  // into the sea
         }
     };
     return clip;
