@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "game/menus/EpisodeSelection.h"
+#include "game/state/StoreKeys.h"
 #include "nlohmann/json.hpp"
 #include "platform/ui_draw/FontMetrics.h"
 #include "tests/content/menus/GameScenesFixture.h"
@@ -147,14 +149,20 @@ TEST_F(ScreenTextsTest, EveryScreenFitsItsTextsInEveryLanguage) {
                 ADD_FAILURE() << language << ": the menu spills " << spilled;
             }
         }
-        for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
-            engine::SceneObject& root = scene().instantiate(engine().templates().find(name.name));
-            step();
-            for (const std::string& spilled : overflowsIn(root)) {
-                ADD_FAILURE() << language << ": " << name.name << " spills " << spilled;
+        // The act and pause screens name the episode's own acts.
+        for (const int episode : starmane::EpisodeSelection::playOrder) {
+            starmane::GameConstants::updateConstant(starmane::keys::Episode.name, episode);
+            for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
+                engine::SceneObject& root =
+                    scene().instantiate(engine().templates().find(name.name));
+                step();
+                for (const std::string& spilled : overflowsIn(root)) {
+                    ADD_FAILURE() << language << ", episode " << episode << ": " << name.name
+                                  << " spills " << spilled;
+                }
+                scene().destroy(root);
+                step();
             }
-            scene().destroy(root);
-            step();
         }
     }
 }
