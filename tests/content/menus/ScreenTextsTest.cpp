@@ -1,3 +1,4 @@
+#include "content/ads/CrossPromotions.h"
 #include "content/menus/MenuTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -64,10 +65,12 @@ class ScreenTextsTest : public starmane::testing::GameScenesTest {
     }
 
     // Texts that are names in no language's table: each language's own name in the language
-    // list, and the titles of the promoted games.
+    // list, and the promoted games' own titles and words.
     bool isName(const engine::ui::Text& text) {
+        // (The promotion dialog's own title, over its panel, is a term.)
         const std::string path = engine::ui::pathOf(text.object());
-        if (path.find("CrossPromo") != std::string::npos) return true;
+        if (path.find("CrossPromo") != std::string::npos && !path.ends_with("/Panel/Title"))
+            return true;
         const auto languages = engine::i18n::Localization::of(engine())->languages();
         return std::any_of(
             languages.begin(), languages.end(),
@@ -117,7 +120,9 @@ class ScreenTextsTest : public starmane::testing::GameScenesTest {
 TEST_F(ScreenTextsTest, EveryScreenTemplateShowsOnlyTerms) {
     enterMenu();
     switchToMarkerLanguage();
-    for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
+    engine::ContentNames screens = starmane::content::menuTemplateNames();
+    screens.add(engine::TemplateName(starmane::content::kCrossPromotionDialog));
+    for (const engine::ContentName& name : screens.names) {
         const engine::Template held = engine().templates().find(name.name);
         ASSERT_TRUE(held) << name.name;
         engine::SceneObject& root = scene().instantiate(held);
