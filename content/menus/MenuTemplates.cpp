@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/OrvoCPAdController.h"
+#include "game/bonus/RewardMultiplier.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/FlyingIcon.h"
 #include "game/economy/Shop.h"
@@ -136,6 +137,32 @@ void buildPauseScreen(SceneObject& root) {
                       tr(engine, "Home", "Home"), palette::primary));
 }
 
+// The needle over the double button that picks its multiplier, 2× to 6×.
+void buildRewardNeedle(SceneObject& reward, ui::Button& doubled) {
+    constexpr float kTravel = 280.f;
+    constexpr int kMarks = RewardMultiplier::Most - RewardMultiplier::Least + 1;
+    const float cell = kTravel / kMarks;
+    SceneObject& gauge = widgets::rect(reward, "RewardMultiplier",
+                                       {Vec2(0.5f, 1.f), Vec2(kTravel, 40.f), Vec2(160.f, -112.f)});
+    const std::array<engine::Color, kMarks> colors{palette::secondary, palette::accept,
+                                                   palette::gold, palette::primary,
+                                                   engine::Color(0.9f, 0.35f, 0.3f, 1.f)};
+    for (int i = 0; i < kMarks; ++i) {
+        const float x = -0.5f * kTravel + cell * (static_cast<float>(i) + 0.5f);
+        ui::Image& mark =
+            picture(gauge, numbered("Mark", i), {Vec2(0.5f), Vec2(cell - 4.f, 30.f), Vec2(x, 0.f)},
+                    "rounded", colors[static_cast<std::size_t>(i)]);
+        label(mark.object(), "Label", {Vec2(0.5f), Vec2(cell, 30.f), Vec2(0.f)},
+              "x" + std::to_string(RewardMultiplier::Least + i), 20.f);
+    }
+    ui::Image& needle = picture(gauge, "Needle", {Vec2(0.5f), Vec2(10.f, 50.f), Vec2(0.f)},
+                                "rounded", palette::text);
+    auto& multiplier = gauge.addComponent<RewardMultiplier>();
+    multiplier.Needle = needle.object().handle();
+    multiplier.Travel = kTravel;
+    multiplier.DoubleButton = handle(doubled);
+}
+
 // The gems of the act, with collect and the video that doubles them.
 void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
     const engine::Engine& engine = panel.engine();
@@ -160,6 +187,7 @@ void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
     summary.RewardText =
         handle(label(doubled.object(), "RewardText", {Vec2(0.5f), size, Vec2(0.f)}, "", 30.f));
     videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    buildRewardNeedle(reward, doubled);
 }
 
 // The egg of the next unicorn (left) and what can be done with it (right): it fills a
