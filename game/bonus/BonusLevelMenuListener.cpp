@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/bonus/BonusWidgets.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/ScreenRoutes.h"
 #include "game/menus/SceneChanges.h"
@@ -11,18 +12,9 @@
 #include "game/state/StoreKeys.h"
 
 namespace starmane {
-namespace {
 
-void show(const engine::Handle<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* object = part.get()) object->setActive(shown);
-}
-
-void showButton(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* control = button.get()) control->object().setActive(shown);
-}
-
-}  // namespace
-
+using bonus_widgets::show;
+using bonus_widgets::showButton;
 BonusLevelMenuListener::Turn BonusLevelMenuListener::turnAfter(int stored, std::size_t offers) {
     const long long next = static_cast<long long>(stored) + 1;
     if (next < 1 || next > static_cast<long long>(offers)) return {0, 1};

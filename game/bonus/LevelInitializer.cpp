@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/bonus/BonusWidgets.h"
 #include "game/bonus/RunbBounusLevelinputController.h"
 #include "game/state/GameConstants.h"
 #include "game/state/StoreKeys.h"
@@ -9,14 +10,8 @@
 #include <string>
 
 namespace starmane {
-namespace {
 
-void show(const engine::Handle<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* object = part.get()) object->setActive(shown);
-}
-
-}  // namespace
-
+using bonus_widgets::show;
 int LevelInitializer::storedTrack(int tracks) {
     const int stored = GameConstants::read(keys::RunBonusLevelNumber);
     return stored >= 0 && stored < tracks ? stored : 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Minimap.h"
+#include "game/bonus/BonusWidgets.h"
 #include "game/bonus/RunbBounusLevelinputController.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HUDScript.h"
@@ -15,13 +16,11 @@
 #include <string>
 
 namespace starmane {
+
+using bonus_widgets::show;
 namespace {
 
 constexpr double kBurstSeconds = 1.0;
-
-void show(const engine::Handle<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* object = part.get()) object->setActive(shown);
-}
 
 // Where the feathers sit on a side of the unicorn: a fan along the flank behind the shoulder.
 engine::Vec3 featherSpot(int index, float side) {

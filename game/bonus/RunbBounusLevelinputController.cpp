@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/bonus/BonusWidgets.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/level/ScreenRoutes.h"
 #include "game/menus/MenuManagerScript.h"
@@ -18,15 +19,10 @@
 #include <limits>
 
 namespace starmane {
+
+using bonus_widgets::show;
+using bonus_widgets::showButton;
 namespace {
-
-void show(const engine::Handle<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* object = part.get()) object->setActive(shown);
-}
-
-void showButton(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* control = button.get()) control->object().setActive(shown);
-}
 
 void lightImpact(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Light);

@@ -5,8 +5,7 @@
 #include "game/bonus/BonusLevelMenuListener.h"
 #include "game/stable/SideActivity.h"
 #include "game/stable/SideActivityManager.h"
-#include "tests/content/menus/GameScenesFixture.h"
-#include "tests/game/ads/AdsFixture.h"
+#include "tests/content/menus/MenuWithAdsFixture.h"
 
 #include <memory>
 #include <string>
@@ -18,11 +17,9 @@ using Offer = BonusLevelMenuListener;
 
 constexpr const char* kOffer = "BonusLevelMenu(Clone)/Panel/";
 
-class BonusOfferTest : public AdsTest {
+class BonusOfferTest : public MenuWithAdsTest {
   protected:
     BonusOfferTest() {
-        installGameContent(engine());
-        store().setInt("CurrentTut", 3);
         engine().templates().add("FixtureBonus", [](engine::SceneObject&) {});
     }
 
@@ -40,21 +37,6 @@ class BonusOfferTest : public AdsTest {
     void everyActivity() {
         catalogueOf({MiniActivities::Run_BonusLevel, MiniActivities::Watering_BathLevel,
                      MiniActivities::Hurdle_BonusLevel, MiniActivities::Gems_BonusLevel});
-    }
-
-    MenuManagerScript& enterMenu() {
-        readyController();
-        engine().scenes().loadScene("MainMenu");
-        step(2);
-        if (ads().showing()) {
-            ads().closeShowing();
-            stepSeconds(0.5);
-        }
-        if (engine::SceneObject* calendar = scene().find("DailyRewardMenu(Clone)")) {
-            scene().destroy(*calendar);
-            step();
-        }
-        return *MenuManagerScript::instance.get();
     }
 
     Offer& openOffer() {

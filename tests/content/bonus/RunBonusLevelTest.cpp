@@ -7,8 +7,7 @@
 #include "game/stable/SideActivityManager.h"
 #include "game/unicorn/PlayerController.h"
 #include "game/unicorn/RunCompanions.h"
-#include "tests/content/menus/GameScenesFixture.h"
-#include "tests/game/ads/AdsFixture.h"
+#include "tests/content/menus/MenuWithAdsFixture.h"
 
 #include <string>
 
@@ -17,23 +16,13 @@ namespace {
 
 using Controls = RunbBounusLevelinputController;
 
-class RunBonusLevelTest : public AdsTest {
+class RunBonusLevelTest : public MenuWithAdsTest {
   protected:
-    RunBonusLevelTest() {
-        installGameContent(engine());
-        store().setInt("CurrentTut", 3);
-        readyController();
-    }
+    RunBonusLevelTest() { readyController(); }
 
     // From the menu, as the offer's Play leaves it.
     void play(MiniActivities level) {
-        engine().scenes().loadScene("MainMenu");
-        step(2);
-        if (ads().showing()) {
-            ads().closeShowing();
-            stepSeconds(0.5);
-        }
-        MenuManagerScript& menus = *MenuManagerScript::instance.get();
+        MenuManagerScript& menus = enterMenu(false);
         menus.SelectedMiniActivity = level;
         menus.PlaySideActivity = true;
         engine().scenes().loadScene("GamePlay");
@@ -198,7 +187,8 @@ TEST_F(RunBonusLevelTest, AUnicornMadeAgainAfterAFallIsEquippedAsTheFirst) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->ChestBox.refersTo(level.ChestBox.get()));
     level.feathercount = 2;
-    engine::SceneObject* pond = scene().findPath("HurdleBonusLevel(Clone)/HurdleTrack(Clone)/Water1");
+    engine::SceneObject* pond =
+        scene().findPath("HurdleBonusLevel(Clone)/HurdleTrack(Clone)/Water1");
     ASSERT_NE(pond, nullptr);
     first->transform().setPosition(pond->transform().position() - engine::Vec3(0.f, 1.5f, 0.f));
     level.MoveButton->setActive(false);

@@ -2,8 +2,7 @@
 #include "game/bonus/RewardMultiplier.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelComplete.h"
-#include "tests/content/menus/GameScenesFixture.h"
-#include "tests/game/ads/AdsFixture.h"
+#include "tests/content/menus/MenuWithAdsFixture.h"
 
 #include <cstdlib>
 #include <set>
@@ -24,23 +23,13 @@ TEST(RewardNeedleMarks, EachFifthOfTheSwingIsAMultiplier) {
     }
 }
 
-class RewardNeedleTest : public AdsTest {
+class RewardNeedleTest : public MenuWithAdsTest {
   protected:
-    RewardNeedleTest() {
-        LevelComplete::FromLC = false;
-        installGameContent(engine());
-        store().setInt("CurrentTut", 3);
-        readyController();
-    }
+    RewardNeedleTest() { LevelComplete::FromLC = false; }
 
     // The first act won, its summary open with the reward panel.
     LevelComplete& summary() {
-        engine().scenes().loadScene("MainMenu");
-        step(2);
-        if (ads().showing()) {
-            ads().closeShowing();
-            stepSeconds(0.5);
-        }
+        enterMenu();
         store().setInt("EPISODE", 0);
         store().setInt("CurrentActivity", 1);
         engine().scenes().loadScene("GamePlay");
