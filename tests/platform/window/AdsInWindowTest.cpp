@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdController.h"
 #include "game/ads/CrossPromoManager.h"
+#include "game/bonus/RewardMultiplier.h"
 #include "game/economy/DailyRewardsInterface.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/level/GameManagerScript.h"
@@ -540,7 +541,15 @@ const RewardedButton kRewardedButtons[] = {
      },
      [](AdsInWindowTest& test) { return double(test.store().getInt("CurrentActivity")); }, 1.0},
     {"SummaryDouble",
-     [](AdsInWindowTest& test) { return summaryButton(test, "RewardPanel/DoubleCoinsButton"); },
+     [](AdsInWindowTest& test) {
+         const std::string path = summaryButton(test, "RewardPanel/DoubleCoinsButton");
+         // The multiplier's needle held at 2×: the video doubles.
+         if (auto* needle = test.scene().findComponent<RewardMultiplier>()) {
+             needle->Stop();
+             needle->GemMultiplier_2xReward();
+         }
+         return path;
+     },
      [](AdsInWindowTest&) { return double(GameConstants::getGems()); }, 200.0},
     {"EggQuarter",
      [](AdsInWindowTest& test) {
