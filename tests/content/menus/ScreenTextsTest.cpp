@@ -107,6 +107,20 @@ class ScreenTextsTest : public starmane::testing::GameScenesTest {
         return found;
     }
 
+    // Builds each screen in turn over the menu and hands it to `look` before taking it down.
+    template <class Look>
+    void eachScreen(const engine::ContentNames& screens, Look look) {
+        for (const engine::ContentName& name : screens.names) {
+            const engine::Template held = engine().templates().find(name.name);
+            ASSERT_TRUE(held) << name.name;
+            engine::SceneObject& root = scene().instantiate(held);
+            step();
+            look(name.name, root);
+            scene().destroy(root);
+            step();
+        }
+    }
+
     static std::vector<std::string> words(const std::string& text) {
         std::istringstream in(text);
         std::vector<std::string> all;
@@ -122,22 +136,12 @@ TEST_F(ScreenTextsTest, EveryScreenTemplateShowsOnlyTerms) {
     switchToMarkerLanguage();
     engine::ContentNames screens = starmane::content::menuTemplateNames();
     screens.add(engine::TemplateName(starmane::content::kCrossPromotionDialog));
-    for (const engine::ContentName& name : screens.names) {
-        const engine::Template held = engine().templates().find(name.name);
-        ASSERT_TRUE(held) << name.name;
-        engine::SceneObject& root = scene().instantiate(held);
-        step();
+    eachScreen(screens, [this](std::string_view name, const engine::SceneObject& root) {
         for (const std::string& literal : literalsIn(root)) {
-            ADD_FAILURE() << name.name << " shows a literal: " << literal;
+            ADD_FAILURE() << name << " shows a literal: " << literal;
         }
-        scene().destroy(root);
-        step();
-    }
+    });
 }
-
-}  // namespace
-
-namespace {
 
 // In every language the menu and every screen over it keep their texts inside their places:
 // a long German or French word shrinks its label instead of spilling over its neighbours.
@@ -157,24 +161,16 @@ TEST_F(ScreenTextsTest, EveryScreenFitsItsTextsInEveryLanguage) {
         // The act and pause screens name the episode's own acts.
         for (const int episode : starmane::EpisodeSelection::playOrder) {
             starmane::GameConstants::updateConstant(starmane::keys::Episode.name, episode);
-            for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
-                engine::SceneObject& root =
-                    scene().instantiate(engine().templates().find(name.name));
-                step();
-                for (const std::string& spilled : overflowsIn(root)) {
-                    ADD_FAILURE() << language << ", episode " << episode << ": " << name.name
-                                  << " spills " << spilled;
-                }
-                scene().destroy(root);
-                step();
-            }
+            eachScreen(starmane::content::menuTemplateNames(),
+                       [&](std::string_view name, const engine::SceneObject& root) {
+                           for (const std::string& spilled : overflowsIn(root)) {
+                               ADD_FAILURE() << language << ", episode " << episode << ": " << name
+                                             << " spills " << spilled;
+                           }
+                       });
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Every act's objective, in every language, fits the objective panel it is written into.
 TEST_F(ScreenTextsTest, EveryObjectiveFitsTheObjectivePanelInEveryLanguage) {
