@@ -79,7 +79,7 @@ void buildRunner(SceneObject& root) {
         runnerCamera(root, "LevelEndingCamCloser", {-5.8f, 2.8f, 1.4f}, {0.f, 1.f, 2.f}, 35, false)
             .handle();
     runner.FrontCam =
-        runnerCamera(root, "FrontCam", {0.f, 3.f, 7.f}, {0.f, 1.f, 0.f}, 40, false).handle();
+        runnerCamera(root, "FrontCam", {-2.5f, 5.5f, 5.5f}, {0.f, 1.f, 0.f}, 40, false).handle();
     SceneObject& trail = root.scene().createObject("Trial", &root);
     auto& sparks = trail.addComponent<engine::ParticleSystem>();
     sparks.emissionRate = 60.f;
