@@ -196,6 +196,12 @@ void buildPromotionWidget(SceneObject& panel) {
     widget.btn_Download = handle(menus::button(
         card.object(), "Download", {Vec2(1.f, 0.5f), Vec2(90.f, 56.f), Vec2(-55.f, 0.f)},
         tr(panel.engine(), "Get", "Get"), palette::accept));
+    // The small button's word is longer in French: it shrinks rather than breaks.
+    if (auto* word = widget.btn_Download->object().getComponentInChildren<ui::Text>()) {
+        word->bestFit = true;
+        word->maxFontSize = word->fontSize;
+        word->minFontSize = 14.f;
+    }
 }
 
 }  // namespace
