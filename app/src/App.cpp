@@ -308,6 +308,7 @@ int run(int argc, char** argv) {
                     kBadFlags);
     }
     engine.scenes().loadScene(scene);
+    if (scene == "GamePlay") content::serveActScreensWithoutMenus(engine);
 
     FrameRecorder recorder(report, processStart, scene);
     int exitCode = kOk;

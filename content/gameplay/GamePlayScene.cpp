@@ -9,6 +9,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/gameplay/ShopStall.h"
 #include "content/hud/HudMain.h"
+#include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneList.h"
 #include "content/stable/PhotoBooth.h"
 #include "content/stable/SideActivities.h"
@@ -16,6 +17,7 @@
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Unicorn.h"
@@ -23,6 +25,7 @@
 #include "game/activities/kit/ActivityKinds.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
+#include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
 
 #include <algorithm>
@@ -180,6 +183,15 @@ void registerGamePlayScene(engine::Engine& engine) {
             manager.EPISODE = episodes;
             manager.SideActivities = sideActivities;
         });
+}
+
+void serveActScreensWithoutMenus(engine::Engine& engine) {
+    if (MenuManagerScript::instance.get()) return;
+    // Set up before it wakes, so it opens no menu.
+    engine::Scene::Construction construction(engine.scene());
+    auto& menus = engine.scene().createObject("MenuManager").addComponent<MenuManagerScript>();
+    menus.OpensMenus = false;
+    configureMenuManager(menus, engine.templates());
 }
 
 std::optional<std::string> playEveryActAs(engine::Engine& engine, const std::string& kind) {

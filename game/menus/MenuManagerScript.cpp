@@ -23,7 +23,7 @@ void MenuManagerScript::created() {
     if (MenuManagerScript* first = instance.get(); first && first != this) first->gamestart();
     if (!instance.keepFirst(*this)) return;
     object().scene().keepAcrossLoads(object());
-    gamestart();
+    if (OpensMenus) gamestart();
 }
 
 void MenuManagerScript::destroyed() {
@@ -31,6 +31,7 @@ void MenuManagerScript::destroyed() {
 }
 
 void MenuManagerScript::gamestart() {
+    OpensMenus = true;
     // A detour that was left early must not steer a later visit.
     BoostSceneToGamePlay = false;
     PlaySideActivity = false;

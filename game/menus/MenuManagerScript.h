@@ -74,6 +74,9 @@ class MenuManagerScript : public engine::Component {
     engine::Handle<DailyReward> DailyRewardScript;
 
     std::string menuMusic = "menumusic";
+    // Off for the copy made for a play scene started on its own: it serves the act's screens
+    // (pause, summary) and opens no menu until the menus are entered.
+    bool OpensMenus = true;
     // The header made by the last entry into the menu scene.
     engine::Handle<engine::SceneObject> mainHeader;
 

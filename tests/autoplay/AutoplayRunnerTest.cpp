@@ -102,6 +102,19 @@ TEST_F(AutoplayRunnerTest, ActsWonEndTheRunCleanlyAndAreReported) {
     }
 }
 
+// An act started on its own still ends with its summary, and the last act of an episode goes on
+// to the next episode in play order (0, 2, 1, 3), not back to the first act.
+TEST_F(AutoplayRunnerTest, AnActStartedOnItsOwnEndsWithItsSummaryAndFollowsThePlayOrder) {
+    ASSERT_EQ(run("--headless --scene GamePlay --episode 1 --act 9 --autoplay --autoplay-acts 2"),
+              0);
+    const auto json = readReport();
+    EXPECT_EQ(json["acts_won"],
+              nlohmann::json::array({{{"episode", 1}, {"act", 9}}, {{"episode", 3}, {"act", 0}}}));
+    const auto& next = json["autoplay"]["acts"][1]["strategies"];
+    EXPECT_NE(std::find(next.begin(), next.end(), "summary"), next.end()) << next.dump();
+    EXPECT_TRUE(json["errors"].empty()) << json["errors"].dump();
+}
+
 // The collection and target acts from a fresh store: each is won by its own kind's strategy,
 // never by the plain walk.
 TEST_F(AutoplayRunnerTest, CollectionActsAreWonByTheirOwnStrategy) {
