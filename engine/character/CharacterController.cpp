@@ -12,10 +12,6 @@ namespace {
 constexpr int slideIterations = 4;
 constexpr int pushOutIterations = 4;
 constexpr float tiny = 1e-5f;
-
-Vec3 flat(const Vec3& v) {
-    return {v.x, 0.f, v.z};
-}
 }  // namespace
 
 // What every sweep of one move shares.

@@ -38,6 +38,15 @@ float angleBetween(const Quat& a, const Quat& b);
 // A rotation whose forward is `direction` and whose up is as close to `up` as possible.
 Quat lookRotation(const Vec3& direction, const Vec3& up = axis::up);
 
+// `v` seen from above: its height dropped.
+inline Vec3 flat(const Vec3& v) {
+    return {v.x, 0.f, v.z};
+}
+// How far apart two points are seen from above.
+inline float flatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(flat(a - b));
+}
+
 float moveTowards(float current, float target, float maxDelta);
 float lerpClamped(float a, float b, float t);
 // The value t in [0, 1] at which `value` lies between a and b; 0 when a == b.

@@ -145,6 +145,11 @@ class SceneObject {
     std::shared_ptr<detail::Lifeline> lifeline_ = std::make_shared<detail::Lifeline>();
 };
 
+// Switches a referenced object on or off; one already gone is left alone.
+inline void setActive(const Handle<SceneObject>& object, bool active) {
+    if (SceneObject* target = object.get()) target->setActive(active);
+}
+
 template <class Visit>
 bool SceneObject::visitHierarchy(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !activeInHierarchy_) return true;

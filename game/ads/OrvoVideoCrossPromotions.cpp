@@ -21,9 +21,7 @@ constexpr double kExitAfterDetail = 2.0;
 // A skippable promotion offers its detail and then its exit below this many seconds left.
 constexpr double kSkippableFrom = 5.0;
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 void hideNativeBanner() {
     if (AdController* ads = AdController::instance.get()) {

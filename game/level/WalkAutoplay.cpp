@@ -27,14 +27,8 @@ constexpr float kStuckDistance = 0.5f;     // metres a walking unicorn covers in
 constexpr int kJumpsBeforeSidestep = 2;
 constexpr float kSidestepSeconds = 0.8f;
 
-Vec3 flat(Vec3 v) {
-    v.y = 0.f;
-    return v;
-}
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(flat(a - b));
-}
+using engine::flat;
+using engine::flatDistance;
 
 // The unicorn a player steers: the "Player" whose controls are on.
 engine::ThirdPersonCharacter* walker(const engine::Scene& scene) {

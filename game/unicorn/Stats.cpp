@@ -36,9 +36,7 @@ void heavyImpact(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Heavy);
 }
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 HUDScript* hud() {
     GameManagerScript* hub = GameManagerScript::instance.get();

@@ -39,9 +39,7 @@ constexpr float kArrived = 1.f;
 constexpr float kWalkRate = 0.75f;
 constexpr float kFacedDegrees = 0.5f;
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 int& fruitsHeld() {
     static int none = 0;

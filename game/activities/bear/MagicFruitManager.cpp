@@ -10,13 +10,7 @@
 #include <string>
 
 namespace starmane {
-namespace {
-
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::setActive;
 
 void MagicFruitManager::created() {
     instance.replace(*this);

@@ -33,9 +33,7 @@ constexpr int kPercentPerHealthBit = 25;
 constexpr int kHealthBitsPerCharge = 4;
 constexpr int kChargeTutorialStage = 4;
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 void setText(engine::SceneObject* owner, const std::string& text) {
     if (text.empty() || !owner) return;

@@ -39,12 +39,6 @@ engine::SceneObject* pickupOnTheWay(const engine::Scene& scene) {
     return nullptr;
 }
 
-float flatDistance(const engine::SceneObject& a, const engine::SceneObject& b) {
-    engine::Vec3 apart = a.transform().position() - b.transform().position();
-    apart.y = 0.f;
-    return glm::length(apart);
-}
-
 class WalkInto : public CounterPlay {
   public:
     using CounterPlay::CounterPlay;
@@ -108,6 +102,10 @@ class Crossing : public CounterPlay {
 };
 
 }  // namespace
+
+float flatDistance(const engine::SceneObject& a, const engine::SceneObject& b) {
+    return engine::flatDistance(a.transform().position(), b.transform().position());
+}
 
 CompleteTracks* liveCounter(const engine::Scene& scene, std::string_view kind) {
     for (CompleteTracks* counter : scene.findComponents<CompleteTracks>()) {

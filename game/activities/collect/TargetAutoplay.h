@@ -36,6 +36,9 @@ class TargetPlay {
     virtual int reached(engine::Scene& scene) const = 0;
 };
 
+// How far apart two objects stand, seen from above.
+float flatDistance(const engine::SceneObject& a, const engine::SceneObject& b);
+
 // The completion counter of an act of `kind` while it has targets to show.
 CompleteTracks* liveCounter(const engine::Scene& scene, std::string_view kind);
 

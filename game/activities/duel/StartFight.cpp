@@ -9,13 +9,7 @@
 #include "game/unicorn/Stats.h"
 
 namespace starmane {
-namespace {
-
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::setActive;
 
 void StartFight::created() {
     instance.replace(*this);

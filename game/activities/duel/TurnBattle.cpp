@@ -40,9 +40,7 @@ constexpr float kAimHeight = 1.5f;
 constexpr float kAimAhead = 0.9f;
 constexpr float kTargetHeight = 1.1f;
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 CutScenesManager* cameras() {
     return CutScenesManager::instance.get();

@@ -15,12 +15,6 @@ using engine::SceneObject;
 // Metres from a spot's middle at which it counts as looked behind.
 constexpr float kSearched = 2.4f;
 
-float flatDistance(const SceneObject& a, const SceneObject& b) {
-    engine::Vec3 apart = a.transform().position() - b.transform().position();
-    apart.y = 0.f;
-    return glm::length(apart);
-}
-
 // The hiding spots of the act the hidden friend belongs to.
 std::vector<SceneObject*> hidingSpots(const SceneObject& friendHiding) {
     std::vector<SceneObject*> spots;

@@ -30,9 +30,7 @@ void deepAnalysis(const char* name) {
         analytics->DeepAnalysis_Level1(name);
 }
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 namespace names = kick_tree_names;
 

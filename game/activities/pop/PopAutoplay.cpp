@@ -17,9 +17,7 @@ class PopIt : public CounterPlay {
 
     TargetMove move(engine::Scene&, engine::SceneObject& target,
                     const engine::SceneObject& unicorn) override {
-        engine::Vec3 apart = target.transform().position() - unicorn.transform().position();
-        apart.y = 0.f;
-        if (glm::length(apart) > kStandAt) return {&target, {}};
+        if (flatDistance(target, unicorn) > kStandAt) return {&target, {}};
         return {nullptr, "Pop"};
     }
 };

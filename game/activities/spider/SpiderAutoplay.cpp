@@ -25,10 +25,7 @@ constexpr float kKeepAway = 6.f;
 // A shield this near is worth the walk.
 constexpr float kShieldNear = 12.f;
 
-Vec3 flat(Vec3 v) {
-    v.y = 0.f;
-    return v;
-}
+using engine::flat;
 
 SpiderController* liveSpider() {
     SpiderController* spider = SpiderController::instance.get();

@@ -33,13 +33,8 @@ constexpr float kReferenceFrameRate = 60.f;
 constexpr float kAtSpot = 3.f;
 constexpr float kStrikeReach = 4.5f;
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-float flatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    return glm::length(engine::Vec3(a.x - b.x, 0.f, a.z - b.z));
-}
+using engine::flatDistance;
+using engine::setActive;
 
 // The height of the ground (tagged "Ground") under `at`, or its own height over none.
 float groundUnder(engine::Engine& engine, const engine::Vec3& at) {

@@ -16,9 +16,7 @@
 namespace starmane {
 namespace {
 
-void setActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::setActive;
 
 namespace names = trampoline_names;
 
