@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/stable/StableCareNames.h"
@@ -12,11 +13,6 @@ namespace starmane {
 namespace {
 
 namespace names = stable_names;
-
-engine::Vec3 flat(engine::Vec3 v) {
-    v.y = 0.f;
-    return v;
-}
 
 }  // namespace
 
@@ -53,7 +49,8 @@ void Stable_UnicornController::frame() {
     const engine::SceneObject* place = heading_.get();
     const engine::NavMeshAgent* agent = Agent.get();
     if (!place || !agent || !agent->enabled()) return;
-    const engine::Vec3 offset = flat(place->transform().position()) - flat(transform().position());
+    const engine::Vec3 offset =
+        engine::flat(place->transform().position()) - engine::flat(transform().position());
     if (glm::length(offset) > arrivalDistance) return;
     heading_.reset();
     if (const engine::Transform* tub = place->transform().parent()) arrivedAt(tub->object());
@@ -68,7 +65,7 @@ void Stable_UnicornController::arrivedAt(const engine::SceneObject& tub) {
 
 void Stable_UnicornController::faceTowards(const engine::Vec3& point) {
     engine::NavMeshAgent* agent = Agent.get();
-    const engine::Vec3 direction = flat(point) - flat(transform().position());
+    const engine::Vec3 direction = engine::flat(point) - engine::flat(transform().position());
     if (agent && glm::length(direction) > 1e-3f) {
         agent->transform().setRotation(engine::lookRotation(direction));
     }

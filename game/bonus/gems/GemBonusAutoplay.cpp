@@ -1,6 +1,7 @@
 // The bot in the gem bonus level: while the countdown runs it walks to the nearest gem left,
 // jumping for the ones set high (a trampoline throws it up to those above it); at the end it
 // takes the reset video once when ads are filled, then Next.
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr float kHighGem = 2.2f;
 // Metres (flat) from a high gem's spot at which the jump goes.
 constexpr float kJumpWithin = 1.4f;
-
-float flatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
-}
 
 float heightOverSpot(const engine::SceneObject& gem) {
     const auto* volume = gem.getComponent<engine::SphereCollider>();
@@ -57,8 +54,8 @@ class GemBonusPlay : public TargetPlay {
     TargetMove move(engine::Scene&, engine::SceneObject& gem,
                     const engine::SceneObject& unicorn) override {
         const bool high = heightOverSpot(gem) > kHighGem;
-        const bool under =
-            flatDistance(gem.transform().position(), unicorn.transform().position()) < kJumpWithin;
+        const bool under = engine::flatDistance(gem.transform().position(),
+                                                unicorn.transform().position()) < kJumpWithin;
         return {&gem, high && under ? std::string_view("Jump") : std::string_view()};
     }
 
