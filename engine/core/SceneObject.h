@@ -149,6 +149,12 @@ class SceneObject {
 inline void setActive(const Handle<SceneObject>& object, bool active) {
     if (SceneObject* target = object.get()) target->setActive(active);
 }
+// Switches the object a referenced component (a widget, a script) sits on.
+template <class C>
+requires std::is_base_of_v<Component, C>
+void setActive(const Handle<C>& component, bool active) {
+    if (C* target = component.get()) target->object().setActive(active);
+}
 
 template <class Visit>
 bool SceneObject::visitHierarchy(bool includeInactive, Visit&& visit) const {

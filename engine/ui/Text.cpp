@@ -158,4 +158,12 @@ void Text::layout(const Rect& rect, float scale, const TextMeasurer& measurer) {
     }
 }
 
+void setText(const Handle<Text>& text, std::string value) {
+    if (Text* label = text.get()) label->text = std::move(value);
+}
+
+void setText(const Handle<Text>& text, int value) {
+    setText(text, std::to_string(value));
+}
+
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 
@@ -85,5 +86,9 @@ class Text : public Graphic {
 // than a line is broken between characters.
 std::vector<std::string> wrapText(std::string_view text, float pixelSize, float maxWidth,
                                   const TextMeasurer& measurer);
+
+// Sets a referenced label's text; a label that is gone is left alone.
+void setText(const Handle<Text>& text, std::string value);
+void setText(const Handle<Text>& text, int value);
 
 }  // namespace engine::ui

@@ -32,12 +32,6 @@ namespace {
 
 namespace names = chest_box_names;
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void show(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (button) button->object().setActive(shown);
-}
 void setInteractable(const engine::Handle<engine::ui::Button>& button, bool interactable) {
     if (button) button->interactable = interactable;
 }
@@ -71,9 +65,9 @@ void ChestBoxMenuListener::started() {
         RandNum[chest] = 10 * random.range(1, 10);
         if (ChestBoxGemText[chest]) ChestBoxGemText[chest]->text = std::to_string(RandNum[chest]);
     }
-    show(GetButton, false);
-    show(CloseButton, false);
-    show(TouchPlay, false);
+    engine::setActive(GetButton, false);
+    engine::setActive(CloseButton, false);
+    engine::setActive(TouchPlay, false);
     report("START");
     setChestsInteractable(false);
     startSequence(opening());
@@ -88,7 +82,7 @@ engine::Sequence ChestBoxMenuListener::opening() {
     co_await engine::waitReal(OpeningSeconds);
     chestsReady_ = true;
     setChestsInteractable(true);
-    show(TouchPlay, true);
+    engine::setActive(TouchPlay, true);
 }
 
 bool ChestBoxMenuListener::opened(int chest) const {
@@ -104,7 +98,7 @@ void ChestBoxMenuListener::setChestsInteractable(bool interactable) {
 
 void ChestBoxMenuListener::ChestTapped(int chest) {
     if (!chestsReady_ || ended_ || chest < 0 || chest >= ChestCount || opened(chest)) return;
-    show(TouchPlay, false);
+    engine::setActive(TouchPlay, false);
     if (OpenChestBox < KeyCount) {
         openChest(chest);
         if (++OpenChestBox < KeyCount) return;
@@ -134,9 +128,9 @@ void ChestBoxMenuListener::openChest(int chest) {
 engine::Sequence ChestBoxMenuListener::gemsFly(int chest) {
     co_await engine::waitReal(GemsFlySeconds);
     const auto at = static_cast<std::size_t>(chest);
-    show(ChestBoxButton[at], false);
+    engine::setActive(ChestBoxButton[at], false);
     // What the chest held shows only once it is open: a locked chest is drawn faded.
-    show(GemsImg[at], true);
+    engine::setActive(GemsImg[at], true);
     if (ChestBoxGemText[at]) ChestBoxGemText[at]->object().setActive(true);
     if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Light);
     if (auto* fx = CoinsCollectFxHeader::Instance.get()) {
@@ -151,8 +145,8 @@ void ChestBoxMenuListener::afterThirdChest() {
         EndLevel();
         return;
     }
-    show(GetButton, true);
-    show(CloseButton, true);
+    engine::setActive(GetButton, true);
+    engine::setActive(CloseButton, true);
 }
 
 void ChestBoxMenuListener::PlayVideoAdForKeysReward() {
@@ -169,12 +163,12 @@ void ChestBoxMenuListener::ClaimReward() {
     index = 0;
     OpenChestBox = 0;
     SecondAttemp = true;
-    show(GetButton, false);
+    engine::setActive(GetButton, false);
     setInteractable(GetButton, false);
     for (const engine::Handle<engine::Animator>& key : Keys) play(key, names::KeyIdle);
     setInteractable(CloseButton, true);
     setChestsInteractable(true);
-    show(TouchPlay, true);
+    engine::setActive(TouchPlay, true);
     if (auto* deep = UnicornDeepAnalysisManager::Instance()) {
         deep->Rewards_Analysis(Rewards_Analysis::ChestBox_Claim_Keys);
     }

@@ -10,10 +10,6 @@ namespace {
 constexpr float kPulseSeconds = 0.6f;
 constexpr float kHopSeconds = 0.15f;
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->setActive(shown);
-}
-
 }  // namespace
 
 void DailyRewardUI::Refresh(State state) {
@@ -27,8 +23,8 @@ void DailyRewardUI::Refresh(State state) {
                       : state == State::Claimable ? claimableColor
                                                   : futureColor;
     }
-    show(claimedMark, state == State::Claimed);
-    show(claimableGlow, state == State::Claimable);
+    engine::setActive(claimedMark, state == State::Claimed);
+    engine::setActive(claimableGlow, state == State::Claimable);
     auto& tweens = engine::tween::Tweens::install(engine());
     if (pulseChanged && claimableGlow && state == State::Claimable) {
         // The day to claim breathes, so a child sees at once where to look.

@@ -19,14 +19,7 @@
 #include <fmt/format.h>
 
 namespace starmane {
-namespace {
-
-template <class Widget>
-void show(const engine::Handle<Widget>& widget, bool shown) {
-    if (auto* target = widget.get()) target->object().setActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DailyReward* DailyRewardsInterface::calendar() {
     const MenuManagerScript* menus = MenuManagerScript::instance.get();
@@ -67,13 +60,13 @@ void DailyRewardsInterface::UpdateUI() {
                       : claimable && day == logic->availableReward ? DailyRewardUI::State::Claimable
                                                                    : DailyRewardUI::State::Future);
     }
-    show(ClaimButton, claimable);
+    engine::setActive(ClaimButton, claimable);
     const AdController* ads = AdController::instance.get();
-    show(VideoAdButton, logic && !claimable && ads && ads->IsRewardedAdAvailable());
+    engine::setActive(VideoAdButton, logic && !claimable && ads && ads->IsRewardedAdAvailable());
     // One video at a time: the button waits for the outcome of the one asked for.
     if (auto* video = VideoAdButton.get())
         video->interactable = !PluginCallBackManager::isRegistered(*this);
-    show(NextRewardText, logic && !claimable);
+    engine::setActive(NextRewardText, logic && !claimable);
     if (auto* text = NextRewardText.get(); text && logic) {
         text->text = nextRewardLabel + " " + countdownText(logic->timeUntilNextReward());
     }
@@ -152,7 +145,7 @@ void DailyRewardsInterface::VideoAdButtonClicked() {
 }
 
 void DailyRewardsInterface::CollectReward_OnWatchingAd() {
-    show(VideoAdButton, false);
+    engine::setActive(VideoAdButton, false);
     if (DailyReward* logic = calendar()) logic->skipADay();
     UpdateUI();
 }

@@ -10,12 +10,6 @@
 
 namespace starmane {
 
-namespace {
-void show(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (button) button->object().setActive(shown);
-}
-}  // namespace
-
 void FreeStufCardManager::created() {
     pref = CardAttributes.PrefId;
     object().setName(pref + " " + std::to_string(ID));
@@ -52,8 +46,8 @@ void FreeStufCardManager::draw() {
             std::to_string(std::min(free_stuff::watched(pref), free_stuff::required(pref))) +
             " / " + std::to_string(CardAttributes.NumberOfVideosOrignal);
     }
-    show(VideoBase, !ready());
-    show(Claim, ready());
+    engine::setActive(VideoBase, !ready());
+    engine::setActive(Claim, ready());
 }
 
 void FreeStufCardManager::CardClikedListner() {

@@ -37,10 +37,6 @@ class ShopAfterOverdraft : public EnergyShopAccess {
     void openEnergyShop() override { HealthShopListener::Open(HealthShopListener::State::Energy); }
 };
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->setActive(shown);
-}
-
 engine::ui::Button* tabButton(const engine::Handle<engine::ui::Image>& tab) {
     return tab ? tab->object().getComponent<engine::ui::Button>() : nullptr;
 }
@@ -107,10 +103,10 @@ void HealthShopListener::created() {
 
 void HealthShopListener::activated() {
     if (AdController* ads = AdController::instance.get()) ads->hideNativeBannerAd();
-    for (const auto& icon : VideoIcons) show(icon, true);
+    for (const auto& icon : VideoIcons) engine::setActive(icon, true);
     SetUI();
-    show(Tutorial, UniversalHealthManger::GetHealthCount() <= 0 &&
-                       UniversalHealthManger::GetHealthBits() <= kHintBits);
+    engine::setActive(Tutorial, UniversalHealthManger::GetHealthCount() <= 0 &&
+                                    UniversalHealthManger::GetHealthBits() <= kHintBits);
     if (auto* router = PluginCallBackManager::instance.get()) {
         router->ScreensCall("Health_Energy_and_Deals_Shop");
     }
@@ -164,14 +160,14 @@ void HealthShopListener::SetUI() {
     // Unlimited energy has nothing left to sell on the energy page.
     if (CurrentState == State::Energy && unlimited) CurrentState = State::Dimonds;
     showPage(CurrentState);
-    show(EnergyAdsLabel, true);
-    show(GemsAdsLabel, true);
+    engine::setActive(EnergyAdsLabel, true);
+    engine::setActive(GemsAdsLabel, true);
 }
 
 void HealthShopListener::showPage(State page) {
     const bool energy = page == State::Energy;
-    show(EnergyDialog, energy);
-    show(DimondsDialog, !energy);
+    engine::setActive(EnergyDialog, energy);
+    engine::setActive(DimondsDialog, !energy);
     lookOf(EnergyButton, energy ? Selected : Normal);
     lookOf(DimondsButton, energy ? Normal : Selected);
 }
@@ -193,7 +189,7 @@ void HealthShopListener::setEnergyTabInteractable(bool interactable) const {
 void HealthShopListener::WatchAdForhealth() {
     buttonFeedback();
     ShowAdToIncreaseHealthBit();
-    show(Tutorial, false);
+    engine::setActive(Tutorial, false);
 }
 
 void HealthShopListener::ShowAdToIncreaseHealthBit() {

@@ -17,10 +17,6 @@ constexpr double kCelebrationDelay = 1.0;
 constexpr double kSwitchDelay = 0.2;
 constexpr int kLastEpisode = 3;
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 }  // namespace
 
 bool Shop::OffersNextEpisode(int finishedEpisode) {
@@ -45,10 +41,11 @@ void Shop::started() {
         screens::hideBanner(true);
         screens::ensureHeader();
     }
-    for (std::size_t i = 0; i < Buttons.size(); ++i) show(Buttons[i], i == NextEpisodeGroup);
+    for (std::size_t i = 0; i < Buttons.size(); ++i)
+        engine::setActive(Buttons[i], i == NextEpisodeGroup);
     if (Heading) Heading->text = temp;
-    show(CloseButton, false);
-    show(Celebration, false);
+    engine::setActive(CloseButton, false);
+    engine::setActive(Celebration, false);
     screens::playSound("win2");
     startSequence(celebrateSoon());
 }
@@ -66,7 +63,7 @@ engine::Sequence Shop::celebrateSoon() {
 
 void Shop::ShowCelebration() {
     screens::playSound("pop");
-    show(Celebration, true);
+    engine::setActive(Celebration, true);
 }
 
 bool Shop::startLeaving() {

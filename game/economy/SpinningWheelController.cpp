@@ -21,6 +21,8 @@
 namespace starmane {
 namespace {
 
+using engine::ui::setText;
+
 using engine::tween::Ease;
 
 constexpr double kFirstSpinDelay = 0.2;
@@ -36,14 +38,6 @@ enum Picture : std::size_t { GemsPicture = 0, SpinPicture = 1, EnergyPicture = 2
 
 bool soundEffectsOn() {
     return GameConstants::getSoundEffect() == 0;
-}
-
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->setActive(shown);
-}
-
-void setText(const engine::Handle<engine::ui::Text>& label, std::string text) {
-    if (auto* target = label.get()) target->text = std::move(text);
 }
 
 std::string textOf(const std::vector<engine::Handle<engine::ui::Text>>& labels, std::size_t index) {
@@ -68,18 +62,19 @@ float wheelAngle(const engine::SceneObject& wheel) {
 
 void SpinningWheelController::created() {
     MenuScreen::created();
-    show(adLable, true);
+    engine::setActive(adLable, true);
     if (auto* source = object().getComponent<engine::AudioSource>()) {
         audioSource = engine::handleTo(*source);
     }
-    if (const auto* ad = watchAdbtn.get()) show(RemainingSpins, !ad->object().activeSelf());
+    if (const auto* ad = watchAdbtn.get())
+        engine::setActive(RemainingSpins, !ad->object().activeSelf());
     if (auto* router = PluginCallBackManager::instance.get()) router->ScreensCall("SpinWheel");
     onClick(spinBtn, [this] { Spin(); });
     onClick(watchAdbtn, [this] { WatchVideoAdsClicked(); });
     onClick(backBtn, [this] { BackBtn(); });
 
     sendEvent("Entered", "entery");
-    show(dialogueBox, false);
+    engine::setActive(dialogueBox, false);
     dateCheck();
     refreshSpinState();
     if (GameConstants::read(keys::FirstSpin) == 0) startSequence(firstSpinFree());
@@ -141,7 +136,7 @@ void SpinningWheelController::refreshSpinState() {
     }
     if (spinning_) return;
     if (auto* ad = watchAdbtn.get()) ad->object().setActive(!freeAvailable);
-    show(RemainingSpins, freeAvailable);
+    engine::setActive(RemainingSpins, freeAvailable);
 }
 
 void SpinningWheelController::Spin() {
@@ -228,7 +223,7 @@ void SpinningWheelController::DistributeReward() {
     spinning_ = false;
     if (auto* source = audioSource.get()) source->stop();
     lockControls(false);
-    show(dialogueBox, true);
+    engine::setActive(dialogueBox, true);
     const auto picture = rewardType == "coins"   ? Picture::GemsPicture
                          : rewardType == "retry" ? Picture::SpinPicture
                                                  : Picture::EnergyPicture;
@@ -256,7 +251,7 @@ void SpinningWheelController::lockControls(bool locked) {
         if (auto* control = button->get()) control->interactable = !locked;
     }
     if (auto* ad = watchAdbtn.get()) ad->object().setActive(!locked);
-    if (locked) show(RemainingSpins, true);
+    if (locked) engine::setActive(RemainingSpins, true);
 }
 
 void SpinningWheelController::WatchVideoAdsClicked() {
@@ -269,7 +264,7 @@ void SpinningWheelController::WatchVideoAdsClicked() {
 }
 
 void SpinningWheelController::CloseDialogueBox() {
-    show(dialogueBox, false);
+    engine::setActive(dialogueBox, false);
 }
 
 void SpinningWheelController::BackBtn() {

@@ -16,16 +16,14 @@
 namespace starmane {
 namespace {
 
+using engine::ui::setText;
+
 // A share of 100 with at most one decimal: "33.3", "100".
 std::string percent(float share) {
     const float tenths = std::round(share * 1000.f);
     std::string text = engine::format("{:.1f}", tenths / 10.f);
     if (text.ends_with(".0")) text.resize(text.size() - 2);
     return text;
-}
-
-void setText(const engine::Handle<engine::ui::Text>& text, std::string content) {
-    if (engine::ui::Text* shown = text.get()) shown->text = std::move(content);
 }
 
 void setFill(const engine::Handle<engine::ui::Image>& image, float amount) {

@@ -91,12 +91,6 @@ namespace {
 namespace names = treasure_box_names;
 using treasure_box::Gift;
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void show(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (button) button->object().setActive(shown);
-}
 void showPicture(const engine::Handle<engine::ui::Image>& image,
                  const std::vector<engine::ui::Picture>& pictures, int number) {
     if (!image || number < 0 || number >= static_cast<int>(pictures.size())) return;
@@ -117,11 +111,11 @@ void TressureBoxmanager::started() {
     // The counters the gift lands on.
     screens::ensureHeader();
     if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) {
-        show(energy->Coins, true);
+        engine::setActive(energy->Coins, true);
     }
     reward = engine().random().range(treasure_box::kFewestGems, treasure_box::kMostGems + 1);
-    show(Claimbutton, false);
-    for (const auto& gift : Gifts) show(gift, false);
+    engine::setActive(Claimbutton, false);
+    for (const auto& gift : Gifts) engine::setActive(gift, false);
     if (Reward) Reward->object().setActive(false);
 }
 
@@ -133,7 +127,7 @@ void TressureBoxmanager::OpenChest() {
     if (shown_ || (AnimChest && AnimChest->getBool(names::Claimed))) return;
     buttonFeedback();
     screens::playSound("pop");
-    show(OpenButton, false);
+    engine::setActive(OpenButton, false);
     if (AnimChest) {
         AnimChest->setBool(names::Claimed, true);
     } else {
@@ -148,7 +142,7 @@ void TressureBoxmanager::ShowReward() {
     selectedprop = choice_.item;
     if (choice_.gift == Gift::Hair) showPicture(HairsImage, Hairs, selectedprop);
     if (choice_.gift == Gift::Tail) showPicture(TailImage, Tails, selectedprop);
-    show(Gifts[static_cast<std::size_t>(treasure_box::pictureOf(choice_.gift))], true);
+    engine::setActive(Gifts[static_cast<std::size_t>(treasure_box::pictureOf(choice_.gift))], true);
     if (Reward) {
         // The gift's name, with how many where that is what the player gets.
         const int picture = treasure_box::pictureOf(choice_.gift);
@@ -160,7 +154,7 @@ void TressureBoxmanager::ShowReward() {
         Reward->object().setActive(!Reward->text.empty());
     }
     screens::playSound("win2");
-    show(Claimbutton, true);
+    engine::setActive(Claimbutton, true);
 }
 
 void TressureBoxmanager::Claim() {

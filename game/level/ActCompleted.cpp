@@ -15,10 +15,6 @@ void playSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
 }
 
-void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (button) button->object().setActive(shown);
-}
-
 }  // namespace
 
 void ActCompleted::activated() {
@@ -33,9 +29,9 @@ void ActCompleted::activated() {
     startSequence(heavyImpactSoon());
     const AdController* ads = AdController::instance.get();
     if (!ads || !ads->IsRewardedAdAvailable()) {
-        setShown(DOUBLEREWARDCALL, false);
-        setShown(COLLECT, true);
-        setShown(SKIP, false);
+        engine::setActive(DOUBLEREWARDCALL, false);
+        engine::setActive(COLLECT, true);
+        engine::setActive(SKIP, false);
     }
     if (AdLabel) AdLabel->setActive(true);
 }

@@ -5,15 +5,8 @@
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 
-
 namespace starmane {
-namespace {
-
-void setShown(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TriggerActivity::triggerEnter(engine::SceneObject& other) {
     if (triggered_ || !other.compareTag("Player")) return;
@@ -22,11 +15,11 @@ void TriggerActivity::triggerEnter(engine::SceneObject& other) {
 }
 
 engine::Sequence TriggerActivity::switchOn() {
-    setShown(tut, true);
-    setShown(VFX, false);
+    engine::setActive(tut, true);
+    engine::setActive(VFX, false);
     if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();
     co_await engine::wait(0.8);
-    for (const auto& content : Act) setShown(content, true);
+    for (const auto& content : Act) engine::setActive(content, true);
     if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeOutScreen();
     object().scene().destroy(object());
 }

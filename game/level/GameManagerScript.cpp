@@ -50,10 +50,6 @@ void mediumImpact(engine::Engine& engine) {
 }
 
 // Shows or hides one of the HUD's parts, if the HUD and that part exist.
-void show(const engine::Handle<engine::SceneObject>& part, bool visible) {
-    if (part) part->setActive(visible);
-}
-
 void playSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
 }
@@ -113,11 +109,12 @@ void GameManagerScript::GameStart() {
     if ((tutorial == 1 || tutorial == 2) && currentActivity != 0) GameConstants::updateTutorial(3);
     if (HUDScript* hud = HUD.get()) {
         const bool firstPlay = tutorial == 0;
-        show(hud->Jump, !firstPlay);
-        show(hud->JoyStick, true);
-        show(hud->joysticktut, firstPlay);
-        show(hud->MoveTut, firstPlay);
-        show(hud->LookPadTut, !firstPlay && GameConstants::read(keys::LookPadTutorial) == 0);
+        engine::setActive(hud->Jump, !firstPlay);
+        engine::setActive(hud->JoyStick, true);
+        engine::setActive(hud->joysticktut, firstPlay);
+        engine::setActive(hud->MoveTut, firstPlay);
+        engine::setActive(hud->LookPadTut,
+                          !firstPlay && GameConstants::read(keys::LookPadTutorial) == 0);
     }
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->StopBGSound("menumusic");
@@ -297,7 +294,7 @@ void GameManagerScript::ActStart2() {
     // A side activity without the unicorn plays without the HUD's header.
     const SideActivityManager* side = SideActivityManager::Instance.get();
     if (side && side->SelectedActivity && !side->SelectedActivity->NeedPlayer) {
-        if (HUDScript* hud = HUD.get()) show(hud->Header, false);
+        if (HUDScript* hud = HUD.get()) engine::setActive(hud->Header, false);
     }
     if (const MenuManagerScript* menus = MenuManagerScript::instance.get();
         menus && menus->TopBar) {
@@ -332,7 +329,7 @@ void GameManagerScript::activityChanges() {
         return;
     }
     Level* level = currentLevel();
-    show(CustomizationShopMenu, level && level->HasInGameCustomizationMenu);
+    engine::setActive(CustomizationShopMenu, level && level->HasInGameCustomizationMenu);
     if (level) createActContent(*level);
 }
 
@@ -349,10 +346,10 @@ void GameManagerScript::Activate_Customization_ShopMenu() {
     pauseLock = true;
     StopPlayerControls();
     if (HUDScript* hud = HUD.get()) {
-        show(hud->RightPause, false);
+        engine::setActive(hud->RightPause, false);
         if (hud->MiniMap) hud->MiniMap->object().setActive(false);
         if (hud->ObjectiveBG && hud->ObjectiveBG->activeSelf()) {
-            show(hud->ObjectiveBG, false);
+            engine::setActive(hud->ObjectiveBG, false);
             CheckObjectiveBarEnabled = true;
         }
     }
@@ -361,9 +358,10 @@ void GameManagerScript::Activate_Customization_ShopMenu() {
 void GameManagerScript::Deactivate_Customization_ShopMenu() {
     pauseLock = false;
     if (HUDScript* hud = HUD.get()) {
-        show(hud->RightPause, true);
+        engine::setActive(hud->RightPause, true);
         if (hud->MiniMap) hud->MiniMap->object().setActive(true);
-        if (std::exchange(CheckObjectiveBarEnabled, false)) show(hud->ObjectiveBG, true);
+        if (std::exchange(CheckObjectiveBarEnabled, false))
+            engine::setActive(hud->ObjectiveBG, true);
     }
     if (engine::SceneObject* unicorn = currentPlayer.get()) {
         // Back in the unicorn chosen at the stall; its items go on as it comes out.
@@ -403,7 +401,7 @@ void GameManagerScript::JumpTutCall() {
     if (GameConstants::getTutorial() != 0) return;
     if (HUDScript* hud = HUD.get()) {
         if (hud->MiniMap) hud->MiniMap->object().setActive(true);
-        show(hud->MiniMaptut, true);
+        engine::setActive(hud->MiniMaptut, true);
     }
     // Every jump calls this during the tutorial; the act's content is still made once.
     if (Level* level = currentLevel()) createActContent(*level);
@@ -413,15 +411,15 @@ void GameManagerScript::JumpTutCall() {
 void GameManagerScript::HideSwipeTut() {
     HUDScript* hud = HUD.get();
     if (!hud) return;
-    show(hud->MiniMaptut, false);
-    show(hud->joysticktut, false);
-    show(hud->MoveTut, false);
-    show(hud->Jump, true);
-    show(hud->jumptut, true);
+    engine::setActive(hud->MiniMaptut, false);
+    engine::setActive(hud->joysticktut, false);
+    engine::setActive(hud->MoveTut, false);
+    engine::setActive(hud->Jump, true);
+    engine::setActive(hud->jumptut, true);
 }
 
 void GameManagerScript::HideSwipeTut2() {
-    if (HUDScript* hud = HUD.get()) show(hud->MiniMaptut, true);
+    if (HUDScript* hud = HUD.get()) engine::setActive(hud->MiniMaptut, true);
 }
 
 void GameManagerScript::OnlevelComplitionBE() {
@@ -430,10 +428,10 @@ void GameManagerScript::OnlevelComplitionBE() {
     if (actWon_) return;
     actWon_ = true;
     if (HUDScript* hud = HUD.get()) {
-        show(hud->ObjectiveBG, false);
+        engine::setActive(hud->ObjectiveBG, false);
         if (hud->MiniMap) hud->MiniMap->object().setActive(false);
-        show(hud->RightPause, false);
-        show(hud->CenterPause, false);
+        engine::setActive(hud->RightPause, false);
+        engine::setActive(hud->CenterPause, false);
     }
     reportLevel(LevelEvent::Completed);
     const int episode = GameConstants::read(keys::Episode);
@@ -454,8 +452,8 @@ void GameManagerScript::OnlevelComplitionFE(std::string_view /*display*/) {
 
 void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
     if (HUDScript* hud = HUD.get()) {
-        show(hud->ObjectiveBG, false);
-        show(hud->Header, false);
+        engine::setActive(hud->ObjectiveBG, false);
+        engine::setActive(hud->Header, false);
     }
     mediumImpact(engine());
     StopPlayerControls();
@@ -465,7 +463,7 @@ void GameManagerScript::OnlevelComplitionFECine(std::string_view /*display*/) {
 }
 
 void GameManagerScript::OnlevelComplitionFECineMachine(std::string_view /*display*/) {
-    if (HUDScript* hud = HUD.get()) show(hud->Header, false);
+    if (HUDScript* hud = HUD.get()) engine::setActive(hud->Header, false);
     mediumImpact(engine());
     StopPlayerControls();
     if (currentPlayer && currentPlayer->activeInHierarchy())
@@ -531,7 +529,7 @@ void GameManagerScript::startnextactivity() {
 }
 
 void GameManagerScript::StopPlayerControls() {
-    if (HUDScript* hud = HUD.get()) show(hud->AllControls, false);
+    if (HUDScript* hud = HUD.get()) engine::setActive(hud->AllControls, false);
     if (!currentPlayer) return;
     if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
         character->inputEnabled = false;
@@ -540,7 +538,7 @@ void GameManagerScript::StopPlayerControls() {
 }
 
 void GameManagerScript::StartPlayerControls() {
-    if (HUDScript* hud = HUD.get()) show(hud->AllControls, true);
+    if (HUDScript* hud = HUD.get()) engine::setActive(hud->AllControls, true);
     if (!currentPlayer) return;
     if (auto* character = currentPlayer->getComponent<engine::ThirdPersonCharacter>()) {
         character->inputEnabled = true;

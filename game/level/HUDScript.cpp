@@ -17,9 +17,7 @@
 namespace starmane {
 namespace {
 
-void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
+using engine::ui::setText;
 
 }  // namespace
 

@@ -25,6 +25,8 @@
 namespace starmane {
 namespace {
 
+using engine::ui::setText;
+
 constexpr float kEggStep = 0.25f;
 constexpr float kFillStep = 0.02f;
 constexpr double kFillTick = 0.05;
@@ -43,10 +45,6 @@ void show(const engine::Handle<T>& widget, bool shown) {
 
 void enable(const engine::Handle<engine::ui::Button>& button, bool enabled) {
     if (button) button->interactable = enabled;
-}
-
-void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
 }
 
 void report(UnicornMenus screen) {

@@ -19,11 +19,9 @@
 namespace starmane {
 namespace {
 
-constexpr int kStartingGems = 5;
+using engine::ui::setText;
 
-void setText(const engine::Handle<engine::ui::Text>& text, int value) {
-    if (auto* widget = text.get()) widget->text = std::to_string(value);
-}
+constexpr int kStartingGems = 5;
 
 template <class Action>
 void wire(Header& header, const engine::Handle<engine::ui::Button>& button, Action action) {

@@ -41,10 +41,6 @@ void stopBackgroundSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->StopBGSound(name);
 }
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->setActive(shown);
-}
-
 }  // namespace
 
 void MainMenu::created() {
@@ -64,9 +60,9 @@ void MainMenu::created() {
 }
 
 void MainMenu::started() {
-    show(AdLabel, true);
-    show(AdLabel1, true);
-    if (GameConstants::getTutorial() == 0) show(Hand, true);
+    engine::setActive(AdLabel, true);
+    engine::setActive(AdLabel1, true);
+    if (GameConstants::getTutorial() == 0) engine::setActive(Hand, true);
 }
 
 void MainMenu::activated() {

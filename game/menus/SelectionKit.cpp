@@ -60,14 +60,6 @@ bool payGems(int price) {
     return true;
 }
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
 void layoutNow(engine::Engine& engine) {
     if (auto* ui = engine::ui::UiSystem::of(engine)) ui->layout();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
 #include "game/analytics/UnicornMenus.h"
 #include "game/menus/MenuType.h"
@@ -43,12 +44,11 @@ bool testingAllowed();
 // spend; false (and nothing taken) otherwise.
 bool payGems(int price);
 
-void show(const engine::Handle<engine::SceneObject>& object, bool shown);
-template <class Widget>
-void show(const engine::Handle<Widget>& widget, bool shown) {
-    if (widget) widget->object().setActive(shown);
+template <class T>
+void show(const engine::Handle<T>& object, bool shown) {
+    engine::setActive(object, shown);
 }
-void setText(const engine::Handle<engine::ui::Text>& text, std::string value);
+using engine::ui::setText;
 
 // The entry of a per-item list (one per act, one per unicorn), null past its ends.
 template <class T>

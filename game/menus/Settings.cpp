@@ -10,10 +10,6 @@
 namespace starmane {
 namespace {
 
-void showFace(const engine::Handle<engine::ui::Button>& face, bool shown) {
-    if (face) face->object().setActive(shown);
-}
-
 template <class Switch>
 void toSoundManager(Switch change) {
     if (SoundManager* sound = SoundManager::instance.get()) change(*sound);
@@ -39,10 +35,10 @@ void Settings::created() {
 void Settings::showFaces() {
     const bool effectsOff = GameConstants::getSoundEffect() == 1;
     const bool musicOff = GameConstants::getSoundEffectBG() == 1;
-    showFace(soundon, !effectsOff);
-    showFace(soundoff, effectsOff);
-    showFace(musicon, !musicOff);
-    showFace(musicff, musicOff);
+    engine::setActive(soundon, !effectsOff);
+    engine::setActive(soundoff, effectsOff);
+    engine::setActive(musicon, !musicOff);
+    engine::setActive(musicff, musicOff);
 }
 
 void Settings::OnSound() {

@@ -24,10 +24,6 @@ void wire(SideButtonsControls& strip, const engine::Handle<engine::ui::Button>& 
     if (button) button->onClick.subscribe(engine::handleTo(strip), std::move(action));
 }
 
-void show(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (auto* target = button.get()) target->object().setActive(shown);
-}
-
 // Inside a level the strip lies over the minimap, which comes back when the strip goes.
 void showLevelMinimap() {
     const GameManagerScript* hub = GameManagerScript::instance.get();
@@ -52,15 +48,15 @@ void SideButtonsControls::destroyed() {
 
 void SideButtonsControls::PopOut() {
     play(SlideOut);
-    show(PopInButton, true);
-    show(PopOutButton, false);
+    engine::setActive(PopInButton, true);
+    engine::setActive(PopOutButton, false);
 }
 
 void SideButtonsControls::PopIn() {
     showLevelMinimap();
     play(SlideBack);
-    show(PopInButton, false);
-    show(PopOutButton, true);
+    engine::setActive(PopInButton, false);
+    engine::setActive(PopOutButton, true);
 }
 
 void SideButtonsControls::play(std::string_view slide) {

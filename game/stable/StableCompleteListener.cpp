@@ -18,11 +18,9 @@
 namespace starmane {
 namespace {
 
-constexpr double kInLevelPanelSeconds = 0.5;
+using engine::ui::setText;
 
-void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-    if (auto* label = text.get()) label->text = value;
-}
+constexpr double kInLevelPanelSeconds = 0.5;
 
 }  // namespace
 

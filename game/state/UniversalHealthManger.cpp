@@ -14,6 +14,8 @@
 namespace starmane {
 namespace {
 
+using engine::ui::setText;
+
 constexpr std::string_view kGamePlayScene = "GamePlay";
 
 // Energy writes wait for the next save (focus loss or quit), like the other counters of play.
@@ -45,14 +47,6 @@ void openShopAfterOverdraft() {
     if (inAct && !shop->FromRestart()) return;
     shop->openEnergyShop();
     shop->clearFromRestart();
-}
-
-void setText(const engine::Handle<engine::ui::Text>& text, int value) {
-    if (auto* widget = text.get()) widget->text = std::to_string(value);
-}
-
-void setShown(const engine::Handle<engine::ui::Text>& text, bool shown) {
-    if (auto* widget = text.get()) widget->object().setActive(shown);
 }
 
 }  // namespace
@@ -219,8 +213,8 @@ void UniversalHealthManger::showHeaderControls() {
 }
 
 void UniversalHealthManger::showUnlimited() {
-    setShown(HealthCount, false);
-    setShown(InfityHealth, true);
+    engine::setActive(HealthCount, false);
+    engine::setActive(InfityHealth, true);
     if (auto* addEnergy = AddEnergy.get()) addEnergy->object().setActive(false);
 }
 

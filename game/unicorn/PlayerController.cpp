@@ -22,16 +22,14 @@
 namespace starmane {
 namespace {
 
+using engine::ui::setText;
+
 using engine::Vec3;
 
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float most) {
     const Vec3 left = to - from;
     const float length = glm::length(left);
     return length <= most || length < 1e-6f ? to : from + left / length * most;
-}
-
-void setText(const engine::Handle<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* widget = text.get()) widget->text = std::move(value);
 }
 
 void setActivatedMenu(UnicornMenus menu) {

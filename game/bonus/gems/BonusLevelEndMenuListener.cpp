@@ -21,14 +21,6 @@ namespace {
 // Real seconds between two numbers of the count-up.
 constexpr double kCountStep = 0.01;
 
-void show(const engine::Handle<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* object = part.get()) object->setActive(shown);
-}
-
-void show(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* found = button.get()) found->object().setActive(shown);
-}
-
 bool shown(const engine::Handle<engine::ui::Button>& button) {
     const engine::ui::Button* found = button.get();
     return found && found->object().activeSelf();
@@ -61,7 +53,7 @@ std::string BonusLevelEndMenuListener::countText(int shown, int total) {
 
 void BonusLevelEndMenuListener::created() {
     Instance.replace(*this);
-    show(IncreaseTimePanel, false);
+    engine::setActive(IncreaseTimePanel, false);
     const auto self = engine::handleTo(*this);
     auto bind = [&self](const engine::Handle<engine::ui::Button>& button, auto action) {
         if (engine::ui::Button* found = button.get()) found->onClick.subscribe(self, action);
@@ -83,7 +75,7 @@ void BonusLevelEndMenuListener::ShowMenu() {
     const GemCollectionManager* level = GemCollectionManager::Instance.get();
     countUp_ = startSequence(countUp(level ? level->GetTotalGem() : 0));
     setButtonsInteractable(true);
-    show(IncreaseTimePanel, true);
+    engine::setActive(IncreaseTimePanel, true);
     offerOpen_ = shown(ResetTimeButton);
 }
 
@@ -98,16 +90,17 @@ engine::Sequence BonusLevelEndMenuListener::countUp(int total) {
 
 void BonusLevelEndMenuListener::ShowOnlyNextButton() {
     endOffer();
-    for (const auto* button : {&ResetTimeButton, &SkipButton, &CloseButton}) show(*button, false);
-    show(NextButton, true);
+    for (const auto* button : {&ResetTimeButton, &SkipButton, &CloseButton})
+        engine::setActive(*button, false);
+    engine::setActive(NextButton, true);
 }
 
 void BonusLevelEndMenuListener::CloseMenuPanel() {
-    show(IncreaseTimePanel, false);
+    engine::setActive(IncreaseTimePanel, false);
 }
 
 void BonusLevelEndMenuListener::CloseTimerPanel() {
-    show(CountdownPanel, false);
+    engine::setActive(CountdownPanel, false);
 }
 
 void BonusLevelEndMenuListener::setButtonsInteractable(bool interactable) {
