@@ -24,6 +24,7 @@
 #include "game/level/HubNames.h"
 #include "game/stable/PhotoBoothNames.h"
 #include "game/stable/SideActivityManager.h"
+#include "game/state/PickupSounds.h"
 
 #include <algorithm>
 
@@ -165,6 +166,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     if (const Tasks* tasks = engine.service<Tasks>())
         append(errors, checkNames(engine, taskTerms(*tasks)));
     append(errors, checkNames(engine, bathNames(), bathAnimators()));
+    append(errors, checkNames(engine, pickupSoundNames()));
     return errors;
 }
 

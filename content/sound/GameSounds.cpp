@@ -43,6 +43,16 @@ constexpr SoundLine effects[] = {
     {"BearDead2", "lose", 0.8f, 0.55f},
     {"ProjectileDestroy", "click", 0.7f, 0.9f},
     {"click", "click", 0.7f, 1.f},
+    // What the unicorn picks up, one chime per kind; walls that crumble, a tree's leaves.
+    {"pickupgem", "pickup_gem", 0.7f, 1.f},
+    {"pickupkey", "pickup_key", 0.6f, 1.f},
+    {"pickupfruit", "pickup_fruit", 0.8f, 1.f},
+    {"pickupring", "pickup_ring", 0.7f, 1.f},
+    {"pickupgift", "pickup_gift", 0.7f, 1.f},
+    {"pickupshield", "pickup_shield", 0.7f, 1.f},
+    {"pickupfeather", "pickup_feather", 0.7f, 1.f},
+    {"crumble", "crumble", 0.8f, 1.f},
+    {"rustle", "rustle", 0.6f, 1.f},
 };
 
 constexpr SoundLine tracks[] = {

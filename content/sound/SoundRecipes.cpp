@@ -245,6 +245,73 @@ SoundRecipe wheelEnergy() {
     return r;
 }
 
+// A pickup's chime: quick notes one after the other in one voice, and a bell on the last.
+SoundRecipe chime(Wave wave, std::initializer_list<std::string_view> notes, float spacing) {
+    SoundRecipe r;
+    float at = 0.f;
+    std::string_view last;
+    for (std::string_view name : notes) {
+        add(r, {note(wave, name, at, spacing * 1.2f, 0.3f, blip)});
+        last = name;
+        at += spacing;
+    }
+    add(r, {note(Wave::Sine, last, at - spacing, 0.3f, 0.14f, bell)});
+    r.brightness = 0.6f;
+    return r;
+}
+
+// A fruit: a round pop that bubbles up.
+SoundRecipe fruitPop() {
+    SoundRecipe r;
+    add(r, {sweep(Wave::Sine, 380.f, 900.f, 0.f, 0.09f, 0.5f),
+            note(Wave::Triangle, "A5", 0.08f, 0.12f, 0.25f, pluck)});
+    return r;
+}
+
+// A feather: a soft airy lift.
+SoundRecipe featherLift() {
+    SoundRecipe r;
+    Tone lift = sweep(Wave::Sine, 900.f, 1700.f, 0.f, 0.28f, 0.3f, {0.04f, 0.1f, 0.6f, 0.15f});
+    lift.vibratoDepth = 0.01f;
+    lift.vibratoRate = 9.f;
+    add(r, {lift, sweep(Wave::Noise, 1.f, 1.f, 0.f, 0.2f, 0.05f, {0.05f, 0.1f, 0.5f, 0.1f})});
+    return r;
+}
+
+// A shield: a warm shimmer that swells.
+SoundRecipe shieldShimmer() {
+    SoundRecipe r;
+    addChord(r, Wave::Triangle, {"E5", "B5"}, 0.f, 0.3f, 0.18f, {0.03f, 0.1f, 0.7f, 0.25f});
+    Tone rise = sweep(Wave::Sine, 660.f, 1320.f, 0.f, 0.3f, 0.2f, {0.02f, 0.1f, 0.7f, 0.2f});
+    rise.vibratoDepth = 0.015f;
+    rise.vibratoRate = 12.f;
+    add(r, {rise});
+    return r;
+}
+
+// Stone breaking: a thud and rattling bits, falling away.
+SoundRecipe crumble() {
+    SoundRecipe r;
+    add(r, {sweep(Wave::Sine, 140.f, 45.f, 0.f, 0.18f, 0.7f)});
+    for (int i = 0; i < 6; ++i) {
+        const float at = 0.03f + 0.05f * static_cast<float>(i);
+        add(r, {sweep(Wave::Noise, 1.f, 1.f, at, 0.04f, 0.3f - 0.04f * static_cast<float>(i))});
+    }
+    r.brightness = 0.35f;
+    return r;
+}
+
+// Leaves shaken: a short rustle.
+SoundRecipe rustle() {
+    SoundRecipe r;
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.04f * static_cast<float>(i);
+        add(r, {sweep(Wave::Noise, 1.f, 1.f, at, 0.05f, 0.18f, {0.01f, 0.03f, 0.4f, 0.04f})});
+    }
+    r.brightness = 0.45f;
+    return r;
+}
+
 }  // namespace
 
 const std::vector<NamedSound>& soundRecipes() {
@@ -262,6 +329,15 @@ const std::vector<NamedSound>& soundRecipes() {
         {"wheel_spin", wheelSpin()},
         {"wheel_prize", wheelPrize()},
         {"wheel_energy", wheelEnergy()},
+        {"pickup_gem", chime(Wave::Sine, {"E6", "B6"}, 0.06f)},
+        {"pickup_key", chime(Wave::Square, {"A6", "C#7", "A6", "C#7"}, 0.035f)},
+        {"pickup_fruit", fruitPop()},
+        {"pickup_ring", chime(Wave::Triangle, {"C6", "G6", "C7"}, 0.05f)},
+        {"pickup_gift", chime(Wave::Triangle, {"C5", "E5", "G5", "C6"}, 0.07f)},
+        {"pickup_shield", shieldShimmer()},
+        {"pickup_feather", featherLift()},
+        {"crumble", crumble()},
+        {"rustle", rustle()},
         {"music_menu", menuMusic()},
         {"music_gameplay", gameplayMusic()},
     };

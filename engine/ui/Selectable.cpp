@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -60,6 +61,7 @@ void Selectable::refreshLook() {
 
 void Button::click() {
     if (!isInteractable()) return;
+    if (UiSystem* ui = UiSystem::of(engine())) ui->buttonClicked.raise(*this);
     onClick.raise();
 }
 

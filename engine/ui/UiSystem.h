@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Rect.h"
@@ -22,6 +23,7 @@ class SceneObject;
 
 namespace engine::ui {
 
+class Button;
 class Canvas;
 class Graphic;
 class Image;
@@ -109,6 +111,10 @@ class UiSystem : public EngineSystem {
     // installed are found when it is.
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
+
+    // Every button press, before the button's own handlers: the one hook for what all
+    // buttons share (their click sound).
+    Event<Button&> buttonClicked;
 
     void endFrame() override { layout(); }
     const char* profilePhase() const override { return "ui"; }

@@ -9,7 +9,6 @@
 #include "game/menus/Header.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GreatNotifactions.h"
-#include "game/state/SoundManager.h"
 
 #include <algorithm>
 #include <array>
@@ -109,7 +108,6 @@ void DailyReward::CheckRewards() {
 }
 
 void DailyReward::ClaimPrize() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (availableReward < 1 || !GetReward(availableReward)) {
         CheckRewards();
         return;

@@ -568,7 +568,6 @@ void GameManagerScript::playerjump() {
 void GameManagerScript::GamePause() {
     if (paused_) return;
     paused_ = true;
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (auto* menus = MenuManagerScript::instance.get()) menus->open(menus->PauseScreen);
     if (Events) Events->setActive(false);
     StopPlayerControls();
@@ -578,7 +577,6 @@ void GameManagerScript::GamePause() {
 void GameManagerScript::GameUnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     // However the act goes on (the screen's resume, the pause key), the pause screen closes.
     if (PauseScreen* screen = PauseScreen::instance.get()) {
         object().scene().destroy(screen->object());

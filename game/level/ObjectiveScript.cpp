@@ -14,7 +14,6 @@
 #include "game/level/Level.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
-#include "game/state/SoundManager.h"
 
 namespace starmane {
 namespace {
@@ -43,7 +42,6 @@ void bind(engine::Handle<engine::SceneObject>& field, const engine::SceneObject&
 
 void buttonFeedback(const engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 void hideBanners() {

@@ -32,7 +32,6 @@ void hideBanners() {
 
 void feedback(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 void playSound(std::string_view name) {

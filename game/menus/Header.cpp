@@ -9,7 +9,6 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
-#include "game/state/SoundManager.h"
 #include "game/state/UniversalHealthManger.h"
 #include "game/unicorn/UnicornPicture.h"
 #include "game/unicorn/UnicornSkins.h"
@@ -132,7 +131,6 @@ void Header::ResetHeader() {
 }
 
 void Header::SettingButtonClickListener() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     openSettingsOnce(object().scene());
 }
 

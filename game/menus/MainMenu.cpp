@@ -33,10 +33,6 @@ void mediumImpact(const engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
 }
 
-void buttonSound() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
-}
-
 void stopBackgroundSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->StopBGSound(name);
 }
@@ -178,12 +174,10 @@ void MainMenu::HorseStableClicked() {
 }
 
 void MainMenu::openshop() {
-    buttonSound();
     HealthShopListener::Open(HealthShopListener::State::Energy);
 }
 
 void MainMenu::SettingButtonClickListener() {
-    buttonSound();
     Header::openSettingsOnce(object().scene());
 }
 

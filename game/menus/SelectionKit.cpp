@@ -39,7 +39,6 @@ void playSound(std::string_view name) {
 
 void buttonFeedback(engine::Engine& engine) {
     if (auto* haptics = engine::Haptics::of(engine)) haptics->impact(engine::Impact::Medium);
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 bool rewardedAdAvailable() {

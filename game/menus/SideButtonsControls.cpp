@@ -11,7 +11,6 @@
 #include "game/level/HUDScript.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
-#include "game/state/SoundManager.h"
 
 namespace starmane {
 namespace {
@@ -73,12 +72,10 @@ void SideButtonsControls::play(std::string_view slide) {
 }
 
 void SideButtonsControls::openDailyReward() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (auto* menus = MenuManagerScript::instance.get()) menus->openDailyReward();
 }
 
 void SideButtonsControls::openTasks() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     if (auto* menus = MenuManagerScript::instance.get()) menus->open(menus->TasksMenu);
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneChanges.h"
-#include "game/state/SoundManager.h"
 
 namespace starmane {
 
@@ -24,7 +23,6 @@ bool StableExit::onDetour() {
 void StableExit::Leave() {
     if (leaving_) return;
     leaving_ = true;
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
     const bool detour = onDetour();
     // The detour ends here, so a later visit to the stable goes home.
     if (detour) MenuManagerScript::instance.get()->BoostSceneToGamePlay = false;

@@ -18,7 +18,6 @@
 #include "game/stable/StableScreenTemplates.h"
 #include "game/stable/Stable_UnicornController.h"
 #include "game/state/GameConstants.h"
-#include "game/state/SoundManager.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/UniversalHealthManger.h"
 
@@ -46,10 +45,6 @@ void respond(const engine::Handle<Widget>& widget, bool responds) {
 
 StableBoostManager* stable() {
     return StableBoostManager::Instance.get();
-}
-
-void buttonSound() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayButtonSound();
 }
 
 // A progress slider's fill is its first child.
@@ -141,7 +136,6 @@ void UniCornStableHudManager::ShowFoodButton() {
 }
 
 void UniCornStableHudManager::WaterClickListener() {
-    buttonSound();
     WaterCount += 3;
     if (StableBoostManager* care = stable()) care->WaterEffect();
     respond(WaterButton, false);
@@ -149,7 +143,6 @@ void UniCornStableHudManager::WaterClickListener() {
 }
 
 void UniCornStableHudManager::PointerUpFood() {
-    buttonSound();
     FoodCount += 3;
     respond(FoodButton, false);
     show(SliderTutorial, false);
@@ -273,13 +266,11 @@ void UniCornStableHudManager::Complete() {
 void UniCornStableHudManager::BacktoHome() {
     if (leaving_) return;
     leaving_ = true;
-    buttonSound();
     LevelComplete::FromLC = false;
     loadBehindLoadingScreen(engine(), scenes::MainMenu);
 }
 
 void UniCornStableHudManager::StaminaAD() {
-    buttonSound();
     HealthShopListener::ShowAdToIncreaseHealthBit();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/ui/UiSystem.h"
 #include "game/level/GameManagerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GreatNotifactions.h"
@@ -25,6 +26,9 @@ void Sound::Play() {
 void SoundManager::created() {
     if (!instance.keepFirst(*this)) return;
     object().scene().keepAcrossLoads(object());
+    // Every button clicks here, and only here: no screen plays the sound of its own.
+    engine::ui::UiSystem::install(engine()).buttonClicked.subscribe(
+        engine::handleTo(*this), [this](engine::ui::Button&) { PlayButtonSound(); });
 }
 
 void SoundManager::started() {

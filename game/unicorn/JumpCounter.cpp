@@ -50,7 +50,7 @@ void reachTarget(engine::Component& target, TargetCounter* counter, const Target
     // Read before the count, which may win the act and move the hub on to the next one.
     const bool removed = rules.alwaysRemoved || removedSoon();
     if (counter) counter->CheckWin();
-    playSound("win");
+    playSound(rules.sound);
     if (reward.pickEffect) scene.instantiate(reward.pickEffect, at, engine::identityRotation());
     if (reward.stay && !reward.animName.empty()) {
         if (engine::Animator* friendAnimator = reward.Friendanim.get())

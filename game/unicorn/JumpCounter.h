@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ContentNames.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 
@@ -43,6 +44,8 @@ struct ReachRules {
     bool sparkles = true;
     // Taken away 0.1 s later whatever the act; otherwise only in the acts that say so.
     bool alwaysRemoved = false;
+    // What it sounds as it is reached: a target's sting, or a pickup's own chime.
+    engine::SoundName sound{"win"};
 };
 
 // Reaches `target` (its object): its mesh, trigger volume and first child (the marker standing

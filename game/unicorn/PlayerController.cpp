@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/GameManagerScript.h"
+#include "game/state/PickupSounds.h"
 #include "game/unicorn/Flight.h"
 #include "game/unicorn/RunCompanions.h"
 #include "game/unicorn/RunTrack.h"
@@ -279,6 +280,7 @@ void PlayerController::hitHurdle() {
 
 void PlayerController::takeGem(engine::SceneObject& gem) {
     if (!gem.activeInHierarchy()) return;  // already picked up
+    playPickupSound(PickupKind::Gem);
     if (auto* haptics = engine::Haptics::of(engine())) haptics->impact(engine::Impact::Light);
     if (RunTrack* track = RunTrack::instance.get()) {
         ++track->GemCount;

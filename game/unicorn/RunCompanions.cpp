@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/state/PickupSounds.h"
 #include "game/unicorn/PlayerController.h"
 #include "game/unicorn/RunTrack.h"
 
@@ -19,6 +20,7 @@ void FeatherTaking::triggerEnter(engine::SceneObject& other) {
     // The feather goes at the end of the frame; a second contact before then takes nothing.
     if (taken_ || !other.compareTag("Player")) return;
     taken_ = true;
+    playPickupSound(PickupKind::Feather);
     RunTrack* track = RunTrack::instance.get();
     if (track) ++track->feathercount;
     if (FlyingManager* flying = FlyingManager::instance.get()) ++flying->index;

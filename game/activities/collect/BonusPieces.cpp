@@ -6,6 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/state/GameConstants.h"
+#include "game/state/PickupSounds.h"
 #include "game/state/SoundManager.h"
 #include "game/unicorn/RunTrack.h"
 
@@ -44,6 +45,7 @@ void GemCollection::triggerEnter(engine::SceneObject& other) {
     CoinsCollectFxHeader* header = CoinsCollectFxHeader::Instance.get();
     if (header && !Lock) {
         Lock = true;
+        playPickupSound(PickupKind::Gem);
         if (GemLevelTally* level = first<GemLevelTally>(scene)) ++level->TotalGemsCollected;
         impact(*this, engine::Impact::Light);
         GameConstants::addGems(1);

@@ -14,6 +14,7 @@
 #include "game/level/Level.h"
 #include "game/menus/CharacterCustomizationListenerPlayerAndAI.h"
 #include "game/state/GameConstants.h"
+#include "game/state/PickupSounds.h"
 #include "game/state/StoreKeys.h"
 
 namespace starmane {
@@ -97,7 +98,7 @@ void GiftProp::give(engine::SceneObject& unicorn) {
     if (CurrentProp) {
         if (engine::SceneObject* frame = CurrentProp->parentObject()) frame->setActive(false);
     }
-    if (context) context->playSound(names::Win);
+    playPickupSound(PickupKind::Gift);
     dress(DiffrentPLayer.get());
     dress(&unicorn);
     if (context) {

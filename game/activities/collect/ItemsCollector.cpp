@@ -8,6 +8,7 @@
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/PickupSounds.h"
 
 #include <algorithm>
 
@@ -62,7 +63,10 @@ void ItemsCollector::GreenCollision() {
     taken_ = true;
     stopAllSequences();
     reachTarget(*this, CT.get(), *this,
-                {.costsHealthBit = false, .sparkles = false, .alwaysRemoved = true});
+                {.costsHealthBit = false,
+                 .sparkles = false,
+                 .alwaysRemoved = true,
+                 .sound = pickupSound(PickupKind::Ring)});
 }
 
 void ItemsCollector::triggerEnter(engine::SceneObject& other) {
@@ -85,6 +89,9 @@ void ItemsCollector::triggerEnter(engine::SceneObject& other) {
         case items::MagicalFruit:
             takeFruit();
             break;
+        case items::Gems:
+            reachTarget(*this, CT.get(), *this, {.sound = pickupSound(PickupKind::Gem)});
+            break;
         default:
             reachTarget(*this, CT.get(), *this);
             break;
@@ -92,6 +99,7 @@ void ItemsCollector::triggerEnter(engine::SceneObject& other) {
 }
 
 void ItemsCollector::takeKey() {
+    playPickupSound(PickupKind::Key);
     if (!playingSideActivity()) GameConstants::updateConstant(keys::GotKey.name, 1);
     const int held = GameConstants::getConstant(keys::KeyCounts.name);
     if (held < kMostKeys) GameConstants::updateConstant(keys::KeyCounts.name, held + 1);
@@ -108,7 +116,7 @@ void ItemsCollector::takeFruit() {
     if (pickEffect)
         object().scene().instantiate(pickEffect, transform().position(),
                                      engine::identityRotation());
-    playSound(*this, collect_names::Win);
+    playPickupSound(PickupKind::MagicFruit);
     object().scene().destroy(object(), 0.1);
 }
 
