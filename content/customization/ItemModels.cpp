@@ -63,18 +63,28 @@ render::PiecePose mirrored(render::PiecePose pose) {
     return pose;
 }
 
+// A head band rings the top of the head above the eyes, sloping down a little to the forehead.
+constexpr float kBandHeight = 0.36f;
+constexpr float kBandHalfWidth = 0.31f;
+constexpr float kBandHalfDepth = 0.3f;
+constexpr float kBandSlopeDegrees = 8.f;
+
 // A point on a head band's ring, `degrees` round from the forehead towards the right ear,
 // lifted a little above the band.
 Vec3 onBand(float degrees, float lift) {
     const float a = degrees * std::numbers::pi_v<float> / 180.f;
-    const float z = 0.31f * std::cos(a);
-    // The band slopes down to the forehead (15°).
-    return {0.26f * std::sin(a), 0.2f - z * 0.26f + lift, z};
+    const float z = kBandHalfDepth * std::cos(a);
+    const float slope = std::tan(kBandSlopeDegrees * std::numbers::pi_v<float> / 180.f);
+    return {kBandHalfWidth * std::sin(a), kBandHeight - z * slope + lift, z};
 }
 
-Piece bandRing(const Finish& finish, float thickness = 0.4f) {
-    return {
-        MeshKind::Torus, {{0.f, 0.2f, 0.f}, {15.f, 0.f, 0.f}, {0.52f, thickness, 0.62f}}, finish};
+Piece bandRing(const Finish& finish, float thickness = 0.3f) {
+    // The torus's ring has a radius of 0.5.
+    return {MeshKind::Torus,
+            {{0.f, kBandHeight, 0.f},
+             {kBandSlopeDegrees, 0.f, 0.f},
+             {kBandHalfWidth * 2.f, thickness, kBandHalfDepth * 2.f}},
+            finish};
 }
 
 // Beads round a band from `from` to `to` degrees.
@@ -87,16 +97,45 @@ void beads(Pieces& pieces, int count, float from, float to, float size, const Fi
     }
 }
 
-// A row of tufts up the back of the neck, as the mane grows.
+// A row of pointed tufts up the back of the neck, each leaning a little to the other side of
+// the last so that the row shows from behind too.
 void tufts(Pieces& pieces, int count, float tilt, float turn, Vec3 size,
            const std::vector<Finish>& finishes) {
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        const float lean = i % 2 == 0 ? 1.f : -1.f;
         pieces.push_back({MeshKind::Cone,
-                          {{0.f, -0.34f + t * 0.76f, -0.1f},
-                           {tilt + t * turn, 0.f, 0.f},
-                           {size.x, size.y - t * size.z, size.x * 0.7f}},
+                          {{lean * 0.04f, -0.36f + t * 0.76f, -0.06f},
+                           {tilt + t * turn, 0.f, lean * 20.f},
+                           {size.x, size.y - t * size.z, size.x * 0.8f}},
                           finishes[static_cast<std::size_t>(i) % finishes.size()]});
+    }
+}
+
+// Round puffs up the crest of the neck, side to side, as the unicorn's own mane grows.
+void puffs(Pieces& pieces, int count, float size, const std::vector<Finish>& finishes) {
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        pieces.push_back({MeshKind::Sphere,
+                          {{i % 2 == 0 ? 0.05f : -0.05f, -0.38f + t * 0.78f, -0.06f},
+                           {},
+                           Vec3(size - t * 0.05f)},
+                          finishes[static_cast<std::size_t>(i) % finishes.size()]});
+    }
+}
+
+// Long locks falling down both sides of the neck.
+void locks(Pieces& pieces, int perSide, float length, const std::vector<Finish>& finishes) {
+    std::size_t colour = 0;
+    for (const float side : {-1.f, 1.f}) {
+        for (int i = 0; i < perSide; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(std::max(perSide - 1, 1));
+            pieces.push_back({MeshKind::Capsule,
+                              {{side * 0.17f, -0.3f + t * 0.6f - length * 0.3f, -0.02f},
+                               {-10.f, 0.f, side * 14.f},
+                               {0.15f, length * 0.5f, 0.13f}},
+                              finishes[colour++ % finishes.size()]});
+        }
     }
 }
 
@@ -126,54 +165,54 @@ Pieces wing(int item) {
     switch (item) {
         case 1:  // rainbow feathers
             return {{MeshKind::Sphere,
-                     {{0.32f, 0.f, -0.06f}, {}, {0.64f, 0.09f, 0.44f}},
+                     {{0.32f, 0.f, -0.06f}, {}, {0.64f, 0.16f, 0.44f}},
                      solid(rgb(255, 140, 200))},
                     {MeshKind::Sphere,
-                     {{0.55f, 0.04f, -0.24f}, {0.f, -20.f, 0.f}, {0.56f, 0.08f, 0.36f}},
+                     {{0.55f, 0.04f, -0.24f}, {0.f, -20.f, 0.f}, {0.56f, 0.15f, 0.36f}},
                      solid(rgb(255, 224, 102))},
                     {MeshKind::Sphere,
-                     {{0.76f, 0.08f, -0.42f}, {0.f, -38.f, 0.f}, {0.46f, 0.07f, 0.28f}},
+                     {{0.76f, 0.08f, -0.42f}, {0.f, -38.f, 0.f}, {0.46f, 0.13f, 0.28f}},
                      solid(rgb(108, 200, 255))}};
         case 2:  // butterfly
             return {{MeshKind::Sphere,
-                     {{0.42f, 0.1f, 0.08f}, {0.f, 15.f, 0.f}, {0.78f, 0.05f, 0.58f}},
+                     {{0.42f, 0.1f, 0.08f}, {0.f, 15.f, 0.f}, {0.78f, 0.1f, 0.58f}},
                      solid(rgb(180, 120, 255))},
                     {MeshKind::Sphere,
-                     {{0.34f, 0.f, -0.32f}, {0.f, -25.f, 0.f}, {0.54f, 0.05f, 0.44f}},
+                     {{0.34f, 0.f, -0.32f}, {0.f, -25.f, 0.f}, {0.54f, 0.1f, 0.44f}},
                      solid(rgb(255, 138, 216))},
                     {MeshKind::Sphere,
-                     {{0.56f, 0.13f, 0.12f}, {}, {0.18f, 0.06f, 0.16f}},
+                     {{0.56f, 0.15f, 0.12f}, {}, {0.18f, 0.08f, 0.16f}},
                      solid(rgb(255, 255, 255), 0.3f)},
                     {MeshKind::Sphere,
-                     {{0.4f, 0.03f, -0.36f}, {}, {0.12f, 0.06f, 0.12f}},
+                     {{0.4f, 0.05f, -0.36f}, {}, {0.12f, 0.08f, 0.12f}},
                      solid(rgb(255, 255, 255), 0.3f)}};
         case 3:  // golden, white-tipped
-            return {{MeshKind::Sphere, {{0.38f, 0.f, -0.08f}, {}, {0.8f, 0.1f, 0.48f}}, gold},
+            return {{MeshKind::Sphere, {{0.38f, 0.f, -0.08f}, {}, {0.8f, 0.17f, 0.48f}}, gold},
                     {MeshKind::Sphere,
-                     {{0.72f, 0.08f, -0.3f}, {0.f, -22.f, 0.f}, {0.62f, 0.09f, 0.32f}},
+                     {{0.72f, 0.08f, -0.3f}, {0.f, -22.f, 0.f}, {0.62f, 0.15f, 0.32f}},
                      gold},
                     {MeshKind::Sphere,
-                     {{1.f, 0.14f, -0.46f}, {0.f, -35.f, 0.f}, {0.36f, 0.08f, 0.22f}},
+                     {{1.f, 0.14f, -0.46f}, {0.f, -35.f, 0.f}, {0.36f, 0.13f, 0.22f}},
                      solid(rgb(255, 248, 232), 0.3f)}};
         case 4:  // fairy: see-through, with a sparkle
             return {{MeshKind::Sphere,
-                     {{0.5f, 0.14f, 0.06f}, {0.f, 18.f, 10.f}, {0.92f, 0.03f, 0.34f}},
+                     {{0.5f, 0.14f, 0.06f}, {0.f, 18.f, 10.f}, {0.92f, 0.07f, 0.34f}},
                      glass(rgb(150, 220, 255, 210), 0.4f)},
                     {MeshKind::Sphere,
-                     {{0.42f, 0.02f, -0.3f}, {0.f, -28.f, 0.f}, {0.72f, 0.03f, 0.26f}},
+                     {{0.42f, 0.02f, -0.3f}, {0.f, -28.f, 0.f}, {0.72f, 0.07f, 0.26f}},
                      glass(rgb(255, 170, 235, 210), 0.4f)},
                     {MeshKind::Sphere,
                      {{0.95f, 0.2f, 0.14f}, {}, Vec3(0.08f)},
                      solid(rgb(255, 255, 255), 1.f)}};
         default:  // crystal shards
             return {{MeshKind::Cone,
-                     {{0.45f, 0.f, -0.02f}, {0.f, 0.f, -90.f}, {0.24f, 0.84f, 0.1f}},
+                     {{0.45f, 0.f, -0.02f}, {0.f, 0.f, -90.f}, {0.24f, 0.84f, 0.16f}},
                      solid(rgb(150, 235, 255), 0.5f)},
                     {MeshKind::Cone,
-                     {{0.4f, 0.f, -0.28f}, {0.f, -28.f, -90.f}, {0.22f, 0.68f, 0.1f}},
+                     {{0.4f, 0.f, -0.28f}, {0.f, -28.f, -90.f}, {0.22f, 0.68f, 0.16f}},
                      solid(rgb(190, 245, 255), 0.5f)},
                     {MeshKind::Cone,
-                     {{0.34f, 0.f, -0.5f}, {0.f, -52.f, -90.f}, {0.2f, 0.52f, 0.1f}},
+                     {{0.34f, 0.f, -0.5f}, {0.f, -52.f, -90.f}, {0.2f, 0.52f, 0.16f}},
                      solid(rgb(150, 235, 255), 0.5f)}};
     }
 }
@@ -182,34 +221,28 @@ Pieces mane(int item) {
     Pieces pieces;
     switch (item) {
         case 1:  // rainbow
-            tufts(pieces, 6, -112.f, 24.f, {0.3f, 0.42f, 0.08f}, rainbow());
+            puffs(pieces, 6, 0.3f, rainbow());
             break;
         case 2:  // candy curls
-            for (int i = 0; i < 6; ++i) {
-                const float t = static_cast<float>(i) / 5.f;
-                pieces.push_back({MeshKind::Sphere,
-                                  {{i % 2 == 0 ? 0.04f : -0.04f, -0.34f + t * 0.76f, -0.16f},
-                                   {},
-                                   Vec3(0.3f - t * 0.05f)},
-                                  solid(i % 2 == 0 ? rgb(255, 138, 200) : rgb(255, 240, 250))});
-            }
+            puffs(pieces, 6, 0.32f, {solid(rgb(255, 138, 200)), solid(rgb(255, 240, 250))});
             break;
         case 3:  // long and flowing
-            tufts(pieces, 5, -150.f, 30.f, {0.3f, 0.7f, 0.14f},
-                  {solid(rgb(200, 160, 255)), solid(rgb(156, 180, 255))});
+            puffs(pieces, 4, 0.26f, {solid(rgb(200, 160, 255))});
+            locks(pieces, 3, 0.7f, {solid(rgb(200, 160, 255)), solid(rgb(156, 180, 255))});
             break;
         case 4:  // spiky
-            tufts(pieces, 6, -68.f, 12.f, {0.2f, 0.52f, 0.08f},
+            tufts(pieces, 6, -40.f, 12.f, {0.24f, 0.52f, 0.08f},
                   {solid(rgb(70, 224, 200)), solid(rgb(184, 240, 96))});
             break;
         default:  // golden with sparkles
-            tufts(pieces, 5, -110.f, 20.f, {0.28f, 0.42f, 0.08f},
-                  {solid(rgb(255, 210, 77), 0.25f)});
+            puffs(pieces, 5, 0.28f, {solid(rgb(255, 210, 77), 0.25f)});
             for (int i = 0; i < 4; ++i) {
-                pieces.push_back(
-                    {MeshKind::Sphere,
-                     {{0.f, -0.25f + 0.19f * static_cast<float>(i), -0.24f}, {}, Vec3(0.1f)},
-                     solid(rgb(255, 255, 255), 0.9f)});
+                const float side = i % 2 == 0 ? 1.f : -1.f;
+                pieces.push_back({MeshKind::Sphere,
+                                  {{side * 0.15f, -0.25f + 0.19f * static_cast<float>(i), -0.14f},
+                                   {},
+                                   Vec3(0.1f)},
+                                  solid(rgb(255, 255, 255), 0.9f)});
             }
             break;
     }
@@ -271,7 +304,7 @@ Pieces band(int item) {
             pieces.push_back(bandRing(maneColoured()));
             break;
         case 1:  // flower crown
-            pieces.push_back(bandRing(solid(rgb(107, 203, 119)), 0.3f));
+            pieces.push_back(bandRing(solid(rgb(107, 203, 119)), 0.26f));
             for (int i = 0; i < 5; ++i) {
                 const Color petals[] = {rgb(255, 138, 200), rgb(255, 225, 77), rgb(255, 255, 255),
                                         rgb(200, 160, 255), rgb(255, 138, 200)};
@@ -286,16 +319,18 @@ Pieces band(int item) {
                               solid(rgb(255, 92, 168), 0.5f)});
             beads(pieces, 2, -35.f, 35.f, 0.07f, solid(rgb(120, 200, 255), 0.5f), 0.05f);
             break;
-        case 3: {  // bow
+        case 3: {  // bow, above the right ear
             pieces.push_back(bandRing(solid(rgb(255, 128, 184))));
             const Finish bow = solid(rgb(255, 79, 160));
-            pieces.push_back({MeshKind::Sphere, {{0.25f, 0.3f, -0.06f}, {}, Vec3(0.09f)}, bow});
-            pieces.push_back({MeshKind::Sphere,
-                              {{0.25f, 0.31f, 0.05f}, {30.f, 0.f, 0.f}, {0.06f, 0.13f, 0.17f}},
-                              bow});
-            pieces.push_back({MeshKind::Sphere,
-                              {{0.25f, 0.31f, -0.17f}, {-30.f, 0.f, 0.f}, {0.06f, 0.13f, 0.17f}},
-                              bow});
+            const Vec3 knot = onBand(100.f, 0.04f) + Vec3(0.02f, 0.f, 0.f);
+            pieces.push_back({MeshKind::Sphere, {knot, {}, Vec3(0.09f)}, bow});
+            for (const float side : {-1.f, 1.f}) {
+                pieces.push_back({MeshKind::Sphere,
+                                  {knot + Vec3(0.f, 0.01f, side * 0.11f),
+                                   {side * 30.f, 0.f, 0.f},
+                                   {0.06f, 0.13f, 0.17f}},
+                                  bow});
+            }
             break;
         }
         case 4:  // stars

@@ -13,8 +13,9 @@
 namespace starmane::content {
 namespace {
 
-// The head stands about 2 m up and 1.1 m ahead of the model's origin.
-const engine::ui::PictureFraming kFace{{1.4f, 2.3f, 3.3f}, {0.f, 2.05f, 1.05f}, 28.f};
+// The round head stands about 2.1 m up and 1 m ahead of the model's origin; the view takes it in
+// from ears to muzzle with the horn, from the front and a little to the side, so both eyes show.
+const engine::ui::PictureFraming kFace{{1.4f, 2.4f, 3.3f}, {0.f, 2.2f, 1.f}, 32.f};
 
 // The set turns so that the scene's sun falls on the face the camera films.
 float degreesToTheSun(const engine::Scene& scene) {

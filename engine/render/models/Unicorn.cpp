@@ -6,6 +6,7 @@
 #include "engine/render/models/Pieces.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine::render {
 namespace {
@@ -26,75 +27,129 @@ void paintPiece(SceneObject& parent, std::string name, MeshKind kind, const Piec
     piece.addComponent<PaintSlot>(paint);
 }
 
+// A young unicorn: a round belly on short, sturdy legs, a big round head with large eyes
+// looking ahead, and a full mane and tail that show from behind, where the camera follows.
 void buildBody(SceneObject& body, const UnicornLook& look) {
     paintPiece(body, "Torso", MeshKind::Capsule,
-               {{0.f, 0.f, -0.05f}, {90.f, 0.f, 0.f}, {0.66f, 0.72f, 0.6f}}, UnicornPaint::Coat,
+               {{0.f, -0.02f, -0.02f}, {90.f, 0.f, 0.f}, {0.86f, 0.54f, 0.84f}}, UnicornPaint::Coat,
                look);
-    paintPiece(body, "Chest", MeshKind::Sphere, {{0.f, 0.06f, 0.5f}, {}, {0.68f, 0.66f, 0.62f}},
+    paintPiece(body, "Chest", MeshKind::Sphere, {{0.f, 0.06f, 0.38f}, {}, {0.84f, 0.82f, 0.78f}},
                UnicornPaint::Coat, look);
-    paintPiece(body, "Rump", MeshKind::Sphere, {{0.f, 0.04f, -0.55f}, {}, {0.66f, 0.62f, 0.6f}},
+    paintPiece(body, "Rump", MeshKind::Sphere, {{0.f, 0.04f, -0.44f}, {}, {0.88f, 0.84f, 0.84f}},
                UnicornPaint::Coat, look);
 }
 
 void buildNeck(SceneObject& neck, const UnicornLook& look) {
-    paintPiece(neck, "NeckMesh", MeshKind::Capsule, {{0.f, 0.36f, 0.f}, {}, {0.34f, 0.42f, 0.36f}},
+    paintPiece(neck, "NeckMesh", MeshKind::Capsule, {{0.f, 0.34f, 0.f}, {}, {0.5f, 0.42f, 0.5f}},
                UnicornPaint::Coat, look);
+}
+
+// One eye, big and dark with two sparkles, turned `degrees` from straight ahead to its side so
+// that it looks forward and still shows past the cheek from behind; a few lashes curl out of it.
+void buildEye(SceneObject& head, float side, const UnicornLook& look) {
+    const std::string suffix = side < 0.f ? "Left" : "Right";
+    constexpr float degrees = 50.f;
+    const float a = glm::radians(degrees);
+    const Vec3 out{side * std::sin(a), 0.f, std::cos(a)};
+    const Vec3 back{-side * std::cos(a), 0.f, std::sin(a)};
+    const Vec3 centre{side * 0.305f, 0.15f, 0.2f};
+    paintPiece(head, "Eye" + suffix, MeshKind::Sphere,
+               {centre, {0.f, side * degrees, 0.f}, {0.22f, 0.27f, 0.13f}}, UnicornPaint::Eyes,
+               look);
+    const Material shine = Material::glowing(Color(1.f), 0.7f);
+    addPiece(head, "EyeShine" + suffix, MeshKind::Sphere,
+             {centre + out * 0.055f + Vec3(0.f, 0.065f, 0.f) - back * 0.035f, {}, Vec3(0.08f)},
+             shine);
+    addPiece(head, "EyeSparkle" + suffix, MeshKind::Sphere,
+             {centre + out * 0.06f - Vec3(0.f, 0.065f, 0.f) + back * 0.045f, {}, Vec3(0.04f)},
+             shine);
+    for (int lash = 0; lash < 3; ++lash) {
+        const float t = static_cast<float>(lash) - 1.f;
+        paintPiece(
+            head, "Lash" + suffix + std::to_string(lash), MeshKind::Cone,
+            {centre + Vec3(0.f, 0.12f - 0.02f * std::abs(t), 0.f) + back * (0.04f + 0.04f * t),
+             {-25.f - 15.f * t, side * degrees, side * -35.f},
+             {0.035f, 0.12f, 0.035f}},
+            UnicornPaint::Eyes, look);
+    }
 }
 
 void buildHead(SceneObject& head, const UnicornLook& look) {
-    paintPiece(head, "Skull", MeshKind::Box, {{0.f, 0.05f, 0.02f}, {}, {0.42f, 0.42f, 0.5f}},
+    paintPiece(head, "Skull", MeshKind::Sphere, {{0.f, 0.1f, -0.04f}, {}, {0.84f, 0.78f, 0.8f}},
                UnicornPaint::Coat, look);
-    paintPiece(head, "Muzzle", MeshKind::Box,
-               {{0.f, -0.07f, 0.34f}, {8.f, 0.f, 0.f}, {0.34f, 0.3f, 0.34f}}, UnicornPaint::Muzzle,
-               look);
+    paintPiece(head, "Muzzle", MeshKind::Sphere, {{0.f, -0.12f, 0.3f}, {}, {0.54f, 0.4f, 0.44f}},
+               UnicornPaint::Muzzle, look);
+    const Material blush = Material::solid(Color(1.f, 0.6f, 0.72f, 1.f));
     for (const float side : {-1.f, 1.f}) {
-        const char* suffix = side < 0.f ? "Left" : "Right";
-        paintPiece(head, std::string("Eye") + suffix, MeshKind::Sphere,
-                   {{side * 0.2f, 0.1f, 0.14f}, {}, Vec3(0.11f)}, UnicornPaint::Eyes, look);
-        addPiece(head, std::string("EyeShine") + suffix, MeshKind::Sphere,
-                 {{side * 0.235f, 0.135f, 0.17f}, {}, Vec3(0.04f)},
-                 Material::glowing(Color(1.f), 0.6f));
+        const std::string suffix = side < 0.f ? "Left" : "Right";
+        buildEye(head, side, look);
+        paintPiece(head, "Nostril" + suffix, MeshKind::Sphere,
+                   {{side * 0.09f, -0.07f, 0.51f}, {}, {0.06f, 0.04f, 0.04f}}, UnicornPaint::Eyes,
+                   look);
+        addPiece(head, "Blush" + suffix, MeshKind::Sphere,
+                 {{side * 0.28f, -0.05f, 0.28f}, {0.f, side * 45.f, 0.f}, {0.13f, 0.07f, 0.04f}},
+                 blush);
+        paintPiece(head, "Ear" + suffix, MeshKind::Cone,
+                   {{side * 0.23f, 0.46f, -0.12f}, {-8.f, 0.f, side * -22.f}, {0.16f, 0.3f, 0.12f}},
+                   UnicornPaint::Coat, look);
         paintPiece(
-            head, std::string("Ear") + suffix, MeshKind::Cone,
-            {{side * 0.13f, 0.34f, -0.1f}, {-10.f, 0.f, side * -12.f}, {0.11f, 0.22f, 0.08f}},
-            UnicornPaint::Coat, look);
+            head, "InnerEar" + suffix, MeshKind::Cone,
+            {{side * 0.228f, 0.45f, -0.09f}, {-8.f, 0.f, side * -22.f}, {0.09f, 0.2f, 0.05f}},
+            UnicornPaint::Muzzle, look);
     }
-    paintPiece(head, "Forelock", MeshKind::Cone,
-               {{0.f, 0.28f, -0.04f}, {-60.f, 0.f, 0.f}, {0.2f, 0.3f, 0.12f}}, UnicornPaint::Mane,
-               look);
+    // The forelock falls to one side of the horn; a lock behind the ears joins the mane.
+    paintPiece(head, "Forelock", MeshKind::Sphere,
+               {{0.12f, 0.44f, 0.24f}, {20.f, 0.f, -25.f}, {0.26f, 0.14f, 0.2f}},
+               UnicornPaint::Mane, look);
+    paintPiece(head, "Crown", MeshKind::Sphere, {{-0.06f, 0.5f, 0.06f}, {}, Vec3(0.22f)},
+               UnicornPaint::Mane, look);
+    paintPiece(head, "BackLock", MeshKind::Sphere, {{0.f, 0.36f, -0.32f}, {}, Vec3(0.3f)},
+               UnicornPaint::Mane, look);
 }
 
 void buildHorn(SceneObject& horn, const UnicornLook& look) {
-    paintPiece(horn, "Spike", MeshKind::Cone, {{0.f, 0.24f, 0.f}, {}, {0.12f, 0.5f, 0.12f}},
+    paintPiece(horn, "Spike", MeshKind::Cone, {{0.f, 0.3f, 0.f}, {}, {0.13f, 0.42f, 0.13f}},
                UnicornPaint::Horn, look);
     for (int ring = 0; ring < 3; ++ring) {
         const float t = static_cast<float>(ring) / 3.f;
         paintPiece(horn, "Ring" + std::to_string(ring), MeshKind::Torus,
-                   {{0.f, 0.06f + t * 0.3f, 0.f}, {8.f, 0.f, 0.f}, Vec3(0.17f * (1.f - t * 0.7f))},
+                   {{0.f, 0.12f + t * 0.26f, 0.f}, {8.f, 0.f, 0.f}, Vec3(0.16f * (1.f - t * 0.7f))},
                    UnicornPaint::Horn, look);
     }
 }
 
+// Round tufts along the crest of the neck, each a little to one side of the last, and locks
+// that fall over the right side.
 void buildMane(SceneObject& mane, const UnicornLook& look) {
-    constexpr int tufts = 5;
+    constexpr int tufts = 6;
     for (int i = 0; i < tufts; ++i) {
         const float t = static_cast<float>(i) / (tufts - 1);
-        paintPiece(mane, "Tuft" + std::to_string(i), MeshKind::Cone,
-                   {{0.f, -0.32f + t * 0.72f, 0.f},
-                    {-110.f + t * 20.f, 0.f, 0.f},
-                    {0.2f, 0.34f - t * 0.06f, 0.12f}},
+        paintPiece(mane, "Tuft" + std::to_string(i), MeshKind::Sphere,
+                   {{i % 2 == 0 ? 0.05f : -0.05f, -0.4f + t * 0.78f, -0.04f},
+                    {},
+                    {0.26f, 0.28f - t * 0.04f, 0.26f}},
+                   UnicornPaint::Mane, look);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float t = static_cast<float>(i) / 2.f;
+        paintPiece(mane, "Lock" + std::to_string(i), MeshKind::Capsule,
+                   {{0.16f, -0.28f + t * 0.52f, 0.02f}, {0.f, 0.f, 20.f}, {0.14f, 0.16f, 0.14f}},
                    UnicornPaint::Mane, look);
     }
 }
 
+// A full, round tail that curls up at its end.
 void buildTail(SceneObject& tail, const UnicornLook& look) {
-    paintPiece(tail, "Root", MeshKind::Sphere, {{0.f, 0.22f, 0.f}, {}, {0.2f, 0.45f, 0.2f}},
+    paintPiece(tail, "Root", MeshKind::Sphere, {{0.f, 0.12f, 0.f}, {}, {0.22f, 0.3f, 0.22f}},
                UnicornPaint::Mane, look);
-    paintPiece(tail, "Plume", MeshKind::Sphere, {{0.f, 0.6f, 0.02f}, {}, {0.3f, 0.55f, 0.26f}},
+    paintPiece(tail, "Plume", MeshKind::Sphere, {{0.f, 0.42f, 0.04f}, {}, {0.42f, 0.5f, 0.38f}},
                UnicornPaint::Mane, look);
-    paintPiece(tail, "Tip", MeshKind::Cone,
-               {{0.f, 0.95f, 0.f}, {180.f, 0.f, 0.f}, {0.26f, 0.3f, 0.22f}}, UnicornPaint::Mane,
-               look);
+    paintPiece(tail, "Fluff", MeshKind::Sphere, {{0.05f, 0.66f, 0.1f}, {}, {0.36f, 0.42f, 0.32f}},
+               UnicornPaint::Mane, look);
+    paintPiece(tail, "Tip", MeshKind::Sphere, {{-0.02f, 0.86f, 0.18f}, {}, {0.26f, 0.3f, 0.24f}},
+               UnicornPaint::Mane, look);
+    paintPiece(tail, "Curl", MeshKind::Sphere, {{0.f, 0.97f, 0.3f}, {}, Vec3(0.15f)},
+               UnicornPaint::Mane, look);
 }
 
 void buildLegs(SceneObject& legs, const UnicornLook& look) {
@@ -102,31 +157,42 @@ void buildLegs(SceneObject& legs, const UnicornLook& look) {
         const char* name;
         Vec3 position;
     };
-    constexpr std::array<Hip, 4> hips{{{"LegFrontLeft", {-0.2f, 0.95f, 0.52f}},
-                                       {"LegFrontRight", {0.2f, 0.95f, 0.52f}},
-                                       {"LegBackLeft", {-0.2f, 0.95f, -0.55f}},
-                                       {"LegBackRight", {0.2f, 0.95f, -0.55f}}}};
+    constexpr std::array<Hip, 4> hips{{{"LegFrontLeft", {-0.22f, 0.95f, 0.5f}},
+                                       {"LegFrontRight", {0.22f, 0.95f, 0.5f}},
+                                       {"LegBackLeft", {-0.22f, 0.95f, -0.52f}},
+                                       {"LegBackRight", {0.22f, 0.95f, -0.52f}}}};
     for (const Hip& hip : hips) {
         SceneObject& leg = addGroup(legs, hip.name, hip.position);
-        paintPiece(leg, "Upper", MeshKind::Capsule, {{0.f, -0.28f, 0.f}, {}, {0.21f, 0.24f, 0.23f}},
+        paintPiece(leg, "Upper", MeshKind::Capsule, {{0.f, -0.24f, 0.f}, {}, {0.29f, 0.26f, 0.31f}},
                    UnicornPaint::Coat, look);
-        paintPiece(leg, "Lower", MeshKind::Cylinder,
-                   {{0.f, -0.64f, 0.f}, {}, {0.17f, 0.42f, 0.17f}}, UnicornPaint::Coat, look);
+        paintPiece(leg, "Lower", MeshKind::Capsule, {{0.f, -0.58f, 0.f}, {}, {0.23f, 0.22f, 0.23f}},
+                   UnicornPaint::Coat, look);
         paintPiece(leg, "Hoof", MeshKind::Cylinder,
-                   {{0.f, -0.885f, 0.02f}, {}, {0.2f, 0.13f, 0.22f}}, UnicornPaint::Hooves, look);
+                   {{0.f, -0.875f, 0.02f}, {}, {0.27f, 0.15f, 0.29f}}, UnicornPaint::Hooves, look);
     }
 }
 
+// Small wings folded along the back: a round shoulder and three plump feathers lying back
+// from it, thick enough to show as wings from behind.
 void buildWings(SceneObject& wings, const UnicornLook& look) {
     for (const float side : {-1.f, 1.f}) {
         SceneObject& wing = addGroup(wings, side < 0.f ? "WingLeft" : "WingRight",
                                      {side * 0.24f, 0.f, 0.f}, {0.f, side * 25.f, side * 28.f});
         paintPiece(wing, "Feathers", MeshKind::Sphere,
-                   {{side * 0.36f, 0.f, -0.12f}, {}, {0.72f, 0.09f, 0.5f}}, UnicornPaint::Wings,
+                   {{side * 0.16f, 0.02f, -0.04f}, {}, {0.38f, 0.2f, 0.34f}}, UnicornPaint::Wings,
                    look);
-        paintPiece(wing, "Tips", MeshKind::Sphere,
-                   {{side * 0.62f, 0.03f, -0.34f}, {0.f, side * -25.f, 0.f}, {0.5f, 0.08f, 0.34f}},
-                   UnicornPaint::Wings, look);
+        for (int feather = 0; feather < 3; ++feather) {
+            const float f = static_cast<float>(feather);
+            const float fan = 50.f + 22.f * f;
+            const float length = 0.5f - 0.07f * f;
+            const float a = glm::radians(fan);
+            const Vec3 along{side * std::cos(a), 0.f, -std::sin(a)};
+            paintPiece(wing, "Tip" + std::to_string(feather), MeshKind::Capsule,
+                       {Vec3(side * 0.12f, -0.01f * f, -0.04f) + along * (length * 0.5f),
+                        {0.f, side * fan, side * -90.f},
+                        {0.13f, length * 0.5f, 0.18f}},
+                       UnicornPaint::Wings, look);
+        }
     }
 }
 
@@ -231,7 +297,7 @@ SceneObject& buildUnicorn(Scene& scene, const UnicornLook& look, SceneObject* pa
         build(UnicornPart::Neck, addGroup(body, "Neck", {0.f, 0.22f, 0.6f}, {30.f, 0.f, 0.f}));
     SceneObject& head =
         build(UnicornPart::Head, addGroup(neck, "Head", {0.f, 0.82f, 0.06f}, {-30.f, 0.f, 0.f}));
-    build(UnicornPart::Horn, addGroup(head, "Horn", {0.f, 0.28f, 0.12f}, {22.f, 0.f, 0.f}));
+    build(UnicornPart::Horn, addGroup(head, "Horn", {0.f, 0.36f, 0.14f}, {22.f, 0.f, 0.f}));
     build(UnicornPart::Mane, addGroup(neck, "Mane", {0.f, 0.42f, -0.16f}));
     build(UnicornPart::Tail, addGroup(body, "Tail", {0.f, 0.18f, -0.88f}, {-140.f, 0.f, 0.f}));
     build(UnicornPart::Legs, addGroup(root, "Legs", Vec3(0.f)));
