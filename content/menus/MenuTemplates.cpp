@@ -97,16 +97,18 @@ void buildObjectivePanel(SceneObject& root) {
           tr(root.engine(), "ActGift", "This act holds a gift!"), 24.f)
         .object()
         .setActive(false);
-    button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(-140.f, -56.f)},
-           tr(root.engine(), "Play", "Play"), palette::accept)
-        .object()
-        .setActive(false);
+    // Play and Skip share the bottom row; the panel centres what the act offers.
+    ui::Button& play =
+        button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)},
+               tr(root.engine(), "Play", "Play"), palette::accept);
+    play.object().setActive(false);
     ui::Button& skip =
-        button(panel, "SkipButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(140.f, -56.f)},
+        button(panel, "SkipButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)},
                tr(root.engine(), "Skip", "Skip"), palette::card);
     skip.object().setActive(false);
     videoBadge(skip.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    tutorialHand(panel, "Pointer", {Vec2(0.5f, 1.f), Vec2(70.f), Vec2(-60.f, -100.f)});
+    // On Play itself, so it points at Play wherever the row puts it.
+    tutorialHand(play.object(), "Pointer", {Vec2(0.5f), Vec2(70.f), Vec2(80.f, -44.f)});
 }
 
 void buildPauseScreen(SceneObject& root) {

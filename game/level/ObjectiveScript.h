@@ -37,16 +37,21 @@ class ObjectiveScript : public engine::Component {
     engine::Handle<engine::SceneObject> Pointer;
     // The act picture last shown, for the pause screen.
     static inline std::string CurrentImageRenderer;
+    // Play and Skip share the bottom row, centred as a pair this far apart; Play alone stands
+    // in the middle.
+    float ButtonGap = 40.f;
 
     void ActStart();
     void SkipActivity();
 
     void created() override;
     void started() override;
+    void frame() override;
     void deactivated() override;
 
   private:
     void bindByName();
+    void centreButtons();
     bool started_ = false;
 };
 

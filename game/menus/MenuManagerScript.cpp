@@ -4,6 +4,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/SceneChanges.h"
+#include "game/menus/Settings.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 #include "game/state/SoundManager.h"
@@ -39,6 +40,10 @@ void MenuManagerScript::gamestart() {
     if (engine::SceneObject* header = open(TopBar)) mainHeader = header->handle();
     startSequence(menuMusicSoon());
     openFirstScreen();
+    if (starmane::Settings::ReopenAfterReload) {
+        starmane::Settings::ReopenAfterReload = false;
+        open(Settings);
+    }
 }
 
 void MenuManagerScript::openFirstScreen() {

@@ -87,9 +87,10 @@ void Settings::chooseLanguage(std::string_view code) {
 }
 
 // Every screen looks its texts up when it is built, so the whole menu is built again; at
-// once, without the loading screen, and never frozen.
+// once, without the loading screen, and never frozen. The dialog comes back over it.
 void Settings::backtomainmenuWithLangChange() {
     leaving_ = true;
+    ReopenAfterReload = true;
     engine().time().setTimeScale(1.f);
     engine().scenes().loadScene(scenes::MainMenu);
 }

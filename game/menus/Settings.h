@@ -15,6 +15,10 @@ namespace starmane {
 // language choice, which rebuilds the menu in the new language.
 class Settings : public MenuScreen {
   public:
+    // Set by a language change: the menu it rebuilds opens the settings again over its first
+    // screen, so the player sees the choice take effect where it was made.
+    static inline bool ReopenAfterReload = false;
+
     // The switch faces: effects on / off, music on / off.
     engine::Handle<engine::ui::Button> soundon;
     engine::Handle<engine::ui::Button> soundoff;

@@ -4,6 +4,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiSystem.h"
 #include "game/menus/MenuManagerScript.h"
+#include "game/menus/Settings.h"
 #include "game/state/GameConstants.h"
 #include "platform/physics/InstallPhysics.h"
 #include "tests/support/StoreTest.h"
@@ -18,6 +19,7 @@ inline void installGameContent(engine::Engine& engine) {
     GameConstants::NEXTEPISODEMODE = 0;
     GameConstants::WantToBuyOrClaim = false;
     GameConstants::JustShowUnicornScreen = false;
+    Settings::ReopenAfterReload = false;
     platform::installPhysics(engine);
     engine::ui::UiSystem::install(engine);
     const auto error = content::registerContent(engine);

@@ -84,7 +84,7 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
         {menus.ObjectivePanel,
          true,
          {"Panel/GiftStatment", "Panel/ObjectiveRender", "Panel/Story", "Panel/PlayButton",
-          "Panel/SkipButton/AdLabel", "Panel/Pointer"}},
+          "Panel/SkipButton/AdLabel", "Panel/PlayButton/Pointer"}},
         {menus.ActivityCompleted,
          true,
          {"Panel/SidePic/UnicornsPics", "Panel/SidePic/FillPercent", "Panel/RewardPanel/GemsText",

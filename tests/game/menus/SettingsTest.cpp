@@ -146,36 +146,47 @@ TEST_F(SettingsTest, MusicTurnedOffIsSilentAndReopeningShowsTheMusicOffFace) {
     EXPECT_EQ(loudness(), 0.f);
 }
 
-TEST_F(SettingsTest, ALanguageRebuildsTheMenuInItWithNoTermShownRaw) {
+TEST_F(SettingsTest, ALanguageRebuildsTheMenuInItAndTheSettingsStayOpenOverIt) {
     const auto& localization = *engine::i18n::Localization::of(engine());
     std::vector<std::string> rawTerms;
     for (const std::string& term : localization.terms("en")) {
         if (localization.translate(term) != term) rawTerms.push_back(term);
     }
     enterMenu();
-    openFromMainMenu();
+    const Settings* shown = &openFromMainMenu();
     tap(std::string(kDialog) + "Languages/en");
-    EXPECT_NE(scene().findComponent<Settings>(), nullptr) << "the language in use changes nothing";
+    EXPECT_EQ(scene().findComponent<Settings>(), shown) << "the language in use changes nothing";
 
     for (const char* code : {"es", "fr", "de", "en"}) {
+        SCOPED_TRACE(code);
+        const starmane::MainMenu* before = starmane::MainMenu::Instance.get();
         tap(std::string(kDialog) + "Languages/" + code);
         step(2);
         ASSERT_EQ(localization.language(), code);
         EXPECT_EQ(store().getString("Language", ""), code);
-        EXPECT_EQ(scene().findComponent<Settings>(), nullptr) << "the menu was rebuilt";
-        ASSERT_TRUE(starmane::MainMenu::Instance) << code;
-        for (const std::string& text : shownTexts()) {
-            EXPECT_NE(text.front(), '[') << code << ": " << text;
-            EXPECT_EQ(std::count(rawTerms.begin(), rawTerms.end(), text), 0)
-                << code << ": " << text;
-        }
-        const Settings& settings = openFromMainMenu();
+        ASSERT_TRUE(starmane::MainMenu::Instance);
+        EXPECT_NE(starmane::MainMenu::Instance.get(), before) << "the menu was rebuilt";
+        // The dialog is there again, built in the new language, over the rebuilt menu.
+        const std::vector<Settings*> open = scene().findComponents<Settings>();
+        ASSERT_EQ(open.size(), 1u);
         const auto* title = scene().findPath(std::string(kDialog) + "Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getComponent<engine::ui::Text>()->text,
                   localization.translate("Settings"));
-        EXPECT_EQ(faces(settings), (std::array{true, false, true, false}));
+        EXPECT_EQ(faces(*open.front()), (std::array{true, false, true, false}));
+        EXPECT_EQ(MenuManagerScript::instance.get()->CurrentScreen, UnicornMenus::Setting_Menu);
+        for (const std::string& text : shownTexts()) {
+            EXPECT_NE(text.front(), '[') << text;
+            EXPECT_EQ(std::count(rawTerms.begin(), rawTerms.end(), text), 0) << text;
+        }
     }
+    // Closing it gives the rebuilt menu back, and the next visit opens no settings by itself.
+    tap(std::string(kDialog) + "CloseButton");
+    step();
+    EXPECT_EQ(scene().findComponent<Settings>(), nullptr);
+    EXPECT_EQ(MenuManagerScript::instance.get()->CurrentScreen, UnicornMenus::Main_Menu);
+    enterMenu();
+    EXPECT_EQ(scene().findComponent<Settings>(), nullptr);
 }
 
 }  // namespace
