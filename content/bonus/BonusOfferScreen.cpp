@@ -1,5 +1,6 @@
 #include "content/bonus/BonusScreens.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -54,11 +55,10 @@ SceneObject& posterFrame(SceneObject& panel, const char* name, const Color& grou
 void drawRunPoster(SceneObject& poster) {
     picture(poster, "Lane", at({0.f, 70.f}, {440.f, 26.f}), "", Color(0.93f, 0.82f, 0.6f, 1.f));
     for (int i = 0; i < 4; ++i) {
-        picture(poster, menus::numbered("Gem", i),
-                at({-40.f + 50.f * static_cast<float>(i), 20.f}, {34.f, 34.f}), "gem",
-                menus::palette::secondary);
+        iconImage(poster, menus::numbered("Gem", i),
+                  at({-40.f + 50.f * static_cast<float>(i), 20.f}, {34.f, 34.f}), Icon::Gem);
     }
-    picture(poster, "Chest", at({175.f, 30.f}, {60.f, 60.f}), "gift", gold);
+    iconImage(poster, "Chest", at({175.f, 30.f}, {60.f, 60.f}), Icon::Gift);
     picture(poster, "Unicorn", at({-140.f, 10.f}, {120.f, 120.f}), "unicorn", kCoat);
 }
 
@@ -79,7 +79,7 @@ void drawHurdlePoster(SceneObject& poster) {
         picture(poster, menus::numbered("Hurdle", i),
                 at({-30.f + 80.f * static_cast<float>(i), 45.f}, {16.f, 60.f}), "", kHurdle);
     }
-    picture(poster, "Wings", at({-60.f, -60.f}, {70.f, 50.f}), "wings", kWhite);
+    iconImage(poster, "Wings", at({-60.f, -60.f}, {70.f, 50.f}), Icon::Wings);
     picture(poster, "Unicorn", at({-140.f, 0.f}, {120.f, 120.f}), "unicorn", kCoat);
     for (int i = 0; i < 3; ++i) {
         picture(poster, menus::numbered("Spot", i),
@@ -99,8 +99,8 @@ void drawGemPoster(SceneObject& poster) {
                                          {-60.f, -70.f},
                                          {170.f, 45.f}}};
     for (std::size_t i = 0; i < kGems.size(); ++i) {
-        picture(poster, menus::numbered("Gem", static_cast<int>(i)), at(kGems[i], {34.f, 34.f}),
-                "gem", i % 2 == 0 ? menus::palette::secondary : menus::palette::primary);
+        iconImage(poster, menus::numbered("Gem", static_cast<int>(i)), at(kGems[i], {34.f, 34.f}),
+                  Icon::Gem);
     }
     SceneObject& clock = picture(poster, "Countdown", at({-160.f, -70.f}, {64.f, 64.f}), "circle",
                                  menus::palette::primary)

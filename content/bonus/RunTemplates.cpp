@@ -3,6 +3,7 @@
 #include "content/activities/collect/CollectDressing.h"
 #include "content/bonus/RunCourse.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "content/unicorn/UnicornTemplates.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
@@ -122,8 +123,7 @@ void buildControls(SceneObject& root, Bonuslevel level) {
     ui::Image& counter =
         menus::picture(canvas, "GemImage", {Vec2(0.5f, 0.f), Vec2(200.f, 70.f), Vec2(0.f, 60.f)},
                        "rounded", menus::palette::shade);
-    menus::picture(counter.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(40.f, 0.f)}, "gem",
-                   menus::palette::secondary);
+    iconImage(counter.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(40.f, 0.f)}, Icon::Gem);
     controls.GemCountText =
         menus::handle(menus::label(counter.object(), "GemCountText",
                                    {Vec2(0.5f), Vec2(120.f, 60.f), Vec2(25.f, 0.f)}, " 0", 34.f));
@@ -153,9 +153,8 @@ void buildControls(SceneObject& root, Bonuslevel level) {
     controls.GemPanel = panel.handle();
     menus::label(panel, "Title", {Vec2(0.5f, 0.f), Vec2(640.f, 60.f), Vec2(0.f, 50.f)},
                  menus::tr(engine, kRunWellDone.name, "Well done!"), 42.f);
-    ui::Image& total =
-        menus::picture(panel, "TotalGemImage", {Vec2(0.5f, 0.f), Vec2(80.f), Vec2(-120.f, 140.f)},
-                       "gem", menus::palette::secondary);
+    ui::Image& total = iconImage(panel, "TotalGemImage",
+                                 {Vec2(0.5f, 0.f), Vec2(80.f), Vec2(-120.f, 140.f)}, Icon::Gem);
     controls.TotalGemImage = total.object().handle();
     menus::label(panel, "Collected", {Vec2(0.5f, 0.f), Vec2(300.f, 40.f), Vec2(60.f, 115.f)},
                  menus::tr(engine, kRunCollected.name, "Gems collected"), 24.f);

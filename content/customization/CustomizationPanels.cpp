@@ -3,6 +3,7 @@
 #include "content/customization/ItemCatalogue.h"
 #include "content/customization/ItemModels.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Widgets.h"
@@ -47,10 +48,9 @@ void priceStrip(SceneObject& card, ItemPanelManager& panel, int n) {
                        palette::shade, "rounded");
     strip.raycastTarget = false;
     const Place icon{Vec2(0.f, 0.5f), Vec2(26.f), Vec2(18.f, 0.f)};
-    SceneObject& badge =
-        panel.adBasedProps.paidWithVideos(n)
-            ? videoBadge(strip.object(), "CoinsObject", icon)
-            : picture(strip.object(), "CoinsObject", icon, "gem", palette::secondary).object();
+    SceneObject& badge = panel.adBasedProps.paidWithVideos(n)
+                             ? videoBadge(strip.object(), "CoinsObject", icon)
+                             : iconImage(strip.object(), "CoinsObject", icon, Icon::Gem).object();
     panel.CoinsObject.push_back(badge.handle());
     panel.ItemPrice.push_back(handle(fittedLabel(
         strip.object(), "ItemPrice", {Vec2(0.5f), Vec2(116.f, 32.f), Vec2(12.f, 0.f)}, "", 20.f)));
@@ -67,7 +67,7 @@ void itemCard(SceneObject& row, ItemPanelManager& panel, int n) {
     worn.raycastTarget = false;
     panel.SelectedItem.push_back(worn.object().handle());
     picture(entry, "Picture", {Vec2(0.5f, 0.f), Vec2(84.f), Vec2(0.f, 54.f)},
-            std::string(kindSprite(panel.ItemType)), cardColor(panel.ItemType, n));
+            icon(itemIcon(panel.ItemType)).sprite, cardColor(panel.ItemType, n));
     priceStrip(entry, panel, n);
     panel.ItemButtons.push_back(handle(card));
 }
@@ -127,7 +127,7 @@ void tabs(SceneObject& dialog, CharaterCustomization& switcher) {
                           {Vec2(0.5f), Vec2(tabWidth, 52.f), Vec2(x, 0.f)}, "", palette::card);
         const bool unicorns = kind == Items::Skins;
         picture(tab.object(), "Picture", {Vec2(0.5f), Vec2(40.f), Vec2(0.f)},
-                unicorns ? "unicorn" : std::string(kindSprite(kind)),
+                icon(itemIcon(kind)).sprite,
                 unicorns ? unicornSkinLook(chosenUnicorn()).coat : cardColor(kind, 1));
         switcher.HeaderButtons.push_back(handle(tab));
         x += tabWidth + gap;

@@ -17,16 +17,15 @@ struct KindOffer {
     std::array<int, kItems> videos;
     std::string_view term;
     std::string_view english;
-    std::string_view sprite;
 };
 
 // Wings are the grandest, so they cost a little more.
 constexpr std::array<KindOffer, 5> kOffers{{
-    {Items::Wings, 150, {0, 0, 0, 2, 0, 3}, "KindWings", "Wings", "wings"},
-    {Items::Hair, 100, {0, 0, 2, 0, 0, 3}, "KindHair", "Manes", "mane"},
-    {Items::Horns, 100, {0, 0, 0, 2, 3, 0}, "KindHorns", "Horns", "horn"},
-    {Items::Bands, 100, {0, 0, 3, 0, 2, 0}, "KindBands", "Head Bands", "band"},
-    {Items::Tails, 100, {0, 2, 0, 0, 0, 3}, "KindTails", "Tails", "tail"},
+    {Items::Wings, 150, {0, 0, 0, 2, 0, 3}, "KindWings", "Wings"},
+    {Items::Hair, 100, {0, 0, 2, 0, 0, 3}, "KindHair", "Manes"},
+    {Items::Horns, 100, {0, 0, 0, 2, 3, 0}, "KindHorns", "Horns"},
+    {Items::Bands, 100, {0, 0, 3, 0, 2, 0}, "KindBands", "Head Bands"},
+    {Items::Tails, 100, {0, 2, 0, 0, 0, 3}, "KindTails", "Tails"},
 }};
 
 const KindOffer* offer(Items kind) {
@@ -76,11 +75,6 @@ engine::Color cardColor(Items kind, int number) {
     if (kindIndex < 0 || kindIndex >= 5 || number < 0 || number >= kItems)
         return rgb(255, 255, 255);
     return colors[static_cast<std::size_t>(kindIndex)][static_cast<std::size_t>(number)];
-}
-
-std::string_view kindSprite(Items kind) {
-    const KindOffer* entry = offer(kind);
-    return entry ? entry->sprite : "circle";
 }
 
 // "Skins" are the unicorns themselves: their list keeps the screen's own title.

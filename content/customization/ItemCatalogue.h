@@ -19,9 +19,8 @@ int videosFor(Items kind, int number);
 // The kind's video prices as its panel is configured.
 AdBasedProps videoPrices(Items kind);
 
-// The item's colour on its card, and the picture all cards of the kind show in it.
+// The item's colour on its card (the card shows the kind's icon in it).
 engine::Color cardColor(Items kind, int number);
-std::string_view kindSprite(Items kind);
 
 // The term of the kind's name in the panel header, and its English.
 std::string_view kindTerm(Items kind);

@@ -1,25 +1,38 @@
 #include "content/economy/CalendarRewards.h"
 
+#include "content/ui/Icons.h"
 #include "game/unicorn/UnicornSkins.h"
+
+#include <string>
+#include <utility>
 
 namespace starmane::content {
 
+namespace {
+
+// A day paying `amount` of what its term names, shown by the thing's icon.
+CalendarDay day(std::string term, int amount, Icon thing) {
+    const engine::ui::Picture& picture = icon(thing);
+    return {{std::move(term), amount, picture.sprite}, picture.color, {}};
+}
+
+}  // namespace
+
 const std::vector<CalendarDay>& calendarDays() {
-    const engine::Color gems(0.35f, 0.6f, 0.95f, 1.f);
-    const engine::Color mane(0.96f, 0.45f, 0.72f, 1.f);
-    const engine::Color tail(0.7f, 0.5f, 0.98f, 1.f);
-    const engine::Color wings(0.75f, 0.9f, 1.f, 1.f);
-    static const std::vector<CalendarDay> days{
-        {{"Gems", 50, "gem"}, gems, {}},
-        {{"CalendarMane", 0, "mane"}, mane, {}},
-        {{"CalendarUnicorn", 0, "unicorn"}, engine::Color(0.98f, 0.96f, 1.f, 1.f), {}},
-        {{"Gems", 100, "gem"}, gems, {}},
-        {{"CalendarTail", 0, "tail"}, tail, {}},
-        {{"CalendarWings", 0, "wings"}, wings, {}},
-        {{"CalendarUnicornSet", 0, "unicorn"},
-         unicornSkinLook(DailyReward::SetUnicorn).coat,
-         {{"wings", wings}, {"mane", mane}, {"tail", tail}}},
-    };
+    static const std::vector<CalendarDay> days = [] {
+        CalendarDay set = day("CalendarUnicornSet", 0, Icon::Unicorn);
+        set.color = unicornSkinLook(DailyReward::SetUnicorn).coat;
+        set.beside = {icon(Icon::Wings), icon(Icon::Mane), icon(Icon::Tail)};
+        return std::vector<CalendarDay>{
+            day("Gems", 50, Icon::Gem),
+            day("CalendarMane", 0, Icon::Mane),
+            day("CalendarUnicorn", 0, Icon::Unicorn),
+            day("Gems", 100, Icon::Gem),
+            day("CalendarTail", 0, Icon::Tail),
+            day("CalendarWings", 0, Icon::Wings),
+            set,
+        };
+    }();
     return days;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentNames.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
 #include "game/economy/DailyReward.h"
 
 #include <string>
@@ -10,18 +11,12 @@
 
 namespace starmane::content {
 
-// A picture on a calendar tile.
-struct CalendarPicture {
-    std::string sprite;
-    engine::Color color;
-};
-
 // One day of the daily-reward calendar as shipped: what it pays, how its picture is tinted,
 // and the pictures shown beside it (the seventh day's set).
 struct CalendarDay {
     Reward reward;
     engine::Color color;
-    std::vector<CalendarPicture> beside;
+    std::vector<engine::ui::Picture> beside;
 };
 
 // The seven days: gems on days 1 and 4, a mane, a unicorn, a tail, wings, and on day 7

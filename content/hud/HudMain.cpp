@@ -2,6 +2,7 @@
 
 #include "content/activities/gauge/GaugeDial.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
@@ -125,8 +126,7 @@ void buildHeader(SceneObject& root, HUDScript& hud) {
         widgets::image(header, "GemsPanel", {{1.f, 0.f}, {170.f, 60.f}, {-230.f, 44.f}}, kPanel,
                        "rounded")
             .object();
-    widgets::image(gems, "GemIcon", {{0.f, 0.5f}, {40.f, 40.f}, {32.f, 0.f}},
-                   Color(0.4f, 0.8f, 1.f, 1.f), "gem");
+    iconImage(gems, "GemIcon", {{0.f, 0.5f}, {40.f, 40.f}, {32.f, 0.f}}, Icon::Gem);
     hud.Gems = engine::handleTo(
         widgets::text(gems, "Gems", {{0.5f, 0.5f}, {100.f, 50.f}, {20.f, 0.f}}, "0", 30.f));
 }

@@ -3,6 +3,7 @@
 #include "content/customization/CustomizationPanels.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UnicornPictures.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
@@ -116,7 +117,7 @@ void priceBadge(SceneObject& card, CharacterSelection& screen, int unicorn) {
     if (screen.adBasedProps.paidWithVideos(unicorn)) {
         videoBadge(badge.object(), "Icon", icon);
     } else {
-        picture(badge.object(), "Icon", icon, "gem", palette::secondary);
+        iconImage(badge.object(), "Icon", icon, Icon::Gem);
     }
     screen.Gems.push_back(badge.object().handle());
     screen.pricesText.push_back(handle(label(

@@ -1,5 +1,6 @@
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -93,9 +94,9 @@ void buildKeys(SceneObject& panel, Listener& box) {
         widgets::rect(panel, "Keys", {Vec2(0.5f, 0.f), Vec2(300.f, 70.f), Vec2(0.f, 120.f)});
     const auto controller = keyController();
     for (int key = 0; key < Listener::KeyCount; ++key) {
-        ui::Image& icon = picture(row, numbered("Key", key),
-                                  {Vec2(0.5f), Vec2(64.f), gridCell(key, 3, 3, Vec2(90.f, 0.f))},
-                                  "key", palette::gold);
+        ui::Image& icon =
+            iconImage(row, numbered("Key", key),
+                      {Vec2(0.5f), Vec2(64.f), gridCell(key, 3, 3, Vec2(90.f, 0.f))}, Icon::Key);
         box.Keys[static_cast<std::size_t>(key)] = handle(uiAnimator(icon.object(), controller));
     }
 }
@@ -109,8 +110,8 @@ void buildSlot(SceneObject& chests, Listener& box, int chest,
         {Vec2(0.5f), kCell - Vec2(10.f), gridCell(chest, 4, Listener::ChestCount, kCell)});
     // Small until the opening clip brings it in.
     slot.transform().setLocalScale(Vec3(0.f));
-    ui::Image& gem = picture(slot, numbered("GemsImg", chest),
-                             {Vec2(0.5f, 0.38f), Vec2(72.f), Vec2(0.f)}, "gem", palette::secondary);
+    ui::Image& gem = iconImage(slot, numbered("GemsImg", chest),
+                               {Vec2(0.5f, 0.38f), Vec2(72.f), Vec2(0.f)}, Icon::Gem);
     box.GemsImg[at] = gem.object().handle();
     box.ChestBoxGemText[at] =
         handle(label(slot, numbered("ChestBoxGemText", chest),

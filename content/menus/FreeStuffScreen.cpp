@@ -1,6 +1,7 @@
 #include "content/customization/ItemCatalogue.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -47,8 +48,7 @@ FreeStuff repeatableCard(const engine::Engine& engine, int id) {
             what,
             std::to_string(card.amount) + " " + what,
             card.videos,
-            card.energy ? ui::Picture{"heart", palette::primary}
-                        : ui::Picture{"gem", palette::secondary},
+            icon(card.energy ? Icon::Energy : Icon::Gem),
             card.key};
 }
 
@@ -59,7 +59,7 @@ FreeStuff skinCard(const engine::Engine& engine, int id) {
             name,
             name,
             kSkinVideos,
-            {"unicorn", unicornSkinLook(skin).coat},
+            {icon(Icon::Unicorn).sprite, unicornSkinLook(skin).coat},
             "FreeSkin" + std::to_string(skin)};
 }
 
@@ -71,7 +71,7 @@ FreeStuff itemCard(const engine::Engine& engine, int id, Items kind) {
             name,
             name,
             std::max(1, customization::videosFor(kind, number)),
-            {std::string(customization::kindSprite(kind)), customization::cardColor(kind, number)},
+            {icon(itemIcon(kind)).sprite, customization::cardColor(kind, number)},
             "Free" + std::string(CharaterCustomization::kindName(kind)) + std::to_string(number)};
 }
 
@@ -107,8 +107,8 @@ void buildFreeStuffCard(SceneObject& root) {
     background.color = palette::card;
     background.sprite = "rounded";
     auto& card = root.addComponent<FreeStufCardManager>();
-    card.CardAttributes.Icon =
-        handle(picture(root, "Icon", {Vec2(0.f, 0.5f), Vec2(90.f), Vec2(64.f, -24.f)}, "gem"));
+    card.CardAttributes.Icon = handle(
+        iconImage(root, "Icon", {Vec2(0.f, 0.5f), Vec2(90.f), Vec2(64.f, -24.f)}, Icon::Gem));
     card.CardAttributes.Detials = handle(
         fittedLabel(root, "Detials", {Vec2(0.62f, 0.22f), Vec2(190.f, 50.f), Vec2(0.f)}, "", 26.f));
     card.CardAttributes.NumberOfVideosToWatch =

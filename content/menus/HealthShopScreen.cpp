@@ -4,6 +4,7 @@
 #include "content/JsonFile.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -51,11 +52,11 @@ struct Card {
     ui::Text* price;
 };
 
-Card offerCard(SceneObject& page, std::string name, int index, const std::string& sprite,
-               engine::Color iconColor, std::string title, float titleY, bool counted) {
+Card offerCard(SceneObject& page, std::string name, int index, Icon thing, std::string title,
+               float titleY, bool counted) {
     ui::Button& card = button(page, std::move(name),
                               {Vec2(0.5f), kCard, gridCell(index, 4, 4, kCell)}, "", palette::card);
-    picture(card.object(), "Icon", {Vec2(0.5f, 0.28f), Vec2(90.f), Vec2(0.f)}, sprite, iconColor);
+    iconImage(card.object(), "Icon", {Vec2(0.5f, 0.28f), Vec2(90.f), Vec2(0.f)}, thing);
     label(card.object(), "Title", {Vec2(0.5f, titleY), Vec2(210.f, 44.f), Vec2(0.f)},
           std::move(title), 28.f);
     Card made{&card, nullptr, nullptr};
@@ -95,9 +96,8 @@ void buildEnergyPage(SceneObject& panel, HealthShopListener& shop) {
     for (int i = 0; i < 4; ++i) {
         // The first offer is one video for one unit, so it counts nothing.
         const bool counted = i > 0;
-        const Card card =
-            offerCard(energy, numbered("EnergyOffer", i), i, "heart", palette::primary,
-                      titles[static_cast<std::size_t>(i)], 0.62f, counted);
+        const Card card = offerCard(energy, numbered("EnergyOffer", i), i, Icon::Energy,
+                                    titles[static_cast<std::size_t>(i)], 0.62f, counted);
         shop.EnergyOffers[static_cast<std::size_t>(i)] = handle(*card.button);
         shop.VideoIcons.push_back(card.badge->handle());
         if (counted) {
@@ -114,7 +114,7 @@ void buildGemsPage(SceneObject& panel, HealthShopListener& shop) {
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const bool counted = i > 0;
-        const Card card = offerCard(gems, numbered("GemCard", i), i, "gem", palette::secondary,
+        const Card card = offerCard(gems, numbered("GemCard", i), i, Icon::Gem,
                                     tr(engine, "Gems", "Gems"), 0.7f, counted);
         shop.GemCards[at] = handle(*card.button);
         shop.VideoIcons.push_back(card.badge->handle());

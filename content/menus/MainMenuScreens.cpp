@@ -4,6 +4,7 @@
 #include "content/menus/ScreenKit.h"
 #include "content/menus/TimedRewardButtons.h"
 #include "content/ui/EnergyWidget.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -37,18 +38,18 @@ void attachCurrencyFx(SceneObject& root, SceneObject& gemIcon, ui::Text& gemsTex
     fx.Gems = handle(gemsText);
     fx.destination = gemIcon.handle();
     fx.parent = root.handle();
-    fx.coin = flyingIcon("coin", "gem", palette::secondary);
-    fx.Key = flyingIcon("Key", "key", palette::gold);
+    fx.coin = flyingIcon("coin", icon(Icon::Gem));
+    fx.Key = flyingIcon("Key", icon(Icon::Key));
     fx.Fall = widgets::rect(root, "Fall", {Vec2(0.5f, 1.f), Vec2(10.f), Vec2(0.f, -40.f)}).handle();
     SceneObject& keyBase =
         widgets::image(root, "KeyBase", {Vec2(1.f, 0.f), Vec2(150.f, 56.f), Vec2(-380.f, 150.f)},
                        palette::shade, "rounded")
             .object();
     fx.KeyBase = keyBase.handle();
-    fx.Keyorigin = picture(keyBase, "KeyImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)},
-                           "key", palette::gold)
-                       .object()
-                       .handle();
+    fx.Keyorigin =
+        iconImage(keyBase, "KeyImage", {Vec2(0.f, 0.5f), Vec2(40.f), Vec2(28.f, 0.f)}, Icon::Key)
+            .object()
+            .handle();
     fx.KeyText = handle(
         label(keyBase, "KeyText", {Vec2(0.5f), Vec2(90.f, 50.f), Vec2(18.f, 0.f)}, "0", 30.f));
 }
@@ -80,8 +81,8 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
     menu.StableButton = handle(stable);
     SceneObject& horseStable = widgets::fill(stable.object(), "Horse Stable");
     menu.BoostImage =
-        handle(picture(stable.object(), "BoostImage",
-                       {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(44.f, 0.f)}, "star", palette::gold));
+        handle(iconImage(stable.object(), "BoostImage",
+                         {Vec2(0.f, 0.5f), Vec2(56.f), Vec2(44.f, 0.f)}, Icon::Boost));
     menu.RemainingBoostText =
         handle(label(stable.object(), "RemainingBoostText",
                      {Vec2(0.5f, 1.f), Vec2(260.f, 30.f), Vec2(0.f, 22.f)}, "", 22.f));
@@ -147,6 +148,24 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     }
 }
 
+// An entry of the side strip: its icon at the left, its words beside it.
+ui::Button& stripEntry(SceneObject& strip, std::string name, float y, std::string words,
+                       engine::Color color, Icon thing) {
+    ui::Button& entry =
+        button(strip, std::move(name), {Vec2(0.5f), Vec2(230.f, 70.f), Vec2(8.f, y)},
+               std::move(words), color);
+    iconImage(entry.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(46.f), Vec2(34.f, 0.f)}, thing);
+    if (SceneObject* label = entry.object().child("Label")) {
+        label->getComponent<ui::RectTransform>()->anchorAt(Vec2(0.5f), Vec2(164.f, 56.f),
+                                                           Vec2(26.f, 0.f));
+        auto* text = label->getComponent<ui::Text>();
+        text->bestFit = true;
+        text->maxFontSize = text->fontSize;
+        text->minFontSize = 16.f;
+    }
+    return entry;
+}
+
 // The strip at the left edge: the calendar, the tasks and a video for gems, slid out by its tab.
 void buildSideStrip(SceneObject& root) {
     const engine::Engine& engine = root.engine();
@@ -159,14 +178,15 @@ void buildSideStrip(SceneObject& root) {
     side.SideButtons = handle(*strip.getComponent<ui::RectTransform>());
     side.shownPosition = Vec2(size.x / 2.f - 16.f, 40.f);
     side.hiddenPosition = Vec2(-size.x / 2.f, 40.f);
-    const Vec2 entry(230.f, 70.f);
-    side.DailyRewardButton =
-        handle(button(strip, "DailyRewardButton", {Vec2(0.5f), entry, Vec2(8.f, -90.f)},
-                      tr(engine, "MainMenuDailyRewards", "Daily Rewards"), palette::card));
-    side.TasksButton = handle(button(strip, "TasksButton", {Vec2(0.5f), entry, Vec2(8.f, 0.f)},
-                                     tr(engine, task_names::Open.name, "Tasks"), palette::primary));
-    ui::Button& gems = button(strip, "GemsButton", {Vec2(0.5f), entry, Vec2(8.f, 90.f)},
-                              tr(engine, "MainMenuFreeGems", "+10 Gems"), palette::secondary);
+    side.DailyRewardButton = handle(stripEntry(strip, "DailyRewardButton", -90.f,
+                                               tr(engine, "MainMenuDailyRewards", "Daily Rewards"),
+                                               palette::card, Icon::Calendar));
+    side.TasksButton =
+        handle(stripEntry(strip, "TasksButton", 0.f, tr(engine, task_names::Open.name, "Tasks"),
+                          palette::primary, Icon::Chest));
+    ui::Button& gems =
+        stripEntry(strip, "GemsButton", 90.f, tr(engine, "MainMenuFreeGems", "+10 Gems"),
+                   palette::card, Icon::Gem);
     side.GemsButton = handle(gems);
     side.VideoAdButton = videoBadge(gems.object(), "VideoAdButton",
                                     {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-14.f, -4.f)})
@@ -242,15 +262,14 @@ struct Counter {
     ui::Text& text;
 };
 
-Counter counter(SceneObject& base, std::string name, float x, std::string iconName,
-                std::string sprite, engine::Color color, std::string textName, int value) {
+Counter counter(SceneObject& base, std::string name, float x, std::string iconName, Icon thing,
+                std::string textName, int value) {
     SceneObject& frame =
         widgets::image(base, std::move(name), {Vec2(0.f, 0.5f), Vec2(180.f, 56.f), Vec2(x, 0.f)},
                        palette::shade, "rounded")
             .object();
-    ui::Image& icon =
-        picture(frame, std::move(iconName), {Vec2(0.f, 0.5f), Vec2(42.f), Vec2(30.f, 0.f)},
-                std::move(sprite), color);
+    ui::Image& icon = iconImage(frame, std::move(iconName),
+                                {Vec2(0.f, 0.5f), Vec2(42.f), Vec2(30.f, 0.f)}, thing);
     ui::Text& text =
         label(frame, std::move(textName), {Vec2(0.5f), Vec2(116.f, 50.f), Vec2(22.f, 0.f)},
               std::to_string(value), 30.f);
@@ -296,12 +315,12 @@ void buildTopBar(SceneObject& root) {
                                       {Vec2(1.f, 0.5f), Vec2(560.f, 84.f), Vec2(-290.f, 0.f)});
     header.HeaderBase = base.handle();
     buildFace(base, header);
-    const Counter gems = counter(base, "GemsBase", 190.f, "GemImage", "gem", palette::secondary,
-                                 "gemsTxt1", GameConstants::getGems());
+    const Counter gems = counter(base, "GemsBase", 190.f, "GemImage", Icon::Gem, "gemsTxt1",
+                                 GameConstants::getGems());
     header.GemsBase = gems.frame.handle();
     header.GemImage = gems.icon.object().handle();
     header.gemsTxt1 = handle(gems.text);
-    header.coinsTxt2 = handle(counter(base, "CoinsBase", 380.f, "CoinImage", "coin", palette::gold,
+    header.coinsTxt2 = handle(counter(base, "CoinsBase", 380.f, "CoinImage", Icon::Coin,
                                       "coinsTxt2", GameConstants::getCoins())
                                   .text);
     if constexpr (Header::TestControlsBuilt) buildTestControls(base, header);

@@ -7,6 +7,7 @@
 #include "content/stable/EatingMenuScreen.h"
 #include "content/stable/StableScreens.h"
 #include "content/ui/EnergyWidget.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -171,8 +172,7 @@ void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
     SceneObject& reward =
         widgets::rect(panel, "RewardPanel", {Vec2(0.5f, 0.5f), Vec2(700.f, 300.f), Vec2(0.f)});
     summary.DoubleGemsWigit = reward.handle();
-    picture(reward, "GemIcon", {Vec2(0.4f, 0.25f), Vec2(90.f), Vec2(0.f)}, "gem",
-            palette::secondary);
+    iconImage(reward, "GemIcon", {Vec2(0.4f, 0.25f), Vec2(90.f), Vec2(0.f)}, Icon::Gem);
     summary.GemsText = handle(
         label(reward, "GemsText", {Vec2(0.6f, 0.25f), Vec2(200.f, 70.f), Vec2(0.f)}, "", 48.f));
     label(reward, "Earned", {Vec2(0.5f, 0.5f), Vec2(600.f, 40.f), Vec2(0.f)},

@@ -1,5 +1,6 @@
 #include "content/menus/ScreenKit.h"
 
+#include "content/ui/Icons.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -143,7 +144,7 @@ ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos,
     if (videos) {
         videoBadge(buy.object(), "Icon", icon);
     } else {
-        picture(buy.object(), "Icon", icon, "gem", palette::secondary);
+        iconImage(buy.object(), "Icon", icon, Icon::Gem);
     }
     buy.object().setActive(false);
     return buy;

@@ -1,6 +1,7 @@
 #include "content/menus/CrossPromotionLinks.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UnicornPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -44,8 +45,7 @@ ui::Button& priceButton(SceneObject& panel, std::string name, const Place& place
     text.color = kInk;
     text.bestFit = true;
     text.maxFontSize = 28.f;
-    picture(buy.object(), "GemIcon", {Vec2(1.f, 0.5f), Vec2(34.f), Vec2(-78.f, 0.f)}, "gem",
-            palette::secondary);
+    iconImage(buy.object(), "GemIcon", {Vec2(1.f, 0.5f), Vec2(34.f), Vec2(-78.f, 0.f)}, Icon::Gem);
     ui::Text& amount =
         label(buy.object(), "Price", {Vec2(1.f, 0.5f), Vec2(60.f, 50.f), Vec2(-34.f, 0.f)},
               std::to_string(price), 28.f);

@@ -2,9 +2,11 @@
 
 #include "content/menus/ScreenKit.h"
 #include "content/menus/TimedRewardButtons.h"
+#include "content/ui/Icons.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/Text.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelPrizes.h"
@@ -42,20 +44,17 @@ void turnClockwise(SceneObject& widget, float degrees) {
 // What a sector shows: its picture and its words (the energy and free-spin words are the ones
 // the result names the prize with).
 struct SectorFace {
-    std::string sprite;
-    engine::Color color;
+    engine::ui::Picture picture;
     std::string text;
 };
 
 SectorFace faceOf(const engine::Engine& engine, const WheelPrize* prize) {
-    if (!prize) return {"unicorn", engine::Color(1.f), ""};
-    if (prize->rewardType == "coins") {
-        return {"gem", palette::secondary, std::to_string(prize->gems)};
-    }
+    if (!prize) return {icon(Icon::Unicorn), ""};
+    if (prize->rewardType == "coins") return {icon(Icon::Gem), std::to_string(prize->gems)};
     if (prize->rewardType == "energy") {
-        return {"heart", palette::primary, tr(engine, terms::Energy, "Energy")};
+        return {icon(Icon::Energy), tr(engine, terms::Energy, "Energy")};
     }
-    return {"star", palette::gold, tr(engine, terms::FreeSpin, "Free Spin")};
+    return {icon(Icon::Spin), tr(engine, terms::FreeSpin, "Free Spin")};
 }
 
 // A sector: a sixth of a pie from the pointer clockwise, turned to its place, with its prize
@@ -73,7 +72,8 @@ ui::Text* buildSector(SceneObject& wheel, int sector) {
     const SectorFace face = faceOf(engine, prizeOnSector(sector));
     SceneObject& middle = widgets::fill(slice, "Middle");
     turnClockwise(middle, WheelSectorDegrees / 2.f);
-    picture(middle, "Icon", {Vec2(0.5f), Vec2(58.f), Vec2(0.f, -150.f)}, face.sprite, face.color);
+    picture(middle, "Icon", {Vec2(0.5f), Vec2(58.f), Vec2(0.f, -150.f)}, face.picture.sprite,
+            face.picture.color);
     if (face.text.empty()) return nullptr;
     ui::Text& words = fittedLabel(
         middle, "Prize", {Vec2(0.5f), Vec2(120.f, 40.f), Vec2(0.f, -98.f)}, face.text, 26.f);
@@ -99,9 +99,12 @@ void buildWheel(SceneObject& panel, SpinningWheelController& controller) {
     }
     picture(wheel, "Hub", {Vec2(0.5f), Vec2(70.f), Vec2(0.f)}, "circle", palette::panel);
     picture(wheel, "HubStar", {Vec2(0.5f), Vec2(48.f), Vec2(0.f)}, "star", palette::gold);
-    // The pointer at the top, its tip on the rim.
-    picture(panel, "Pointer", {Vec2(0.5f), Vec2(56.f), kWheelCentre + Vec2(0.f, -kWheelSize / 2.f)},
-            "gem", palette::text);
+    // The pointer at the top, a drop hanging tip down onto the rim.
+    turnClockwise(picture(panel, "Pointer",
+                          {Vec2(0.5f), Vec2(56.f), kWheelCentre + Vec2(0.f, -kWheelSize / 2.f)},
+                          std::string(engine::ui::shapes::Drop), palette::text)
+                      .object(),
+                  180.f);
 }
 
 // The controls at the right: the spins left, the spin with its price tag, and a video for a
@@ -127,8 +130,7 @@ void buildControls(SceneObject& panel, SpinningWheelController& controller) {
                                         {Vec2(0.5f, 1.f), Vec2(130.f, 44.f), Vec2(0.f, 4.f)},
                                         palette::shade, "rounded")
                              .object();
-    picture(price, "Gem", {Vec2(0.f, 0.5f), Vec2(32.f), Vec2(26.f, 0.f)}, "gem",
-            palette::secondary);
+    iconImage(price, "Gem", {Vec2(0.f, 0.5f), Vec2(32.f), Vec2(26.f, 0.f)}, Icon::Gem);
     label(price, "Price", {Vec2(0.6f, 0.5f), Vec2(70.f, 40.f), Vec2(0.f)},
           std::to_string(SpinningWheelController::SpinPrice), 28.f);
     label(spin.object(), "Label", {Vec2(0.5f, 0.4f), Vec2(280.f, 70.f), Vec2(0.f)},
@@ -157,9 +159,8 @@ void buildResult(SceneObject& panel, SpinningWheelController& controller) {
                                      palette::card, "rounded");
     label(card.object(), "YouWon", {Vec2(0.5f, 0.f), Vec2(440.f, 60.f), Vec2(0.f, 50.f)},
           tr(engine, terms::YouWon, "You won!"), 40.f);
-    controller.rewardImage =
-        handle(picture(card.object(), "RewardImage", {Vec2(0.5f, 0.4f), Vec2(120.f), Vec2(0.f)},
-                       "gem", palette::secondary));
+    controller.rewardImage = handle(iconImage(
+        card.object(), "RewardImage", {Vec2(0.5f, 0.4f), Vec2(120.f), Vec2(0.f)}, Icon::Gem));
     controller.rewardText = handle(label(
         card.object(), "RewardText", {Vec2(0.5f, 0.64f), Vec2(400.f, 60.f), Vec2(0.f)}, "", 42.f));
     ui::Button& take =
@@ -169,8 +170,7 @@ void buildResult(SceneObject& panel, SpinningWheelController& controller) {
         if (wheel) wheel->CloseDialogueBox();
     });
     controller.dialogueBox = box.handle();
-    controller.rewardImages = {
-        {"gem", palette::secondary}, {"star", palette::gold}, {"heart", palette::primary}};
+    controller.rewardImages = {icon(Icon::Gem), icon(Icon::Spin), icon(Icon::Energy)};
 }
 
 }  // namespace

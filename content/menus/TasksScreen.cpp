@@ -2,6 +2,7 @@
 // claimed goals fill, with the chest box beside it.
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Widgets.h"
@@ -60,12 +61,13 @@ void buildTasksMenu(SceneObject& root) {
     screen.MainTotalFillingTexts =
         handle(label(track, "MainTotalFillingTexts",
                      {Vec2(0.5f), Vec2(80.f, 36.f), Vec2(55.f, 0.f)}, "100", 26.f));
-    ui::Image& chest =
-        picture(panel, "ChestBoxBase", {Vec2(0.5f, 0.f), Vec2(96.f), Vec2(330.f, 120.f)}, "chest",
-                engine::Color(1.f, 1.f, 1.f, 0.35f));
+    // The chest's outline, filled from the bottom in its own colours as the goals are claimed.
+    ui::Image& chest = iconImage(panel, "ChestBoxBase",
+                                 {Vec2(0.5f, 0.f), Vec2(96.f), Vec2(330.f, 120.f)}, Icon::Chest);
+    chest.color = engine::Color(1.f, 1.f, 1.f, 0.35f);
     screen.ChestBoxBase = handle(chest);
-    ui::Image& chestFill = picture(chest.object(), "ChestBoxFilling",
-                                   {Vec2(0.5f), Vec2(96.f), Vec2(0.f)}, "chest", palette::gold);
+    ui::Image& chestFill = iconImage(chest.object(), "ChestBoxFilling",
+                                     {Vec2(0.5f), Vec2(96.f), Vec2(0.f)}, Icon::Chest);
     chestFill.fillMethod = ui::FillMethod::Vertical;
     chestFill.raycastTarget = false;
     screen.ChestBoxFilling = handle(chestFill);

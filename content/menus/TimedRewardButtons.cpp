@@ -1,6 +1,7 @@
 #include "content/menus/TimedRewardButtons.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -24,12 +25,8 @@ namespace {
 // band and wings.
 std::vector<engine::ui::Picture> giftPictures() {
     return {
-        {"gem", palette::secondary},
-        {"heart", palette::primary},
-        {"unicorn", unicornSkinLook(5).coat},
-        {"mane", palette::primary},
-        {"band", palette::gold},
-        {"wings", engine::Color(0.75f, 0.88f, 1.f, 1.f)},
+        icon(Icon::Gem),  icon(Icon::Energy), {icon(Icon::Unicorn).sprite, unicornSkinLook(5).coat},
+        icon(Icon::Mane), icon(Icon::Band),   icon(Icon::Wings),
     };
 }
 
@@ -59,7 +56,7 @@ void attachDailyGift(SceneObject& dailyReward, MainMenu& menu) {
     ui::Text& countdown =
         label(gift, "RemainingTime", {Vec2(0.6f, 0.74f), Vec2(150.f, 28.f), Vec2(0.f)}, "", 20.f);
     ui::Image& next =
-        picture(gift, "RewardSprite", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(36.f, 0.f)}, "gift");
+        iconImage(gift, "RewardSprite", {Vec2(0.f, 0.5f), Vec2(50.f), Vec2(36.f, 0.f)}, Icon::Gift);
 
     auto& timer = dailyReward.addComponent<DailyRewards>();
     timer.dailySpinButton = menu.DailyGiftButton;
@@ -69,7 +66,7 @@ void attachDailyGift(SceneObject& dailyReward, MainMenu& menu) {
     auto& giver = dailyReward.addComponent<ClaimRewardClicked>();
     giver.RewardSprite = handle(next);
     giver.RewardSprites = giftPictures();
-    giver.DefaultSprite = {"gift", palette::gold};
+    giver.DefaultSprite = icon(Icon::Gift);
     giver.TimerText = handle(countdown);
     giver.mainMenu = handle(menu);
     giver.claimedText = tr(engine, terms::RewardsClaimed, "Rewards Claimed");
@@ -91,8 +88,8 @@ void attachBoostTimer(SceneObject& horseStable, MainMenu& menu) {
     boost.IconBOOST_TIMER = menu.BoostImage;
     boost.remainingTime = menu.RemainingBoostText;
     boost.WatchadButton = menu.WatchAdForBoost->object().handle();
-    boost.Timer = {"clock", palette::secondary};
-    boost.Boost = {"star", palette::gold};
+    boost.Timer = icon(Icon::Timer);
+    boost.Boost = icon(Icon::Boost);
     boost.readyText = tr(engine, terms::Boost, "BOOST");
     // A dark pill under the countdown, drawn before the button's other parts.
     SceneObject& pill =

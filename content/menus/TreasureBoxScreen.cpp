@@ -1,6 +1,7 @@
 #include "content/customization/ItemCatalogue.h"
 #include "content/menus/MenuScreenBuilders.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -82,8 +83,7 @@ std::shared_ptr<const engine::AnimatorController> progressController() {
 std::vector<ui::Picture> itemPictures(Items kind) {
     std::vector<ui::Picture> pictures;
     for (int number = 0; number < CharaterCustomization::ItemCount; ++number) {
-        pictures.push_back(
-            {std::string(customization::kindSprite(kind)), customization::cardColor(kind, number)});
+        pictures.push_back({icon(itemIcon(kind)).sprite, customization::cardColor(kind, number)});
     }
     return pictures;
 }
@@ -109,7 +109,7 @@ void buildProgressBox(SceneObject& panel, const Place& place) {
     ui::Image& glow = picture(root, "Sparkle", {Vec2(0.5f, 0.45f), Vec2(130.f), Vec2(0.f)}, "star",
                               palette::gold);
     glow.object().setActive(false);
-    picture(root, "Chest", {Vec2(0.5f, 0.45f), Vec2(96.f), Vec2(0.f)}, "chest", kWood);
+    iconImage(root, "Chest", {Vec2(0.5f, 0.45f), Vec2(96.f), Vec2(0.f)}, Icon::Chest);
     ui::Image& fill =
         fillBar(root, "Bar", {Vec2(0.5f, 1.f), Vec2(place.size.x - 20.f, 22.f), Vec2(0.f, -18.f)},
                 palette::gold, 1.f);
@@ -137,10 +137,10 @@ void buildTreasureBox(SceneObject& root) {
     picture(panel, "Shine", {Vec2(0.5f, 0.45f), Vec2(300.f), Vec2(0.f)}, "star",
             engine::Color(1.f, 0.85f, 0.35f, 0.7f));
     const std::array<std::pair<const char*, ui::Picture>, 4> gifts{{
-        {"GemsGift", {"gem", palette::secondary}},
-        {"EnergyGift", {"heart", palette::primary}},
-        {"HairGift", {std::string(customization::kindSprite(Items::Hair)), palette::gold}},
-        {"TailGift", {std::string(customization::kindSprite(Items::Tails)), palette::gold}},
+        {"GemsGift", icon(Icon::Gem)},
+        {"EnergyGift", icon(Icon::Energy)},
+        {"HairGift", icon(itemIcon(Items::Hair))},
+        {"TailGift", icon(itemIcon(Items::Tails))},
     }};
     for (std::size_t i = 0; i < gifts.size(); ++i) {
         ui::Image& gift =
@@ -159,7 +159,7 @@ void buildTreasureBox(SceneObject& root) {
     box.Reward =
         handle(label(panel, "Reward", {Vec2(0.5f, 0.72f), Vec2(300.f, 60.f), Vec2(0.f)}, "", 48.f));
     ui::Image& chest =
-        picture(panel, "Chest", {Vec2(0.5f, 0.45f), Vec2(240.f), Vec2(0.f)}, "chest", kWood);
+        iconImage(panel, "Chest", {Vec2(0.5f, 0.45f), Vec2(240.f), Vec2(0.f)}, Icon::Chest);
     box.AnimChest = handle(uiAnimator(chest.object(), chestController()));
     chest.object().addComponent<BoxManager>().TB_Manager = handle(box);
     const Place foot{Vec2(0.5f, 1.f), Vec2(260.f, 76.f), Vec2(0.f, -56.f)};

@@ -3,6 +3,7 @@
 #include "content/ContentPaths.h"
 #include "content/JsonFile.h"
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -65,8 +66,7 @@ SceneObject& trackingPanel(SceneObject& canvas, GameAppTrackingDialogManager& ma
         widget, tr(engine, "TrackingTitle", "A question for grown-ups"), {820.f, 520.f});
     picture(panel, "privacy", {Vec2(0.5f, 0.f), Vec2(84.f), Vec2(-70.f, 145.f)}, "lock",
             palette::secondary);
-    picture(panel, "gems", {Vec2(0.5f, 0.f), Vec2(84.f), Vec2(70.f, 145.f)}, "gem",
-            palette::primary);
+    iconImage(panel, "gems", {Vec2(0.5f, 0.f), Vec2(84.f), Vec2(70.f, 145.f)}, Icon::Gem);
     label(panel, "description", {Vec2(0.5f, 0.f), Vec2(700.f, 170.f), Vec2(0.f, 295.f)},
           tr(engine, "TrackingText",
              "Starmane is free thanks to ads. May we use this device's activity to choose ads "

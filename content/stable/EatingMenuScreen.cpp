@@ -4,6 +4,7 @@
 #include "content/menus/ScreenKit.h"
 #include "content/stable/SolidPiece.h"
 #include "content/ui/EnergyWidget.h"
+#include "content/ui/Icons.h"
 #include "content/unicorn/UnicornMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -307,16 +308,14 @@ void treatButton(engine::SceneObject& tray, EatingMenuListener& menu, int index,
     fittedLabel(card.object(), "Name", {Vec2(0.5f, 0.f), Vec2(230.f, 40.f), Vec2(0.f, 28.f)},
                 tr(engine, treat.name.name, treat.name.name), 28.f);
     // What the treat gives: energy, in bits.
-    picture(card.object(), "Energy", {Vec2(0.5f), Vec2(34.f), Vec2(-40.f, 0.f)}, "heart",
-            rgb(255, 80, 110));
+    iconImage(card.object(), "Energy", {Vec2(0.5f), Vec2(34.f), Vec2(-40.f, 0.f)}, Icon::Energy);
     label(card.object(), "Bits", {Vec2(0.5f), Vec2(80.f, 36.f), Vec2(14.f, 0.f)},
           "+" + std::to_string(treat.bits), 28.f);
     // What it costs: gems, or a video.
     SceneObject& price = widgets::rect(card.object(), "Price",
                                        {Vec2(0.5f, 1.f), Vec2(180.f, 40.f), Vec2(0.f, -26.f)});
     if (treat.paidWithGems) {
-        picture(price, "Gem", {Vec2(0.5f), Vec2(30.f), Vec2(-36.f, 0.f)}, "gem",
-                palette::secondary);
+        iconImage(price, "Gem", {Vec2(0.5f), Vec2(30.f), Vec2(-36.f, 0.f)}, Icon::Gem);
         menu.FoodItemText[static_cast<std::size_t>(index)] =
             handle(label(price, numbered("FoodItemText", index),
                          {Vec2(0.5f), Vec2(80.f, 36.f), Vec2(16.f, 0.f)}, "", 28.f));

@@ -1,6 +1,7 @@
 #include "content/stable/StableScreens.h"
 
 #include "content/menus/ScreenKit.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -121,8 +122,7 @@ void buildStableCompleted(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = dialogPanel(root, tr(engine, "WellDone", "Well Done!"), {820.f, 520.f});
     auto& listener = root.addComponent<StableCompleteListener>();
-    picture(panel, "HealthIcon", {Vec2(0.5f, 0.3f), Vec2(70.f), Vec2(-60.f, 0.f)}, "heart",
-            palette::primary);
+    iconImage(panel, "HealthIcon", {Vec2(0.5f, 0.3f), Vec2(70.f), Vec2(-60.f, 0.f)}, Icon::Energy);
     listener.HealthCount = handle(label(
         panel, "HealthCount", {Vec2(0.5f, 0.3f), Vec2(120.f, 60.f), Vec2(40.f, 0.f)}, "", 44.f));
     const int perUnit = std::clamp(UniversalHealthManger::MaxHealthBitsAllowedPerCount(), 1, 12);
@@ -130,9 +130,9 @@ void buildStableCompleted(SceneObject& root) {
         widgets::rect(panel, "Bits", {Vec2(0.5f, 0.52f), Vec2(720.f, 70.f), Vec2(0.f)});
     for (int i = 0; i < perUnit; ++i) {
         listener.Bits.push_back(
-            picture(bits, numbered("Bit", i),
-                    {Vec2(0.5f), Vec2(52.f), gridCell(i, perUnit, perUnit, Vec2(62.f, 0.f))},
-                    "heart", palette::gold)
+            iconImage(bits, numbered("Bit", i),
+                      {Vec2(0.5f), Vec2(52.f), gridCell(i, perUnit, perUnit, Vec2(62.f, 0.f))},
+                      Icon::Energy)
                 .object()
                 .handle());
     }

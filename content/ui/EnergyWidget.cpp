@@ -2,6 +2,7 @@
 
 #include "content/ContentPaths.h"
 #include "content/JsonFile.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -17,7 +18,6 @@ using engine::Color;
 using engine::Vec2;
 
 const Color kFrame{0.08f, 0.06f, 0.16f, 0.75f};
-const Color kBit{1.f, 0.35f, 0.6f, 1.f};
 const Color kUsedBit{0.15f, 0.12f, 0.2f, 1.f};
 const Color kBar{0.35f, 0.9f, 0.45f, 1.f};
 const Color kButton{0.2f, 0.75f, 0.35f, 1.f};
@@ -32,10 +32,11 @@ widgets::Place left(Vec2 size, float x, float y = 0.f) {
 }
 
 engine::Handle<BitManager> buildBit(engine::SceneObject& row, int index, Vec2 size) {
+    const ui::Picture& energy = icon(Icon::Energy);
     ui::Image& full = widgets::image(row, engine::format("Bit{}", index),
-                                     {Vec2(0.f), size, Vec2(0.f)}, kBit, "heart");
+                                     {Vec2(0.f), size, Vec2(0.f)}, energy.color, energy.sprite);
     // The empty look is the icon's first child, shown over it once the bit is used.
-    widgets::image(full.object(), "Empty", {Vec2(0.5f), size, Vec2(0.f)}, kUsedBit, "heart")
+    widgets::image(full.object(), "Empty", {Vec2(0.5f), size, Vec2(0.f)}, kUsedBit, energy.sprite)
         .object()
         .setActive(false);
     auto& bit = full.object().addComponent<BitManager>();
@@ -69,7 +70,7 @@ void buildEnergyWidget(engine::SceneObject& root, int bitsPerUnit) {
 
     engine::SceneObject& frame =
         widgets::image(root, "Energy", left({420.f, 84.f}, 0.f), kFrame, "rounded").object();
-    widgets::image(frame, "Icon", left({64.f, 64.f}, 10.f), kBit, "heart");
+    iconImage(frame, "Icon", left({64.f, 64.f}, 10.f), Icon::Energy);
     energy.HealthCount =
         engine::handleTo(widgets::text(frame, "HealthCount", left({64.f, 64.f}, 10.f), "0", 28.f));
     ui::Text& infinity =
@@ -102,7 +103,7 @@ void buildEnergyWidget(engine::SceneObject& root, int bitsPerUnit) {
 
     engine::SceneObject& coins =
         widgets::image(root, "Coins", left({150.f, 84.f}, 430.f), kFrame, "rounded").object();
-    widgets::image(coins, "GemIcon", left({48.f, 48.f}, 14.f), Color(0.4f, 0.8f, 1.f, 1.f), "gem");
+    iconImage(coins, "GemIcon", left({48.f, 48.f}, 14.f), Icon::Gem);
     energy.AddGems =
         engine::handleTo(widgets::button(coins, "AddGems", left({52.f, 52.f}, 86.f), "+", kButton));
     energy.Coins = coins.handle();

@@ -41,8 +41,8 @@ class Graphic : public Component {
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 // A coloured rectangle, a sprite, or a generated shape. `sprite` names what the renderer
-// draws: empty for a plain rectangle, otherwise a sprite id or a generated shape such as
-// "circle", "rounded", "gem", "heart", "star", "key", "lock" (the renderer's catalogue).
+// draws: empty for a plain rectangle, otherwise a sprite id or a shape of the kit
+// (engine/ui/Shapes.h).
 // A sprite with its colour: what a screen swaps into an image.
 struct Picture {
     std::string sprite;

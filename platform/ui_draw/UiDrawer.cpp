@@ -1,6 +1,7 @@
 #include "platform/ui_draw/UiDrawer.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/Text.h"
 
 #include <imgui.h>
@@ -18,6 +19,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using engine::ui::Rect;
+namespace shapes = engine::ui::shapes;
 
 constexpr float pi = std::numbers::pi_v<float>;
 
@@ -439,6 +441,58 @@ void camera(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.8f, 0.38f, 0.05f, 0.04f, packColor(lighter(color, 0.6f)));
 }
 
+// A prize wheel: six sectors in two tones inside a rim, a hub, and the pointer on top.
+void wheel(ImDrawList& list, const Frame& f, const Color& color) {
+    ellipse(list, f, 0.5f, 0.54f, 0.46f, 0.46f, packColor(darker(color, 0.35f)));
+    const ImVec2 centre = f(0.5f, 0.54f);
+    constexpr int sectors = 6;
+    constexpr int steps = 6;
+    for (int s = 0; s < sectors; ++s) {
+        std::array<ImVec2, steps + 2> pie;
+        pie[0] = centre;
+        for (int i = 0; i <= steps; ++i) {
+            const float a = 2.f * pi * (static_cast<float>(s) + static_cast<float>(i) / steps) /
+                            static_cast<float>(sectors);
+            pie[static_cast<std::size_t>(i + 1)] =
+                f(0.5f + 0.38f * std::cos(a), 0.54f + 0.38f * std::sin(a));
+        }
+        list.AddConvexPolyFilled(pie.data(), static_cast<int>(pie.size()),
+                                 packColor(s % 2 == 0 ? color : lighter(color, 0.55f)));
+    }
+    ellipse(list, f, 0.5f, 0.54f, 0.09f, 0.09f, packColor(darker(color, 0.35f)));
+    list.AddTriangleFilled(f(0.38f, 0.02f), f(0.62f, 0.02f), f(0.5f, 0.22f),
+                           packColor(lighter(color, 0.8f)));
+}
+
+// A calendar page: a coloured band with two rings over a white sheet of days, one ticked.
+void calendar(ImDrawList& list, const Frame& f, const Color& color) {
+    list.AddRectFilled(f(0.08f, 0.14f), f(0.92f, 0.94f), packColor(Color(1.f, 1.f, 1.f, color.a)),
+                       f.size(0.1f));
+    list.AddRectFilled(f(0.08f, 0.14f), f(0.92f, 0.36f), packColor(color), f.size(0.1f));
+    for (const float u : {0.3f, 0.7f}) {
+        list.AddRectFilled(f(u - 0.04f, 0.04f), f(u + 0.04f, 0.24f),
+                           packColor(darker(color, 0.45f)), f.size(0.04f));
+    }
+    const ImU32 day = packColor(lighter(color, 0.55f));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float u = 0.2f + 0.22f * static_cast<float>(column);
+            const float v = 0.46f + 0.22f * static_cast<float>(row);
+            list.AddRectFilled(f(u, v), f(u + 0.16f, v + 0.16f),
+                               row == 1 && column == 2 ? packColor(color) : day, f.size(0.03f));
+        }
+    }
+}
+
+// A lightning bolt: a boost.
+void bolt(ImDrawList& list, const Frame& f, const Color& color) {
+    const ImU32 col = packColor(color);
+    list.AddTriangleFilled(f(0.62f, 0.02f), f(0.16f, 0.6f), f(0.6f, 0.52f), col);
+    list.AddTriangleFilled(f(0.4f, 0.48f), f(0.86f, 0.4f), f(0.34f, 0.98f), col);
+    list.AddTriangleFilled(f(0.56f, 0.12f), f(0.3f, 0.5f), f(0.5f, 0.46f),
+                           packColor(lighter(color, 0.5f)));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 // An egg, fuller below than above, with a sheen on its upper left; it fills its whole rect.
@@ -479,50 +533,53 @@ void apple(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.3f, 0.5f, 0.07f, 0.1f, packColor(lighter(color, 0.5f)));
 }
 
-const std::array<Shape, 31>& shapes() {
-    static const std::array<Shape, 31> catalogue{{
-        {"circle",
+const std::array<Shape, 34>& catalogue() {
+    static const std::array<Shape, 34> kit{{
+        {shapes::Circle,
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
          },
          false},
-        {"rounded", [](ImDrawList& l, const Frame& f, const Color& c) { rounded(l, f, c, 0.25f); },
-         false},
-        {"button", button, false},
-        {"gem", gem, true},
-        {"heart", heart, true},
-        {"star", star, true},
-        {"key", key, true},
-        {"lock", lock, true},
-        {"coin", coin, true},
-        {"gear", gear, true},
-        {"hand", hand, true},
-        {"unicorn", unicorn, true},
-        {"mane", mane, true},
-        {"tail", tail, true},
-        {"wings", wings, true},
-        {"check", check, true},
-        {"gift", gift, true},
-        {"chest", chest, true},
-        {"clock", clock, true},
-        {"horn", horn, true},
-        {"band", band, true},
-        {"happy", happyFace, true},
-        {"laugh", laughFace, true},
-        {"wow", wowFace, true},
-        {"sleepy", sleepyFace, true},
-        {"love", loveFace, true},
-        {"wink", winkFace, true},
-        {"camera", camera, true},
-        {"drop", drop, true},
-        {"apple", apple, true},
-        {"egg", egg, false},
+        {shapes::Rounded,
+         [](ImDrawList& l, const Frame& f, const Color& c) { rounded(l, f, c, 0.25f); }, false},
+        {shapes::Button, button, false},
+        {shapes::Gem, gem, true},
+        {shapes::Heart, heart, true},
+        {shapes::Star, star, true},
+        {shapes::Key, key, true},
+        {shapes::Lock, lock, true},
+        {shapes::Coin, coin, true},
+        {shapes::Gear, gear, true},
+        {shapes::Hand, hand, true},
+        {shapes::Unicorn, unicorn, true},
+        {shapes::Mane, mane, true},
+        {shapes::Tail, tail, true},
+        {shapes::Wings, wings, true},
+        {shapes::Check, check, true},
+        {shapes::Gift, gift, true},
+        {shapes::Chest, chest, true},
+        {shapes::Clock, clock, true},
+        {shapes::Horn, horn, true},
+        {shapes::Band, band, true},
+        {shapes::Happy, happyFace, true},
+        {shapes::Laugh, laughFace, true},
+        {shapes::Wow, wowFace, true},
+        {shapes::Sleepy, sleepyFace, true},
+        {shapes::Love, loveFace, true},
+        {shapes::Wink, winkFace, true},
+        {shapes::Camera, camera, true},
+        {shapes::Drop, drop, true},
+        {shapes::Apple, apple, true},
+        {shapes::Egg, egg, false},
+        {shapes::Wheel, wheel, true},
+        {shapes::Bolt, bolt, true},
+        {shapes::Calendar, calendar, true},
     }};
-    return catalogue;
+    return kit;
 }
 
 const Shape* findShape(std::string_view name) {
-    for (const Shape& shape : shapes()) {
+    for (const Shape& shape : catalogue()) {
         if (shape.name == name) return &shape;
     }
     return nullptr;

@@ -11,9 +11,9 @@ struct ImFont;
 
 namespace platform {
 
-// Draws the engine's widget tree into a Dear ImGui draw list: rectangles, generated sprites
-// (circle, rounded, button, gem, heart, star, key, lock, coin, gear, hand, gift, clock), partial
-// fills (a circle's radial fill is a pie), texts in the
+// Draws the engine's widget tree into a Dear ImGui draw list: rectangles, the shape kit's
+// generated sprites (engine/ui/Shapes.h), partial fills (a circle's radial fill is a pie), texts
+// in the
 // DejaVu font at the laid-out size, tints, alpha and scroll-view clipping.
 class UiDrawer {
   public:

@@ -4,6 +4,7 @@
 #include "content/activities/trampoline/TrampolineModel.h"
 #include "content/menus/ScreenKit.h"
 #include "content/stable/SideActivities.h"
+#include "content/ui/Icons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -411,8 +412,7 @@ void buildCountdown(SceneObject& canvas, BonusLevelEndMenuListener& menu,
     ui::Text& number = menus::label(bubble.object(), "CountDownTimer",
                                     {Vec2(0.5f), Vec2(88.f), Vec2(0.f)}, "25", 48.f);
     number.object().addComponent<CountdownPulse>();
-    menus::picture(panel.object(), "Gem", {Vec2(1.f, 0.5f), Vec2(40.f), Vec2(-34.f, 0.f)}, "gem",
-                   menus::palette::secondary);
+    iconImage(panel.object(), "Gem", {Vec2(1.f, 0.5f), Vec2(40.f), Vec2(-34.f, 0.f)}, Icon::Gem);
     ui::Image& bar =
         menus::fillBar(panel.object(), "CountDownBar",
                        {Vec2(0.5f), Vec2(180.f, 30.f), Vec2(14.f, 0.f)}, menus::palette::gold, 0.f);
@@ -431,8 +431,7 @@ void buildEndPanel(SceneObject& canvas, BonusLevelEndMenuListener& menu) {
         menus::dialogPanel(root, menus::tr(engine, names::TimeUp, "Time's up!"), {760.f, 520.f});
     menus::label(panel, "CollectedLabel", {Vec2(0.5f, 0.f), Vec2(600.f, 50.f), Vec2(0.f, 125.f)},
                  menus::tr(engine, names::Collected, "Gems collected"), 32.f);
-    menus::picture(panel, "BigGem", {Vec2(0.5f, 0.f), Vec2(110.f), Vec2(-90.f, 215.f)}, "gem",
-                   menus::palette::secondary);
+    iconImage(panel, "BigGem", {Vec2(0.5f, 0.f), Vec2(110.f), Vec2(-90.f, 215.f)}, Icon::Gem);
     ui::Text& tally =
         menus::label(panel, "TotalGemsCollected",
                      {Vec2(0.5f, 0.f), Vec2(220.f, 110.f), Vec2(70.f, 215.f)}, "00", 84.f);

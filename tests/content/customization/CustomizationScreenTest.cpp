@@ -13,7 +13,6 @@
 #include "game/menus/UnicornPreview.h"
 #include "game/state/GameConstants.h"
 #include "game/unicorn/UnicornSkins.h"
-#include "platform/ui_draw/UiDrawer.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
 #include <gtest/gtest.h>
@@ -177,11 +176,6 @@ TEST_F(CustomizationScreenTest, EveryKindHasItsItemsOnThePreview) {
         EXPECT_GE(videoPriced, 1);
         EXPECT_EQ(shownModels(panel.ItemObjects), std::vector<int>{0});
     }
-    for (const Items kind : CharaterCustomization::Kinds) {
-        EXPECT_TRUE(platform::UiDrawer::knownSprite(content::customization::kindSprite(kind)) ||
-                    kind == Items::Skins);
-    }
-    EXPECT_TRUE(platform::UiDrawer::knownSprite("unicorn"));
 }
 
 // In the level the player's unicorn has the chosen unicorn's body and its worn items; the crowd's

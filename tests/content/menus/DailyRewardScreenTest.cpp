@@ -149,7 +149,7 @@ TEST_F(DailyRewardScreenTest, TheCalendarsTermsAndPicturesExist) {
     EXPECT_THAT(content::checkNames(engine(), content::calendarNames()), ::testing::IsEmpty());
     for (const content::CalendarDay& day : content::calendarDays()) {
         EXPECT_TRUE(platform::UiDrawer::knownSprite(day.reward.sprite)) << day.reward.sprite;
-        for (const content::CalendarPicture& beside : day.beside) {
+        for (const engine::ui::Picture& beside : day.beside) {
             EXPECT_TRUE(platform::UiDrawer::knownSprite(beside.sprite)) << beside.sprite;
         }
     }

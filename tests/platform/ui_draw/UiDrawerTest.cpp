@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ui_draw/FontMetrics.h"
 #include "platform/ui_draw/UiDrawer.h"
@@ -53,16 +54,18 @@ class UiDrawerTest : public ::testing::Test {
     const Rect rect_{{100.f, 100.f}, {300.f, 200.f}};
 };
 
-TEST_F(UiDrawerTest, EveryGeneratedSpriteDrawsAndUnknownOnesFallBackToARoundedRect) {
-    for (const char* sprite :
-         {"",      "circle", "rounded", "button", "gem",     "heart", "star",          "key",
-          "lock",  "coin",   "gear",    "hand",   "unicorn", "mane",  "tail",          "wings",
-          "check", "gift",   "chest",   "clock",  "horn",    "band",  "no-such-sprite"}) {
+TEST_F(UiDrawerTest, EveryShapeOfTheKitDrawsAndUnknownOnesFallBackToARoundedRect) {
+    for (const std::string_view shape : engine::ui::shapes::All) {
+        EXPECT_TRUE(platform::UiDrawer::knownSprite(shape)) << shape;
+        Image image;
+        image.sprite = std::string(shape);
+        EXPECT_GT(verticesFor(image, rect_), 3) << shape;
+    }
+    for (const char* sprite : {"", "no-such-sprite"}) {
         Image image;
         image.sprite = sprite;
         EXPECT_GT(verticesFor(image, rect_), 3) << sprite;
     }
-    EXPECT_TRUE(platform::UiDrawer::knownSprite("gem"));
     EXPECT_FALSE(platform::UiDrawer::knownSprite("no-such-sprite"));
 }
 
