@@ -1,6 +1,8 @@
 #include "content/ContentCheck.h"
 
+#include "content/ContentPaths.h"
 #include "content/activities/ActTable.h"
+#include "content/ads/CrossPromotions.h"
 #include "content/bonus/BonusScreens.h"
 #include "content/bonus/RunTemplates.h"
 #include "content/customization/CustomizationPanels.h"
@@ -167,6 +169,12 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
         append(errors, checkNames(engine, taskTerms(*tasks)));
     append(errors, checkNames(engine, bathNames(), bathAnimators()));
     append(errors, checkNames(engine, pickupSoundNames()));
+    const auto cards = loadCrossPromotions(contentFile("ads/cross_promotions.json"));
+    if (const auto* shown = std::get_if<std::vector<CrossPromoCreater>>(&cards)) {
+        append(errors, checkNames(engine, crossPromotionNames(*shown)));
+    } else {
+        errors.push_back(std::get<std::string>(cards));
+    }
     return errors;
 }
 

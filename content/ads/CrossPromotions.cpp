@@ -82,6 +82,20 @@ std::string packageId(const json& card) {
     return value;
 }
 
+// The name of a term of the texts, so the card reads in the player's language: letters and
+// digits, from a letter on.
+std::string term(const json& card, std::string_view name) {
+    const std::string value = text(card, name);
+    const bool named = std::isalpha(static_cast<unsigned char>(value[0])) != 0 &&
+                       std::all_of(value.begin(), value.end(),
+                                   [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!named) {
+        throw BadCard(engine::format(
+            "{} must name a term of the texts (letters and digits), not hold the text", name));
+    }
+    return value;
+}
+
 std::string digits(const json& card, std::string_view name) {
     const std::string value = text(card, name);
     if (!std::all_of(value.begin(), value.end(),
@@ -101,7 +115,7 @@ CrossPromoCreater parseCard(const json& card) {
     }
     CrossPromoCreater parsed;
     parsed.game_Title = text(card, "game_Title");
-    parsed.game_Discription = text(card, "game_Discription");
+    parsed.game_Discription = term(card, "game_Discription");
     parsed.bundle_Id = packageId(card);
     parsed.ios_GameID = digits(card, "ios_GameID");
     parsed.ratings_Android = rating(card, "ratings_Android");
@@ -143,6 +157,12 @@ CrossPromosOrError loadCrossPromotions(const std::filesystem::path& file) {
     }
 }
 
+engine::ContentNames crossPromotionNames(const std::vector<CrossPromoCreater>& cards) {
+    engine::ContentNames names{"the cross promotion cards", {}};
+    for (const CrossPromoCreater& card : cards) names.add(engine::TermName(card.game_Discription));
+    return names;
+}
+
 void buildCrossPromotionDialog(engine::SceneObject& root) {
     // Over every screen and dialog, under the ads service's own views.
     screenCanvas(root, order::notice, ScreenKind::Overlay);
@@ -157,9 +177,10 @@ void buildCrossPromotionDialog(engine::SceneObject& root) {
         picture(panel, "img_Icon", {Vec2(0.f, 0.f), Vec2(140.f), Vec2(130.f, 200.f)}, "star"));
     dialog.txt_Title = handle(label(
         panel, "txt_Title", {Vec2(0.5f, 0.f), Vec2(600.f, 70.f), Vec2(60.f, 200.f)}, "", 44.f));
+    // Longer in some languages: it shrinks rather than runs out of the panel.
     dialog.txt_Discription =
-        handle(label(panel, "txt_Discription",
-                     {Vec2(0.5f, 0.f), Vec2(820.f, 100.f), Vec2(0.f, 360.f)}, "", 28.f));
+        handle(fittedLabel(panel, "txt_Discription",
+                           {Vec2(0.5f, 0.f), Vec2(820.f, 100.f), Vec2(0.f, 360.f)}, "", 28.f));
     picture(panel, "RatingStar", {Vec2(0.f, 1.f), Vec2(44.f), Vec2(80.f, -66.f)}, "star",
             palette::gold);
     dialog.txt_Ratings = handle(label(

@@ -149,6 +149,11 @@ std::string Localization::missingMarker(std::string_view term) {
     return fmt::format("[{}]", term);
 }
 
+std::string translate(const Engine& engine, std::string_view term) {
+    const Localization* localization = Localization::of(engine);
+    return localization ? localization->translate(term) : Localization::missingMarker(term);
+}
+
 std::vector<Language> Localization::languages() const {
     std::vector<Language> all;
     for (const auto& [code, table] : tables_) all.push_back({code, table.name});

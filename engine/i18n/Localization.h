@@ -79,6 +79,9 @@ class Localization {
     std::string current_{english};
 };
 
+// The term's text in the engine's current language (its missing marker without a localization).
+std::string translate(const Engine& engine, std::string_view term);
+
 // Keeps its object's Text showing a term in the current language, live across changes.
 class LocalizedText : public Component {
   public:

@@ -3,6 +3,7 @@
 #include "engine/ads/AppServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/CrossPromoManager.h"
 
@@ -35,7 +36,7 @@ void CrossPromotionDialog::SetCrossPromotion(const CrossPromoCreater& crossPromo
     showPicture(img_Icon.get(), crossPromo.sprite_Icon, crossPromo.icon_Color);
     showPicture(img_BG.get(), crossPromo.sprite_Promo, crossPromo.promo_Color);
     showText(txt_Title.get(), crossPromo.game_Title);
-    showText(txt_Discription.get(), crossPromo.game_Discription);
+    showText(txt_Discription.get(), engine::i18n::translate(engine(), crossPromo.game_Discription));
     showText(txt_Ratings.get(), engine::format("{:.1f}", crossPromo.ratings_Android));
     bundleId = crossPromo.bundle_Id;
     appID = crossPromo.ios_GameID;

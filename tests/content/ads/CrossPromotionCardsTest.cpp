@@ -1,6 +1,7 @@
 #include "content/ContentPaths.h"
 #include "content/ads/AdsContent.h"
 #include "content/ads/CrossPromotions.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Tap.h"
 #include "game/ads/CrossPromoManager.h"
 #include "tests/support/SceneTest.h"
@@ -95,14 +96,14 @@ TEST_F(CardsFileTest, EachFaultGivesAnErrorNamingFileCardAndCause) {
         {"card that is not an object", "{ \"cards\": [ 3 ] }", "card 1: must be an object"},
         {"missing title", replaced(shipped, "\"game_Title\": \"Acorn Airships\",", ""),
          "card 2: game_Title is missing"},
-        {"empty description",
-         replaced(shipped,
-                  "\"Guide sleepy fireflies home before the moon sets, one glowing path at a "
-                  "time.\"",
-                  "\"\""),
+        {"empty description", replaced(shipped, "\"PromoLanternbugLullaby\"", "\"\""),
          "card 3: game_Discription must be a text"},
+        {"description written out instead of named",
+         replaced(shipped, "\"PromoGlimmerfinReef\"", "\"Swim with a little fish.\""),
+         "card 1: game_Discription must name a term"},
         {"field spelt right where the file spells it otherwise",
-         replaced(shipped, "\"game_Discription\": \"Build", "\"game_Description\": \"Build"),
+         replaced(shipped, "\"game_Discription\": \"PromoAcorn",
+                  "\"game_Description\": \"PromoAcorn"),
          "card 2: unknown field \"game_Description\""},
         {"package id with a space",
          replaced(shipped, "studio.starmane.lanternbuglullaby", "studio starmane"),
@@ -145,7 +146,11 @@ TEST_F(CardsFileTest, ABrokenCardsFileLeavesTheGameWithoutCrossPromotion) {
     step();
 }
 
+// The card reads in the player's language: its description is a term of the texts.
 TEST_F(CardsFileTest, TheShippedAdObjectPromotesWithTheCardDialog) {
+    auto& words = engine::i18n::Localization::install(engine());
+    ASSERT_TRUE(words.loadFolder(content::contentFile("i18n")).empty());
+    ASSERT_TRUE(words.setLanguage("de"));
     useContentWithCards(shippedCards());
     ASSERT_EQ(content::registerAds(engine()), std::nullopt);
     engine::SceneObject* ads = scene().instantiate("AdController");
@@ -167,6 +172,9 @@ TEST_F(CardsFileTest, TheShippedAdObjectPromotesWithTheCardDialog) {
                 dialog->txt_Discription && dialog->txt_Ratings && dialog->btn_Get &&
                 dialog->btn_Cross);
     EXPECT_EQ(dialog->txt_Title->text, "Glimmerfin Reef");
+    EXPECT_EQ(dialog->txt_Discription->text, words.translate("PromoGlimmerfinReef"));
+    EXPECT_EQ(dialog->txt_Discription->text.rfind("Schwimm mit einem kleinen", 0), 0u)
+        << dialog->txt_Discription->text;
     EXPECT_EQ(dialog->bundleId, "studio.starmane.glimmerfinreef");
     EXPECT_EQ(dialog->appID, "9000000001");
     const std::string panel = ads->name() + "/OrvoCrossPromotions/Panel/";

@@ -1,4 +1,5 @@
 #include "content/ads/CrossPromotions.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ads/SimulatedServices.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -14,7 +15,7 @@ using Kind = AdController::BannerAdTypes;
 CrossPromoCreater card(std::string title, std::string bundle) {
     CrossPromoCreater made;
     made.game_Title = std::move(title);
-    made.game_Discription = "A game of ours";
+    made.game_Discription = "OurGame";
     made.bundle_Id = std::move(bundle);
     made.ios_GameID = "1";
     made.ratings_Android = 4.5f;
@@ -28,6 +29,9 @@ class CrossPromotionTest : public AdsTest {
   protected:
     CrossPromotionTest() {
         engine::ui::UiSystem::install(engine());
+        // The cards' descriptions are terms of the texts.
+        engine::i18n::Localization::install(engine()).loadTable(
+            R"({"language": "en", "terms": {"OurGame": "A game of ours"}})", "cards");
         engine().templates().add(std::string(kCrossPromotionDialog),
                                  content::buildCrossPromotionDialog);
         store_ =
