@@ -1,4 +1,5 @@
 #include "content/ContentCheck.h"
+#include "content/cutscenes/OpeningStory.h"
 
 #include "content/ContentPaths.h"
 #include "content/activities/ActTable.h"
@@ -6,6 +7,7 @@
 #include "content/bonus/BonusScreens.h"
 #include "content/bonus/RunTemplates.h"
 #include "content/customization/CustomizationPanels.h"
+#include "content/cutscenes/OpeningStory.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/economy/TasksContent.h"
 #include "content/menus/MenuScreenBuilders.h"
@@ -175,6 +177,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     } else {
         errors.push_back(std::get<std::string>(cards));
     }
+    append(errors, checkNames(engine, openingStoryNames()));
     return errors;
 }
 

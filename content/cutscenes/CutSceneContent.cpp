@@ -2,6 +2,7 @@
 
 #include "content/customization/DressedUnicorn.h"
 #include "content/cutscenes/StoryScenes.h"
+#include "content/cutscenes/Subtitles.h"
 #include "content/gameplay/EpisodeWorlds.h"
 #include "content/menus/ScreenKit.h"
 #include "content/unicorn/UnicornMoves.h"
@@ -75,6 +76,15 @@ struct Stage {
     Vec3 at(float forward, float right, float up = 0.f) const {
         return ground(start + ahead * forward + side * right) + Vec3(0.f, up, 0.f);
     }
+    // The same as a way from a point, for shots that follow the actors.
+    Vec3 offset(float forward, float right, float up) const {
+        return ahead * forward + side * right + Vec3(0.f, up, 0.f);
+    }
+    // A shot from `from` (an offset from the actors' middle) at the actors, whose middle it
+    // aims a little above the ground so that they stand above the words.
+    Shot shot(float time, const Vec3& from, float lookForward = 0.f, float lookUp = 0.7f) const {
+        return {time, from, offset(lookForward, 0.f, lookUp)};
+    }
 };
 
 Stage stageOf(int episode, const Vec3& start, const Vec3& towards) {
@@ -85,6 +95,10 @@ Stage stageOf(int episode, const Vec3& start, const Vec3& towards) {
     way.y = 0.f;
     if (glm::length(way) > 0.01f) stage.ahead = glm::normalize(way);
     stage.side = Vec3(stage.ahead.z, 0.f, -stage.ahead.x);
+    // The shots stand to the right of the way: make that the lower side, so no hill rises
+    // between the camera and the actors.
+    constexpr float kAcross = 9.f;
+    if (stage.at(0.f, kAcross).y > stage.at(0.f, -kAcross).y) stage.side = -stage.side;
     return stage;
 }
 
@@ -112,53 +126,59 @@ CutSceneWalker& actor(SceneObject& root, const std::string& name,
     return walker;
 }
 
-void cameraMoves(SceneObject& root, std::vector<Shot> shots) {
+// The camera follows the actors, framing their middle from each shot's side.
+void cameraMoves(SceneObject& root, std::vector<Shot> shots,
+                 const std::vector<const CutSceneWalker*>& actors) {
     SceneObject& camera = root.scene().createObject("CutSceneCamera", &root);
     camera.addComponent<engine::VirtualCamera>().priority = kCutSceneCameraPriority;
-    camera.addComponent<CutSceneShots>().shots = std::move(shots);
+    auto& moves = camera.addComponent<CutSceneShots>();
+    moves.shots = std::move(shots);
+    for (const CutSceneWalker* actor : actors) moves.subjects.push_back(actor->object().handle());
 }
 
-// The band at the bottom of the screen the story lines are typed into.
+// The pill at the bottom of the screen the story lines are typed into.
 void storyText(SceneObject& root) {
     SceneObject& canvas = root.scene().createObject("StoryCanvas", &root);
     menus::screenCanvas(canvas, kCutSceneCanvasOrder, menus::ScreenKind::Overlay);
-    ui::Image& band = widgets::image(canvas, "StoryBand",
-                                     {Vec2(0.5f, 1.f), Vec2(1280.f, 130.f), Vec2(0.f, -80.f)},
-                                     menus::palette::shade);
-    band.raycastTarget = false;  // the story never takes a tap
-    ui::Text& line = widgets::text(band.object(), "StoryText",
-                                   {Vec2(0.5f), Vec2(1100.f, 110.f), Vec2(0.f)}, "", 40.f);
-    line.color = menus::palette::text;
-    root.addComponent<CutsceneObjective>().ObjectiveText = engine::handleTo(line);
+    root.addComponent<CutsceneObjective>().ObjectiveText = subtitles(canvas).text;
 }
 
+// The camera follows the unicorn up the way from behind, then turns to meet it.
 void arrive(SceneObject& root, const Stage& stage) {
     CutSceneWalker& hero = actor(root, "Unicorn", {}, stage.at(-9.f, 0.f), stage.at(0.f, 0.f));
     hero.points = {stage.at(0.f, 0.f)};
     hero.arrivalState = "For_the_buck";
-    cameraMoves(root, {{0.f, stage.at(-16.f, 3.f, 9.f), stage.at(-4.f, 0.f, 1.f)},
-                       {6.f, stage.at(-2.f, 6.f, 2.5f), stage.at(-1.f, 0.f, 1.2f)},
-                       {10.f, stage.at(3.f, 5.f, 2.f), stage.at(0.f, 0.f, 1.2f)}});
+    cameraMoves(root,
+                {stage.shot(0.f, stage.offset(-7.f, 2.f, 4.f), 1.f),
+                 stage.shot(4.5f, stage.offset(3.f, 5.5f, 2.4f)),
+                 stage.shot(10.f, stage.offset(5.f, 3.f, 2.f))},
+                {&hero});
 }
 
+// Seen from the side while the friend comes up, closer once they stand together.
 void meet(SceneObject& root, const Stage& stage, int look) {
-    actor(root, "Unicorn", {}, stage.at(0.f, 0.f), stage.at(5.f, 0.f));
+    CutSceneWalker& hero = actor(root, "Unicorn", {}, stage.at(0.f, 0.f), stage.at(5.f, 0.f));
     CutSceneWalker& buddy =
         actor(root, "Friend", friendLook(look), stage.at(12.f, 1.f), stage.at(0.f, 0.f), 0.8f);
     buddy.points = {stage.at(2.8f, 0.4f)};
     buddy.arrivalState = "For_the_buck";
-    cameraMoves(root, {{0.f, stage.at(-6.f, 5.f, 3.5f), stage.at(4.f, 0.f, 1.f)},
-                       {5.f, stage.at(1.5f, 6.f, 2.f), stage.at(1.5f, 0.f, 1.2f)},
-                       {10.f, stage.at(1.5f, 4.5f, 1.6f), stage.at(1.5f, 0.f, 1.3f)}});
+    cameraMoves(root,
+                {stage.shot(0.f, stage.offset(-3.f, 10.f, 3.5f)),
+                 stage.shot(5.f, stage.offset(0.5f, 6.5f, 2.2f)),
+                 stage.shot(10.f, stage.offset(-1.5f, 5.5f, 1.8f))},
+                {&hero, &buddy});
 }
 
+// From the front as it sets off, then from behind it, looking down the way ahead.
 void gaze(SceneObject& root, const Stage& stage) {
     CutSceneWalker& hero = actor(root, "Unicorn", {}, stage.at(-1.f, 0.f), stage.at(4.f, 0.f));
     hero.points = {stage.at(4.f, 0.f)};
     hero.startDelay = 1.f;
-    cameraMoves(root, {{0.f, stage.at(8.f, 1.5f, 1.8f), stage.at(0.f, 0.f, 1.2f)},
-                       {5.f, stage.at(-3.f, 3.f, 3.f), stage.at(4.f, 0.f, 1.5f)},
-                       {10.f, stage.at(-6.f, 1.f, 7.f), stage.at(30.f, 0.f, 2.f)}});
+    cameraMoves(root,
+                {stage.shot(0.f, stage.offset(6.f, 3.5f, 2.2f)),
+                 stage.shot(5.f, stage.offset(-3.5f, 5.5f, 2.6f)),
+                 stage.shot(10.f, stage.offset(-6.f, 1.5f, 3.2f), 2.f)},
+                {&hero});
 }
 
 engine::Template openingScene(int episode, int act) {
@@ -182,7 +202,7 @@ engine::Template openingScene(int episode, int act) {
                             });
 }
 
-// Friends come running to cheer the unicorn where it won the act.
+// Friends come running back along the way to cheer the unicorn where it won the act.
 engine::Template closingScene(int episode, int act) {
     return engine::Template(
         "EndCutScene" + std::to_string(episode) + std::to_string(act),
@@ -199,15 +219,17 @@ engine::Template closingScene(int episode, int act) {
                 const float across = static_cast<float>(i - 1) * 3.f;
                 CutSceneWalker& buddy =
                     actor(root, "Friend" + std::to_string(i), friendLook(i + 1),
-                          stage.at(12.f + static_cast<float>(i) * 2.f, across * 2.f),
+                          stage.at(8.f + static_cast<float>(i) * 1.5f, across * 1.5f),
                           stage.at(0.f, 0.f), 0.8f);
                 buddy.points = {stage.at(3.f, across)};
                 buddy.startDelay = 0.4f * static_cast<float>(i);
                 buddy.arrivalState = "For_the_buck";
             }
+            // Over the unicorn's shoulder, looking the way its friends come.
             cameraMoves(root,
-                        {{0.f, stage.at(-5.f, -6.f, 3.f), stage.at(1.f, 0.f, 1.f)},
-                         {kClosingSeconds, stage.at(-5.f, 6.f, 4.f), stage.at(2.f, 0.f, 1.f)}});
+                        {stage.shot(0.f, stage.offset(-6.f, -2.5f, 3.5f), 5.f, 0.2f),
+                         stage.shot(kClosingSeconds, stage.offset(-5.f, -3.5f, 3.f), 3.f, 0.5f)},
+                        {&hero});
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/analytics/AnalyticsManagers.h"
 #include "content/customization/DressedUnicorn.h"
+#include "content/cutscenes/OpeningStory.h"
 #include "content/economy/CalendarRewards.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
@@ -102,24 +103,16 @@ void buildOpeningCutscene(Scene& scene) {
     runWideManagers(scene);
     sunlight(scene);
     meadow(scene);
-    SceneObject& camera = cameraAt(scene, {0.f, 6.f, -16.f}, {0.f, 1.f, 4.f});
-    SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
-    unicorn.transform().setPosition({0.f, 0.f, 4.f});
-
+    SceneObject& camera = cameraAt(scene, openingCameraStart(), openingCameraLooksAt());
     SceneObject& canvas = scene.createObject("Canvas");
     screenCanvas(canvas, 0, ScreenKind::Overlay);
-    label(canvas, "StoryLine", {Vec2(0.5f, 0.85f), Vec2(1000.f, 60.f), Vec2(0.f)},
-          "A young unicorn wakes up in the meadow...", 34.f);
+    stageOpeningStory(camera, canvas);
     ui::Button& skip =
         button(canvas, "SkipButton", {Vec2(1.f, 0.f), Vec2(180.f, 70.f), Vec2(-120.f, 60.f)},
                tr(scene.engine(), "Skip", "Skip"), palette::primary);
 
     SceneObject& timelineObject = scene.createObject("TimeLine");
     auto& timeline = timelineObject.addComponent<OpeningTimeline>();
-    timeline.camera = camera.handle();
-    timeline.cameraPath = {{0.f, 6.f, -16.f}, {-4.f, 4.f, -10.f}, {-6.f, 3.f, -4.f},
-                           {-5.f, 2.5f, 1.f}, {-3.f, 2.f, 2.f},   {0.f, 2.f, 0.f},
-                           {3.f, 2.5f, 1.f},  {5.f, 3.f, -3.f},   {0.f, 4.f, -8.f}};
 
     // Only the timeline activates the shifter.
     SceneObject& shifterObject = scene.createObject("SceneShifter");

@@ -1,11 +1,11 @@
 #include "game/level/CutSceneEmbedderScript.h"
 
 #include "engine/core/Engine.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/ActProgress.h"
 #include "game/level/ActScene.h"
+#include "game/level/CutSceneActors.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/Level.h"
 #include "game/state/GameConstants.h"
@@ -16,12 +16,6 @@ namespace {
 const Level* playedLevel() {
     const GameManagerScript* hub = GameManagerScript::instance.get();
     return hub ? hub->currentLevel() : nullptr;
-}
-
-std::string translated(const engine::Engine& engine, const std::string& term) {
-    const auto* localization = engine::i18n::Localization::of(engine);
-    return localization ? localization->translate(term)
-                        : engine::i18n::Localization::missingMarker(term);
 }
 
 }  // namespace
@@ -75,8 +69,8 @@ void CutSceneEmbedderScript::checkCutsceneActivity(engine::ui::Text& ObjectiveTe
     const int act = hub->currentActivity;
     stopSequence(CutSceneText);
     CutSceneText = startSequence(
-        typeStory(storyLineSteps(*level, translated(engine(), storyLineTerm(1, episode, act)),
-                                 translated(engine(), storyLineTerm(2, episode, act)))));
+        typeStory(storyLineSteps(*level, cutSceneTerm(engine(), storyLineTerm(1, episode, act)),
+                                 cutSceneTerm(engine(), storyLineTerm(2, episode, act)))));
 }
 
 engine::Sequence CutSceneEmbedderScript::typeStory(std::vector<StoryStep> steps) {

@@ -9,9 +9,6 @@
 #include "game/menus/SceneChanges.h"
 #include "game/state/GameConstants.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace starmane {
 
 void SceneShifter::created() {
@@ -91,13 +88,6 @@ engine::Sequence OpeningTimeline::play() {
 
 void OpeningTimeline::frame() {
     elapsed_ += engine().time().delta();
-    if (!camera || cameraPath.empty()) return;
-    const double last = static_cast<double>(cameraPath.size() - 1);
-    const double at = std::clamp(elapsed_, 0.0, last);
-    const auto from = static_cast<std::size_t>(std::floor(at));
-    const auto to = std::min(from + 1, cameraPath.size() - 1);
-    const float blend = static_cast<float>(at - static_cast<double>(from));
-    camera->transform().setPosition(glm::mix(cameraPath[from], cameraPath[to], blend));
 }
 
 }  // namespace starmane

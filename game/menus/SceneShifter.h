@@ -34,16 +34,12 @@ class SceneShifter : public engine::Component {
     bool leaving_ = false;
 };
 
-// The opening cut scene's timeline: it plays the shots (the camera glides between points)
-// and activates the scene shifter at its marks, in game time.
+// The opening cut scene's timeline: it activates the scene shifter at its marks, in game time.
 class OpeningTimeline : public engine::Component {
   public:
     engine::Handle<SceneShifter> shifter;
     // Seconds from the start at which the shifter is activated: start, skip button, end.
     std::vector<double> shifterMarks{0.0, 2.0, 9.0};
-    engine::Handle<engine::SceneObject> camera;
-    // Where the camera is at each second of the cut scene, held at the last one.
-    std::vector<engine::Vec3> cameraPath;
 
     void started() override;
     void frame() override;
