@@ -151,6 +151,7 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
         errors.push_back("no activity kinds are registered");
     }
     append(errors, checkActTable(engine, ActTable::shipped()));
+    append(errors, checkNames(engine, openingStoryNames()));
     append(errors, checkNames(engine, hub_names::declare()));
     append(errors, checkNames(engine, collect_names::declareGift()));
     append(errors, checkNames(engine, menuTemplateNames()));
@@ -177,7 +178,6 @@ std::vector<std::string> checkShippedContent(engine::Engine& engine) {
     } else {
         errors.push_back(std::get<std::string>(cards));
     }
-    append(errors, checkNames(engine, openingStoryNames()));
     return errors;
 }
 
