@@ -30,8 +30,8 @@ enum Leg { FrontLeft, FrontRight, BackLeft, BackRight };
 
 // Where the model turns about: its middle, or the hooves it stands on while rearing.
 constexpr Vec3 kMiddle{0.f, 1.05f, 0.f};
-constexpr Vec3 kBackHooves{0.f, 0.f, -0.55f};
-constexpr Vec3 kFrontHooves{0.f, 0.f, 0.52f};
+constexpr Vec3 kBackHooves{0.f, 0.f, -0.52f};
+constexpr Vec3 kFrontHooves{0.f, 0.f, 0.5f};
 
 // The whole model at one moment. The rest values are the model's own pose.
 struct Pose {
@@ -307,18 +307,21 @@ Pose rearAndStrike(float p) {
     return pose;
 }
 
-// Weight on the front hooves, a buck of the back legs toward the tree, and down again.
+// Weight back on the hind hooves, then the right forehoof strikes out at the tree in front,
+// head tossed and tail flicked, and down again.
 Pose kick(float p) {
     Pose pose;
-    const float load = ease(p, 0.f, 0.25f) * (1.f - ease(p, 0.35f, 0.5f));
-    const float buck = ease(p, 0.25f, 0.4f) * (1.f - ease(p, 0.55f, 0.9f));
-    pose.pivot = kFrontHooves;
-    pose.turn.x = 4.f * load + 22.f * buck;
-    pose.frontLegs(8.f * load);
-    pose.backLegs(-20.f * load - 75.f * buck);
-    pose.neck.x = 31.f + 18.f * buck;
-    pose.head.x = -30.f - 10.f * buck;
-    pose.tail.x = -140.f + 70.f * buck;
+    const float load = ease(p, 0.f, 0.25f) * (1.f - ease(p, 0.6f, 0.95f));
+    const float strike = ease(p, 0.25f, 0.4f) * (1.f - ease(p, 0.5f, 0.85f));
+    pose.pivot = kBackHooves;
+    pose.turn.x = -10.f * load - 8.f * strike;
+    pose.legs[FrontRight] = 10.f * load - 95.f * strike;
+    pose.legs[FrontLeft] = -25.f * load - 10.f * strike;
+    pose.backLegs(10.f * load + 8.f * strike);
+    pose.neck.x = 31.f - 8.f * load + 6.f * strike;
+    pose.head.x = -30.f + 4.f * load - 12.f * strike;
+    pose.tail = {-140.f + 35.f * strike, 14.f * strike, 0.f};
+    pose.wingLift = 28.f + 25.f * strike;
     return pose;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/models/Unicorn.h"
+#include "game/activities/collect/CollectNames.h"
+#include "game/menus/CharaterCustomization.h"
 #include "game/unicorn/StoryUnicorn.h"
 #include "game/unicorn/vThirdPersonCamera2.h"
 #include "platform/physics/InstallPhysics.h"
@@ -213,6 +215,47 @@ TEST_F(StoryUnicornTest, EveryClipPosesTheSamePartsAndEachOneExists) {
         }
         EXPECT_EQ(paths, first) << each.name << " leaves a part in the last state's pose";
     }
+}
+
+// The wings' own clips pose every wings item on both wings of the dressed model: a path that
+// finds nothing would leave that item still while the others flap.
+TEST_F(StoryUnicornTest, TheWingClipsPoseEveryWingsItemOnBothWings) {
+    const auto* model = player->getComponentInChildren<engine::render::UnicornModel>();
+    ASSERT_NE(model, nullptr);
+    engine::SceneObject* wings = model->part(engine::render::UnicornPart::Wings);
+    ASSERT_NE(wings, nullptr);
+    const auto* flapping = wings->getComponent<engine::Animator>();
+    ASSERT_NE(flapping, nullptr);
+    for (const auto& state : flapping->controller->states()) {
+        std::set<std::string> paths;
+        for (const auto& curve : state.clip->curves) {
+            paths.insert(curve.path);
+            EXPECT_NE(wings->transform().find(curve.path), nullptr)
+                << state.name << " " << curve.path;
+        }
+        EXPECT_EQ(paths.size(), 2u * starmane::CharaterCustomization::ItemCount) << state.name;
+    }
+}
+
+// The volume that pops what the muzzle meets, and the point where a carried apple sits, are at
+// the muzzle of the model's head, wherever the head's pieces are.
+TEST_F(StoryUnicornTest, TheFaceVolumeAndTheMouthSitAtTheMuzzle) {
+    const auto* model = player->getComponentInChildren<engine::render::UnicornModel>();
+    ASSERT_NE(model, nullptr);
+    engine::SceneObject* head = model->part(engine::render::UnicornPart::Head);
+    ASSERT_NE(head, nullptr);
+    const engine::SceneObject* muzzle = head->child("Muzzle");
+    const engine::SceneObject* face = head->child(std::string(starmane::collect_names::FaceTag));
+    const engine::SceneObject* mouth = head->child("Mounth");
+    ASSERT_TRUE(muzzle && face && mouth);
+    const engine::Vec3 centre = muzzle->transform().position();
+    const float reach = 0.5f * muzzle->transform().lossyScale().z;
+    const float radius = face->getComponent<engine::SphereCollider>()->radius;
+    EXPECT_LT(glm::distance(face->transform().position(), centre), reach + radius);
+    const float ahead =
+        glm::dot(mouth->transform().position() - centre, head->transform().forward());
+    EXPECT_GT(ahead, reach - 0.05f) << "in front of the muzzle, not inside the head";
+    EXPECT_LT(ahead, reach + 0.3f);
 }
 
 }  // namespace
