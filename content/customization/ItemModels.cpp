@@ -65,8 +65,8 @@ render::PiecePose mirrored(render::PiecePose pose) {
 
 // A head band rings the top of the head above the eyes, sloping down a little to the forehead.
 constexpr float kBandHeight = 0.36f;
-constexpr float kBandHalfWidth = 0.31f;
-constexpr float kBandHalfDepth = 0.3f;
+constexpr float kBandHalfWidth = 0.32f;
+constexpr float kBandHalfDepth = 0.31f;
 constexpr float kBandSlopeDegrees = 8.f;
 
 // A point on a head band's ring, `degrees` round from the forehead towards the right ear,
@@ -78,12 +78,15 @@ Vec3 onBand(float degrees, float lift) {
     return {kBandHalfWidth * std::sin(a), kBandHeight - z * slope + lift, z};
 }
 
+// The ring snug round the head, standing a little proud of it: the unit torus reaches 0.65 out
+// from its centre (a ring of 0.5 and a tube of 0.15).
 Piece bandRing(const Finish& finish, float thickness = 0.3f) {
-    // The torus's ring has a radius of 0.5.
+    constexpr float proud = 0.02f;
+    constexpr float reach = 0.65f;
     return {MeshKind::Torus,
             {{0.f, kBandHeight, 0.f},
              {kBandSlopeDegrees, 0.f, 0.f},
-             {kBandHalfWidth * 2.f, thickness, kBandHalfDepth * 2.f}},
+             {(kBandHalfWidth + proud) / reach, thickness, (kBandHalfDepth + proud) / reach}},
             finish};
 }
 

@@ -51,23 +51,23 @@ void buildEye(SceneObject& head, float side, const UnicornLook& look) {
     constexpr float degrees = 50.f;
     const float a = glm::radians(degrees);
     const Vec3 out{side * std::sin(a), 0.f, std::cos(a)};
-    const Vec3 back{-side * std::cos(a), 0.f, std::sin(a)};
+    const Vec3 noseward{-side * std::cos(a), 0.f, std::sin(a)};
     const Vec3 centre{side * 0.305f, 0.15f, 0.2f};
     paintPiece(head, "Eye" + suffix, MeshKind::Sphere,
                {centre, {0.f, side * degrees, 0.f}, {0.22f, 0.27f, 0.13f}}, UnicornPaint::Eyes,
                look);
     const Material shine = Material::glowing(Color(1.f), 0.7f);
     addPiece(head, "EyeShine" + suffix, MeshKind::Sphere,
-             {centre + out * 0.055f + Vec3(0.f, 0.065f, 0.f) - back * 0.035f, {}, Vec3(0.08f)},
+             {centre + out * 0.05f + Vec3(0.f, 0.06f, 0.f) + noseward * 0.01f, {}, Vec3(0.08f)},
              shine);
     addPiece(head, "EyeSparkle" + suffix, MeshKind::Sphere,
-             {centre + out * 0.06f - Vec3(0.f, 0.065f, 0.f) + back * 0.045f, {}, Vec3(0.04f)},
+             {centre + out * 0.055f - Vec3(0.f, 0.065f, 0.f) + noseward * 0.045f, {}, Vec3(0.04f)},
              shine);
     for (int lash = 0; lash < 3; ++lash) {
         const float t = static_cast<float>(lash) - 1.f;
         paintPiece(
             head, "Lash" + suffix + std::to_string(lash), MeshKind::Cone,
-            {centre + Vec3(0.f, 0.12f - 0.02f * std::abs(t), 0.f) + back * (0.04f + 0.04f * t),
+            {centre + Vec3(0.f, 0.12f - 0.02f * std::abs(t), 0.f) - noseward * (0.04f + 0.04f * t),
              {-25.f - 15.f * t, side * degrees, side * -35.f},
              {0.035f, 0.12f, 0.035f}},
             UnicornPaint::Eyes, look);
@@ -86,6 +86,12 @@ void buildHead(SceneObject& head, const UnicornLook& look) {
         paintPiece(head, "Nostril" + suffix, MeshKind::Sphere,
                    {{side * 0.09f, -0.07f, 0.51f}, {}, {0.06f, 0.04f, 0.04f}}, UnicornPaint::Eyes,
                    look);
+        // Each half of a small smile under the nostrils, rising to its corner.
+        paintPiece(head, "Smile" + suffix, MeshKind::Capsule,
+                   {{side * 0.034f, -0.235f, 0.47f},
+                    {-35.f, side * 12.f, side * -70.f},
+                    {0.02f, 0.035f, 0.02f}},
+                   UnicornPaint::Eyes, look);
         addPiece(head, "Blush" + suffix, MeshKind::Sphere,
                  {{side * 0.28f, -0.05f, 0.28f}, {0.f, side * 45.f, 0.f}, {0.13f, 0.07f, 0.04f}},
                  blush);
