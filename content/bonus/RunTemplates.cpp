@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/Confetti.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Pieces.h"
@@ -94,7 +95,9 @@ void buildRunner(SceneObject& root) {
     runner.Trial = trail.handle();
     runner.pickEffect = sparkBurst("HurdleBump", rgb(255, 120, 110));
     runner.gemCollectEffect = sparkBurst("StarDust", rgb(120, 220, 255));
-    runner.Confetti = sparkBurst("ConfettiBlastRainbow", rgb(255, 150, 220));
+    runner.Confetti = engine::Template("ConfettiBlastRainbow", [](engine::SceneObject& root) {
+        root.addComponent<engine::Confetti>();
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/Confetti.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/OrvoCPAdController.h"
@@ -405,7 +406,8 @@ const std::vector<Screen>& screens() {
         {"ChestBoxMenu", buildChestBoxMenu, &M::ChestBoxMenu},
         {"LevelCompletedVFX", burst(palette::gold, 40, 10.f, 0.25f), &M::LevelCompletedVFX},
         {"PopVFX", burst(palette::primary, 12, 4.f, 0.15f), &M::PopVFX},
-        {"ConfettiVFX", burst(palette::secondary, 60, 14.f, 0.18f), &M::ConfettiVFX},
+        {"ConfettiVFX", [](SceneObject& root) { root.addComponent<engine::Confetti>(); },
+         &M::ConfettiVFX},
         {"NoVideoAlert", buildNoVideoAlert, &M::NoVideoAlert},
         {"TreasureBox", buildTreasureBox, &M::TressureBox},
         {"TasksMenu", buildTasksMenu, &M::TasksMenu},

@@ -60,7 +60,7 @@ unsigned CharacterController::move(const Vec3& motion) {
     }
     physics->rebuildDirty();
     Sweep sweep{physics->backend(), CapsuleShape{radius, std::max(height, 2.f * radius)},
-                QueryFilter{collisionMask, false, body_}};
+                QueryFilter{collisionMask & queryableLayers, false, body_}};
     const Vec3 start = transform().position();
     const bool wasGrounded = grounded_;
     grounded_ = false;

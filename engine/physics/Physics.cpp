@@ -32,7 +32,9 @@ bool reachable(const SceneObject* object) {
 
 Physics::Physics(Engine& engine, std::unique_ptr<PhysicsBackend> backend)
     : engine_(engine), backend_(std::move(backend)) {
-    masks_.fill(allLayers);
+    masks_.fill(queryableLayers);
+    masks_[0] = allLayers;
+    masks_[effectsLayer] = layerBit(0);
     backend_->setGravity(gravity_);
     sceneUnloading_ = engine_.scenes().sceneUnloading.subscribe(
         [this](const std::string&) { setGravity(defaultGravity); });
@@ -258,6 +260,7 @@ void Physics::dispatchContacts() {
         auto b = bodies_.find(event.pair.b);
         // A handler earlier in this loop may have removed either body.
         if (a == bodies_.end() || b == bodies_.end()) continue;
+        if (a->second.layer == effectsLayer || b->second.layer == effectsLayer) continue;
         const bool trigger = a->second.trigger || b->second.trigger;
         if (event.phase == Stay && !trigger) continue;
         deliver(event.pair.a, event.pair.b, trigger, event.phase);
@@ -290,7 +293,7 @@ void Physics::deliver(BodyId from, BodyId to, bool trigger, int phase) {
 }
 
 QueryFilter Physics::filter(unsigned layerMask, bool hitTriggers) const {
-    return QueryFilter{layerMask, hitTriggers, noBody};
+    return QueryFilter{layerMask & queryableLayers, hitTriggers, noBody};
 }
 
 std::optional<RaycastHit> Physics::toHit(const std::optional<BodyHit>& hit) const {

@@ -19,6 +19,12 @@ inline constexpr unsigned allLayers = ~0u;
 inline constexpr unsigned layerBit(int layer) {
     return 1u << static_cast<unsigned>(layer);
 }
+// The layer of bodies that are only for show (debris, falling fruit): they land on layer 0,
+// the world's ground and scenery, and meet nothing else; no query or character sweep finds
+// them and their contacts raise no events, so they never push, block or trigger what plays.
+inline constexpr int effectsLayer = 31;
+// What queries and character sweeps may find.
+inline constexpr unsigned queryableLayers = ~layerBit(effectsLayer);
 
 enum class BodyKind { Static, Kinematic, Dynamic };
 

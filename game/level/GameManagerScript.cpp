@@ -4,6 +4,7 @@
 #include "engine/character/ThirdPersonCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/effects/Confetti.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/i18n/Localization.h"
 #include "engine/physics/RigidBody.h"
@@ -52,6 +53,20 @@ void mediumImpact(engine::Engine& engine) {
 // Shows or hides one of the HUD's parts, if the HUD and that part exist.
 void playSound(std::string_view name) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(name);
+}
+
+// The win's show at the unicorn: the gold burst, the confetti and a happy bounce.
+void cheerTheWin(GameManagerScript& hub) {
+    engine::SceneObject* unicorn = hub.currentPlayer.get();
+    if (!unicorn) return;
+    const MenuManagerScript* menus = MenuManagerScript::instance.get();
+    if (menus && menus->LevelCompletedVFX) {
+        hub.object().scene().instantiate(menus->LevelCompletedVFX, unicorn->transform().position(),
+                                         engine::identityRotation());
+    }
+    hub.InstantiateLevelVFX();
+    if (auto* model = unicorn->getComponentInChildren<engine::render::UnicornModel>())
+        engine::bounce(model->object(), 3, 1.5f);
 }
 
 }  // namespace
@@ -484,6 +499,7 @@ void GameManagerScript::CelebrationStart() {
 engine::Sequence GameManagerScript::celebration() {
     // The next act has a treasure box of its own.
     PauseScreen::RewardCollected = false;
+    cheerTheWin(*this);
     playSound(hub_names::Pop);
     co_await engine::wait(4.0);
     if (CutScenesManager* cameras = CutScenesManager::instance.get()) cameras->FadeInScreen();

@@ -1,6 +1,9 @@
 #include "content/activities/ActivityPlacement.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/Debris.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
@@ -15,6 +18,8 @@
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/kit/ActivityKinds.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 // Kick the tree: swing-timed kicks until the apple falls, then the walls break.
@@ -28,25 +33,73 @@ using engine::Vec3;
 constexpr float kTreeDistance = 9.f;
 constexpr float kStandOff = 2.4f;
 constexpr int kWallCount = 3;
+constexpr float kCrownHeight = 3.6f;
+constexpr int kFruitPerKick = 3;
+// The blast flies off layer 0, where the walls' debris lands, so no piece turns it aside.
+constexpr int kBlastLayer = 10;
 
 SceneObject& apple(SceneObject& parent, const std::string& name, const Vec3& at) {
     return render::addPiece(parent, name, render::MeshKind::Sphere, {at, {}, Vec3(0.45f)},
                             render::Material::solid(render::rgb(220, 40, 50)));
 }
 
-// Each kick shakes the tree a little.
+// Green bits that fly off the crown at each kick.
+engine::ParticleSystem& leaves(SceneObject& tree) {
+    engine::ParticleSystem& bits =
+        sparkles(tree, "Leafvfx", {0.f, kCrownHeight, 0.f}, render::rgb(110, 200, 80));
+    bits.playOnAwake = false;
+    bits.emissionRate = 0.f;
+    bits.shape = engine::EmitterShape::Sphere;
+    bits.shapeRadius = 1.4f;
+    bits.startSpeed = {0.5f, 2.f};
+    bits.startLifetime = {0.8f, 1.4f};
+    bits.startSize = {0.12f, 0.22f};
+    bits.gravityModifier = 0.25f;
+    bits.drag = 0.8f;
+    return bits;
+}
+
+// A couple of apples shaken loose from the crown: they drop, bounce on the grass and go.
+void dropFruit(SceneObject& parent, engine::Random& random) {
+    for (int i = 0; i < kFruitPerKick; ++i) {
+        const float around = random.range(0.f, 6.2832f);
+        const float reach = random.range(0.5f, 1.4f);
+        const Vec3 out(std::cos(around), 0.f, std::sin(around));
+        engine::PieceThrow fruit;
+        fruit.mesh = render::MeshKind::Sphere;
+        // A little glow keeps them bright in the crown's shade.
+        fruit.material = render::Material::glowing(
+            random.chance(0.7f) ? render::rgb(225, 45, 55) : render::rgb(250, 190, 60), 0.35f);
+        fruit.position = parent.transform().transformPoint(
+            out * reach + Vec3(0.f, kCrownHeight + random.range(-0.5f, 0.4f), 0.f));
+        fruit.size = Vec3(random.range(0.38f, 0.48f));
+        fruit.velocity = out * random.range(0.3f, 1.2f);
+        fruit.spin = random.onUnitSphere() * 3.f;
+        fruit.lifetime = 2.5f;
+        engine::throwPiece(parent.scene(), &parent, fruit);
+    }
+}
+
+// Each kick shakes the tree, shakes its leaves and lets a little fruit fall.
 void shakeOnKick(kicktree& activity, SceneObject& tree) {
     const auto treeHandle = tree.handle();
-    activity.m_MyEvent.subscribe(tree.handle(), [treeHandle] {
+    const auto bits = engine::handleTo(leaves(tree));
+    const auto random = std::make_shared<engine::Random>(tree.engine().random().seed());
+    activity.m_MyEvent.subscribe(tree.handle(), [treeHandle, bits, random] {
         if (!treeHandle) return;
         SceneObject& shaken = *treeHandle;
         engine::tween::Tweens::install(shaken.engine())
-            .rotateLocal(shaken, engine::fromEulerDegrees({6.f, 0.f, 4.f}), 0.08f)
-            .loops(4, engine::tween::LoopType::PingPong);
+            .rotateLocal(shaken, engine::fromEulerDegrees({7.f, 0.f, 5.f}), 0.07f)
+            .loops(6, engine::tween::LoopType::PingPong);
+        if (bits) bits->emit(16);
+        if (SceneObject* ground = shaken.parentObject()) dropFruit(*ground, *random);
+        if (ActivityContext* context = ActivityContext::of(shaken))
+            context->playSound(kick_tree_names::Rustle);
     });
 }
 
 SceneObject& projectile(SceneObject& root) {
+    root.setLayer(kBlastLayer);
     render::addPiece(root, "Ball", render::MeshKind::Sphere, {{}, {}, Vec3(0.6f)},
                      render::Material::glowing(render::rgb(190, 120, 255), 1.6f));
     auto& body = root.addComponent<engine::RigidBody>();

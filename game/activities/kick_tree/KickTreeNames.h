@@ -13,6 +13,9 @@ inline constexpr engine::StateName HornBlast{"HornBlast"};
 inline constexpr engine::SoundName Hit{"hit"};
 inline constexpr engine::SoundName EatSound{"eat"};
 inline constexpr engine::SoundName Neigh{"happyhorsevoice "};
+// The leaves as the tree shakes; a wall as the blast breaks it.
+inline constexpr engine::SoundName Rustle{"rustle"};
+inline constexpr engine::SoundName Crumble{"crumble"};
 // The wall-breaking ending, made under the act when the apple is eaten.
 inline constexpr engine::TemplateName BreakWallsEnding{"BreakWallsEnding"};
 inline constexpr engine::TermName Hint{"KickTreeHint"};
@@ -21,7 +24,7 @@ inline constexpr engine::TermName Button{"KickTreeButton"};
 inline engine::ContentNames declare() {
     return gauge_names::declare(std::string(Kind))
         .add(Kick, Eat, Celebrate, HornBlast)
-        .add(Hit, EatSound, Neigh)
+        .add(Hit, EatSound, Neigh, Rustle, Crumble)
         .add(BreakWallsEnding)
         .add(Hint, Button);
 }

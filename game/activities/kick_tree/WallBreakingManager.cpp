@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/Debris.h"
 #include "engine/physics/RigidBody.h"
 #include "game/activities/kick_tree/KickTreeNames.h"
 #include "game/activities/kit/ActivityContext.h"
@@ -20,6 +21,10 @@ constexpr double kBeforeBlast = 2.0;
 constexpr double kBlastPose = 0.8;
 constexpr double kBeforeWin = 1.5;
 constexpr double kBlastFallback = 4.0;
+// A broken wall's stones, and how hard the blast throws them on.
+constexpr int kWallPieces = 16;
+constexpr float kStoneSize = 0.5f;
+constexpr float kBlowSpeed = 3.f;
 
 void hideAllControls(GameManagerScript& hub) {
     if (!hub.HUDObject) return;
@@ -60,13 +65,23 @@ void BreakableWall::frame() {
     const float distance = glm::distance(fire->projectile->transform().position(),
                                          transform().position() + engine::Vec3(0.f, 1.4f, 0.f));
     if (distance > reach) return;
-    object().setActive(false);
+    crumble(fire->projectile->transform().forward());
     if (endsTheAct) {
         object().scene().destroy(*fire->projectile);
         manager->Ending();
     } else {
         fire->AddForceAgain();
     }
+}
+
+void BreakableWall::crumble(const engine::Vec3& blow) {
+    engine::CrumbleSettings pieces;
+    pieces.pieces = kWallPieces;
+    pieces.pieceSize = kStoneSize;
+    pieces.push = blow * kBlowSpeed;
+    engine::crumble(object(), pieces);
+    if (ActivityContext* context = ActivityContext::of(*this))
+        context->playSound(kick_tree_names::Crumble);
 }
 
 void WallBreakingManager::created() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
@@ -31,6 +32,10 @@ class BreakableWall : public engine::Component {
     bool endsTheAct = false;
 
     void frame() override;
+
+  private:
+    // It breaks into stones thrown along the blow.
+    void crumble(const engine::Vec3& blow);
 };
 
 // The ending of the tree act: the walls come alive one by one, the unicorn blasts them, and the

@@ -1,6 +1,7 @@
 #include "game/activities/surf/surfHitFence.h"
 
 #include "engine/core/Scene.h"
+#include "engine/effects/Debris.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/surf/SurfBoard.h"
@@ -8,7 +9,14 @@
 
 namespace starmane {
 
+namespace {
+
 namespace names = surf_names;
+
+constexpr int kPlanks = 12;
+constexpr float kThrow = 4.f;
+
+}  // namespace
 
 void surfHitFence::triggerEnter(engine::SceneObject& other) {
     if (!other.compareTag("Player") || !object().activeSelf()) return;
@@ -23,13 +31,18 @@ void surfHitFence::triggerEnter(engine::SceneObject& other) {
         context->stopLoop(names::Surf);
         context->playAnimation(chase_names::GetHit);
         context->playSound(chase_names::Hit);
+        context->playSound(names::Crumble);
     }
     if (HitVFX) {
         object().scene().instantiate(HitVFX, other.transform().position(),
                                      engine::identityRotation());
     }
     if (board) board->ContinueSurfCaller();
-    object().setActive(false);
+    // The fence breaks into planks thrown along the board's way.
+    engine::CrumbleSettings planks;
+    planks.pieces = kPlanks;
+    planks.push = other.transform().forward() * kThrow;
+    engine::crumble(object(), planks);
 }
 
 }  // namespace starmane

@@ -1,3 +1,4 @@
+#include "engine/effects/Debris.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tap.h"
 #include "game/activities/gauge/Speedometer.h"
@@ -8,6 +9,8 @@
 #include "game/level/HUDScript.h"
 #include "game/state/GameConstants.h"
 #include "tests/support/GamePlayTest.h"
+
+#include <algorithm>
 
 using starmane::GameConstants;
 using starmane::GameManagerScript;
@@ -78,6 +81,36 @@ TEST_F(GaugeActsTest, TreeKicksFillTheBarButTheWinWaitsForTheTenSecondCheckThenT
     EXPECT_EQ(walls->rewardMultiplier(), 1) << "no magic fruit held";
     stepSeconds(12.0);
     EXPECT_EQ(GameConstants::getCurrentAct(), 1);
+}
+
+// The act's show: fruit shaken loose by each kick and walls that crumble, bounded and gone by the
+// time the act is over.
+TEST_F(GaugeActsTest, KicksShakeFruitLooseAndTheWallsCrumbleIntoDebrisThatGoes) {
+    startAct(0);
+    ASSERT_NE(hub, nullptr);
+    reachTheActivity();
+    ASSERT_TRUE(kickAtBest());
+    stepSeconds(0.6);
+    const int fruit = engine::liveDebris(scene());
+    EXPECT_GT(fruit, 0) << "a kick lets fruit fall";
+    stepSeconds(3.0);
+    EXPECT_EQ(engine::liveDebris(scene()), 0) << "fallen fruit goes";
+    ASSERT_TRUE(kickAtBest());
+    int most = 0;
+    bool brokeAll = false;
+    for (int frame = 0; frame < 60 * 30 && !hub->actWon(); ++frame) {
+        step();
+        most = std::max(most, engine::liveDebris(scene()));
+        const auto* manager = starmane::WallBreakingManager::instance.get();
+        if (!manager || brokeAll) continue;
+        brokeAll = std::none_of(manager->Walls.begin(), manager->Walls.end(),
+                                [](const auto& wall) { return !wall || wall->activeSelf(); });
+    }
+    EXPECT_TRUE(brokeAll) << "every wall broke";
+    EXPECT_GT(most, 3 * 8) << "each wall breaks into a heap of pieces";
+    EXPECT_LE(most, engine::maxLiveDebris);
+    stepSeconds(3.0);
+    EXPECT_EQ(engine::liveDebris(scene()), 0);
 }
 
 TEST_F(GaugeActsTest, TheTreesFullDefaultBarWithNoKickNeverWins) {

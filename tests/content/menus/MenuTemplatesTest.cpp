@@ -132,9 +132,11 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
          {&menus.LevelCompletedVFX, &menus.PopVFX, &menus.ConfettiVFX}) {
         ASSERT_TRUE(*effect);
         engine::SceneObject& made = scene().instantiate(*effect);
-        EXPECT_FALSE(made.transform().children().empty()) << effect->name();
         const engine::Handle<engine::SceneObject> burst = made.handle();
-        stepSeconds(1.5);
+        step();
+        ASSERT_TRUE(burst);
+        EXPECT_FALSE(made.transform().children().empty()) << effect->name();
+        stepSeconds(4.0);
         EXPECT_FALSE(burst) << effect->name() << " removes itself";
     }
 }
