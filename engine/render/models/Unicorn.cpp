@@ -39,8 +39,11 @@ void buildBody(SceneObject& body, const UnicornLook& look) {
                UnicornPaint::Coat, look);
 }
 
+// A short, sturdy neck, thick where it meets the chest.
 void buildNeck(SceneObject& neck, const UnicornLook& look) {
     paintPiece(neck, "NeckMesh", MeshKind::Capsule, {{0.f, 0.34f, 0.f}, {}, {0.5f, 0.42f, 0.5f}},
+               UnicornPaint::Coat, look);
+    paintPiece(neck, "NeckBase", MeshKind::Sphere, {{0.f, 0.14f, 0.03f}, {}, {0.64f, 0.62f, 0.62f}},
                UnicornPaint::Coat, look);
 }
 
