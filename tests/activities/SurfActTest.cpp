@@ -1,6 +1,7 @@
 // The surf rides as they are played: the unicorn rides a board down a river along the trail,
 // jumps the fences, and each course point is a step of the objective.
 #include "engine/animation/Animator.h"
+#include "engine/effects/Debris.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/activities/surf/SurfBoard.h"
@@ -60,11 +61,13 @@ TEST_F(SurfActTest, ACrashHaltsTheBoardForThreeSecondsThenItRidesOnAtThirteen) {
     fence.triggerEnter(*hub->currentPlayer);
     EXPECT_EQ(energyBits(), bits - 1);
     EXPECT_FALSE(fence.object().activeSelf());
+    EXPECT_GT(engine::liveDebris(scene()), 5) << "it breaks into planks";
     EXPECT_FLOAT_EQ(board().agent->speed, 0.f);
     stepSeconds(2.9);
     EXPECT_FLOAT_EQ(board().agent->speed, 0.f);
     stepSeconds(0.2);
     EXPECT_FLOAT_EQ(board().agent->speed, 13.f);
+    EXPECT_EQ(engine::liveDebris(scene()), 0) << "and the planks are gone";
 }
 
 TEST_F(SurfActTest, AJumpRisesToItsTopAndFallsBelowZeroAndARequestOnTheWayDownIsIgnored) {
