@@ -127,10 +127,12 @@ void puffs(Pieces& pieces, int count, float size, const std::vector<Finish>& fin
     }
 }
 
-// Long locks falling down both sides of the neck.
-void locks(Pieces& pieces, int perSide, float length, const std::vector<Finish>& finishes) {
+// Locks falling down the right side of the neck, as the unicorn's own mane falls, or down both.
+void locks(Pieces& pieces, int perSide, float length, const std::vector<Finish>& finishes,
+           bool bothSides) {
     std::size_t colour = 0;
-    for (const float side : {-1.f, 1.f}) {
+    for (const float side : {1.f, -1.f}) {
+        if (side < 0.f && !bothSides) break;
         for (int i = 0; i < perSide; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(std::max(perSide - 1, 1));
             pieces.push_back({MeshKind::Capsule,
@@ -225,13 +227,14 @@ Pieces mane(int item) {
     switch (item) {
         case 1:  // rainbow
             puffs(pieces, 6, 0.3f, rainbow());
+            locks(pieces, 3, 0.36f, {rainbow()[4], rainbow()[2], rainbow()[0]}, false);
             break;
         case 2:  // candy curls
             puffs(pieces, 6, 0.32f, {solid(rgb(255, 138, 200)), solid(rgb(255, 240, 250))});
             break;
         case 3:  // long and flowing
             puffs(pieces, 4, 0.26f, {solid(rgb(200, 160, 255))});
-            locks(pieces, 3, 0.7f, {solid(rgb(200, 160, 255)), solid(rgb(156, 180, 255))});
+            locks(pieces, 3, 0.7f, {solid(rgb(200, 160, 255)), solid(rgb(156, 180, 255))}, true);
             break;
         case 4:  // spiky
             tufts(pieces, 6, -40.f, 12.f, {0.24f, 0.52f, 0.08f},
@@ -239,6 +242,7 @@ Pieces mane(int item) {
             break;
         default:  // golden with sparkles
             puffs(pieces, 5, 0.28f, {solid(rgb(255, 210, 77), 0.25f)});
+            locks(pieces, 3, 0.36f, {solid(rgb(255, 196, 60), 0.25f)}, false);
             for (int i = 0; i < 4; ++i) {
                 const float side = i % 2 == 0 ? 1.f : -1.f;
                 pieces.push_back({MeshKind::Sphere,
