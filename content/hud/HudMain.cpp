@@ -37,9 +37,6 @@ const Color kStamina{0.35f, 0.8f, 0.95f, 1.f};
 const Color kObjective{0.45f, 0.9f, 0.4f, 1.f};
 const Color kControl{0.12f, 0.14f, 0.3f, 0.55f};
 const Color kAccent{0.98f, 0.6f, 0.85f, 0.9f};
-const Color kHint{1.f, 0.95f, 0.6f, 1.f};
-const Color kHintPill{0.1f, 0.12f, 0.2f, 0.8f};
-const Color kHintRim{1.f, 0.95f, 0.6f, 0.9f};
 constexpr float kMapHintReading = 6.f;
 constexpr float kActivityHintReading = 8.f;
 const Color kMarker{1.f, 0.85f, 0.2f, 1.f};
@@ -79,24 +76,12 @@ SceneObject& control(SceneObject& parent, const std::string& name, const widgets
     return button.object();
 }
 
-// A hint on a dark pill with a light rim, so it reads on the sky, the grass and a dark den;
-// a long translation shrinks to fit the pill. The pill is the hint's face, which its
-// TutorialHint shows only beside its control and until what it asks is done.
+// A hint on its pill. The pill is the hint's face, which its TutorialHint shows only beside its
+// control and until what it asks is done.
 TutorialHint& hint(SceneObject& parent, const std::string& name, const widgets::Place& place,
                    const std::string& text) {
     SceneObject& holder = widgets::rect(parent, name, place);
-    auto& pill = widgets::fill(holder, "Pill").addComponent<ui::Image>();
-    pill.color = kHintPill;
-    pill.sprite = "rounded";
-    pill.outlineColor = kHintRim;
-    pill.outlineWidth = 2.f;
-    pill.raycastTarget = false;  // hints lie over the controls they explain
-    // Kept off the rim, so a long translation shrinks inside it.
-    ui::Text& label =
-        widgets::text(widgets::fill(pill.object(), "Inside", 3.f), "Label", text, 24.f);
-    label.color = kHint;
-    label.bestFit = true;
-    label.raycastTarget = false;
+    ui::Image& pill = menus::hintPill(holder, text);
     auto& tutorial = holder.addComponent<TutorialHint>();
     tutorial.face = pill.object().handle();
     hidden(holder);

@@ -148,24 +148,6 @@ void buildOfferColumn(SceneObject& panel, MainMenu& menu) {
     }
 }
 
-// An entry of the side strip: its icon at the left, its words beside it.
-ui::Button& stripEntry(SceneObject& strip, std::string name, float y, std::string words,
-                       engine::Color color, Icon thing) {
-    ui::Button& entry =
-        button(strip, std::move(name), {Vec2(0.5f), Vec2(230.f, 70.f), Vec2(8.f, y)},
-               std::move(words), color);
-    iconImage(entry.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(46.f), Vec2(34.f, 0.f)}, thing);
-    if (SceneObject* label = entry.object().child("Label")) {
-        label->getComponent<ui::RectTransform>()->anchorAt(Vec2(0.5f), Vec2(164.f, 56.f),
-                                                           Vec2(26.f, 0.f));
-        auto* text = label->getComponent<ui::Text>();
-        text->bestFit = true;
-        text->maxFontSize = text->fontSize;
-        text->minFontSize = 16.f;
-    }
-    return entry;
-}
-
 // The strip at the left edge: the calendar, the tasks and a video for gems, slid out by its tab.
 void buildSideStrip(SceneObject& root) {
     const engine::Engine& engine = root.engine();
@@ -178,14 +160,15 @@ void buildSideStrip(SceneObject& root) {
     side.SideButtons = handle(*strip.getComponent<ui::RectTransform>());
     side.shownPosition = Vec2(size.x / 2.f - 16.f, 40.f);
     side.hiddenPosition = Vec2(-size.x / 2.f, 40.f);
-    side.DailyRewardButton = handle(stripEntry(strip, "DailyRewardButton", -90.f,
+    const auto entry = [](float y) { return Place{Vec2(0.5f), Vec2(230.f, 70.f), Vec2(8.f, y)}; };
+    side.DailyRewardButton = handle(iconButton(strip, "DailyRewardButton", entry(-90.f),
                                                tr(engine, "MainMenuDailyRewards", "Daily Rewards"),
                                                palette::card, Icon::Calendar));
-    side.TasksButton =
-        handle(stripEntry(strip, "TasksButton", 0.f, tr(engine, task_names::Open.name, "Tasks"),
-                          palette::primary, Icon::Chest));
+    side.TasksButton = handle(iconButton(strip, "TasksButton", entry(0.f),
+                                         tr(engine, task_names::Open.name, "Tasks"),
+                                         palette::primary, Icon::Chest));
     ui::Button& gems =
-        stripEntry(strip, "GemsButton", 90.f, tr(engine, "MainMenuFreeGems", "+10 Gems"),
+        iconButton(strip, "GemsButton", entry(90.f), tr(engine, "MainMenuFreeGems", "+10 Gems"),
                    palette::card, Icon::Gem);
     side.GemsButton = handle(gems);
     side.VideoAdButton = videoBadge(gems.object(), "VideoAdButton",

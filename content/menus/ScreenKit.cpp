@@ -91,6 +91,26 @@ ui::Button& button(SceneObject& parent, std::string name, const Place& place, st
     return widgets::button(parent, std::move(name), place, std::move(label), color);
 }
 
+ui::Button& iconButton(SceneObject& parent, std::string name, const Place& place, std::string label,
+                       engine::Color color, Icon thing) {
+    ui::Button& made = menus::button(parent, std::move(name), place, std::move(label), color);
+    const float side = place.size.y * 0.66f;
+    const float margin = (place.size.y - side) / 2.f;
+    iconImage(made.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(side), Vec2(margin + side / 2.f, 0.f)},
+              thing);
+    if (SceneObject* words = made.object().child("Label")) {
+        const float left = side + 2.f * margin;
+        words->getComponent<ui::RectTransform>()->anchorAt(
+            Vec2(0.5f), Vec2(place.size.x - left - margin, place.size.y - 14.f),
+            Vec2((left - margin) / 2.f, 0.f));
+        auto* text = words->getComponent<ui::Text>();
+        text->bestFit = true;
+        text->maxFontSize = text->fontSize;
+        text->minFontSize = 16.f;
+    }
+    return made;
+}
+
 ui::Text& label(SceneObject& parent, std::string name, const Place& place, std::string content,
                 float fontSize) {
     ui::Text& text = widgets::text(parent, std::move(name), place, std::move(content), fontSize);
@@ -148,6 +168,21 @@ ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos,
     }
     buy.object().setActive(false);
     return buy;
+}
+
+ui::Image& hintPill(SceneObject& holder, std::string words) {
+    auto& pill = widgets::fill(holder, "Pill").addComponent<ui::Image>();
+    pill.color = engine::Color(0.1f, 0.12f, 0.2f, 0.8f);
+    pill.sprite = "rounded";
+    pill.outlineColor = engine::Color(1.f, 0.95f, 0.6f, 0.9f);
+    pill.outlineWidth = 2.f;
+    pill.raycastTarget = false;
+    ui::Text& label =
+        widgets::text(widgets::fill(pill.object(), "Inside", 3.f), "Label", std::move(words), 24.f);
+    label.color = engine::Color(1.f, 0.95f, 0.6f, 1.f);
+    label.bestFit = true;
+    label.raycastTarget = false;
+    return pill;
 }
 
 SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ui/Icons.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Widgets.h"
@@ -84,6 +85,9 @@ void backdrop(SceneObject& root, engine::Color color);
 
 engine::ui::Button& button(SceneObject& parent, std::string name, const Place& place,
                            std::string label, engine::Color color = palette::secondary);
+// A button with the icon of what it gives at its left and its words beside it, shrinking to fit.
+engine::ui::Button& iconButton(SceneObject& parent, std::string name, const Place& place,
+                               std::string label, engine::Color color, Icon thing);
 engine::ui::Text& label(SceneObject& parent, std::string name, const Place& place,
                         std::string content, float fontSize = 28.f);
 // A label that shrinks to fit its place (long words in some languages).
@@ -96,6 +100,10 @@ SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& plac
 // The character selection's buy button of a locked unicorn or item, under its preview: "Watch a
 // video" or "Buy for" the gem price, with the price's badge. Hidden until the good is looked at.
 engine::ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos, int gems);
+// A hint's words on a dark pill with a light rim, filling `holder`, so they read on the sky,
+// grass, a dark den and a white wall alike; a long translation shrinks inside the rim. Taps go
+// through it to the controls it explains.
+engine::ui::Image& hintPill(SceneObject& holder, std::string words);
 // A hidden tutorial hand that points at a control.
 SceneObject& tutorialHand(SceneObject& parent, std::string name, const Place& place);
 // A bar: a dark track with a fill image (horizontal fill, `fill` full) named "<name>/Fill".

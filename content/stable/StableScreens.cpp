@@ -72,10 +72,11 @@ void buildAlert(SceneObject& root) {
     alert.LeftPosition = spot("LeftPosition", 0.f);
     alert.MidPosition = spot("MidPosition", 0.5f);
     alert.RightPosition = spot("RightPosition", 1.f);
-    ui::Text& text =
-        label(root, "Alert", {Vec2(0.5f, 0.f), Vec2(760.f, 56.f), Vec2(0.f, 190.f)},
-              tr(root.engine(), names::WaterHint.name, "Give your unicorn water and food!"), 30.f);
-    alert.MovePoint = engine::handleTo(*text.object().getComponent<ui::RectTransform>());
+    // On a hint's pill: the barn's walls and hay are light, and its window is white.
+    SceneObject& hint =
+        widgets::rect(root, "Alert", {Vec2(0.5f, 0.f), Vec2(620.f, 52.f), Vec2(0.f, 190.f)});
+    hintPill(hint, tr(root.engine(), names::WaterHint.name, "Give your unicorn water and food!"));
+    alert.MovePoint = engine::handleTo(*hint.getComponent<ui::RectTransform>());
 }
 
 }  // namespace
@@ -97,8 +98,8 @@ void buildStableHud(SceneObject& root) {
                           engine::Color(0.9f, 0.2f, 0.2f, 1.f)));
     buildFoodSlider(root, hud);
     ui::Button& energy =
-        button(root, "StaminaButton", {Vec2(1.f, 0.f), Vec2(200.f, 70.f), Vec2(-130.f, 180.f)},
-               "+ " + tr(engine, "Energy", "Energy"), palette::accept);
+        iconButton(root, "StaminaButton", {Vec2(1.f, 0.f), Vec2(200.f, 70.f), Vec2(-130.f, 180.f)},
+                   "+ " + tr(engine, "Energy", "Energy"), palette::accept, Icon::Energy);
     hud.StaminaButton = handle(energy);
     hud.AdLabel =
         videoBadge(energy.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)})

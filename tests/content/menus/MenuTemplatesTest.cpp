@@ -1,6 +1,7 @@
 #include "content/menus/MenuTemplates.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
@@ -139,6 +140,22 @@ TEST_F(MenuTemplatesTest, EveryHeldTemplateBuildsItsNamedWidgets) {
         stepSeconds(4.0);
         EXPECT_FALSE(burst) << effect->name() << " removes itself";
     }
+}
+
+// The stable's alert stands over light hay, walls and a white window: its words lie on a dark
+// pill.
+TEST_F(MenuTemplatesTest, TheStablesAlertReadsOnADarkPill) {
+    MenuManagerScript& menus = enterMenu();
+    engine::SceneObject& hud = scene().instantiate(menus.UniornStableHud);
+    const engine::SceneObject* pill = hud.child("Alert/Pill");
+    ASSERT_NE(pill, nullptr);
+    const auto* backing = pill->getComponent<engine::ui::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_GE(backing->color.a, 0.7f);
+    EXPECT_LT(backing->color.r + backing->color.g + backing->color.b, 0.6f);
+    const auto* words = pill->getComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(words->text.empty());
 }
 
 TEST_F(MenuTemplatesTest, TheHeaderShowsTheStoredGemsAndCoins) {
