@@ -219,8 +219,8 @@ void buildTerrain(SceneObject& root, int episode) {
 }
 
 void place(SceneObject& object, int episode, Vec2 at, float yaw = 0.f) {
-    object.transform().setPosition(onGround(episode, at));
-    object.transform().setEulerAngles({0.f, yaw, 0.f});
+    object.transform().setLocalPosition(onGround(episode, at));
+    object.transform().setLocalEulerAngles({0.f, yaw, 0.f});
 }
 
 void buildScenery(SceneObject& root, int episode) {
@@ -256,7 +256,7 @@ void buildScenery(SceneObject& root, int episode) {
     if (style.water) {
         SceneObject& pond = buildWater(scene, Vec2(34.f), &root);
         const Vec2 centre = pondCentre(episode);
-        pond.transform().setPosition(
+        pond.transform().setLocalPosition(
             {centre.x, groundHeight(episode, centre.x + 17.f, centre.y) - 0.4f, centre.y});
     }
 }
@@ -266,7 +266,7 @@ void buildLandmark(SceneObject& root, int episode) {
     engine::Scene& scene = root.scene();
     SceneObject& landmark = scene.createObject("Landmark", &root);
     const Vec2 at = trailPoint(0.04f) + Vec2(6.f, 12.f);
-    landmark.transform().setPosition(onGround(episode, at));
+    landmark.transform().setLocalPosition(onGround(episode, at));
     switch (episode) {
         case 0:  // the old tree of the first act
             buildTree(scene, TreeKind::Round, 7, 12.f, &landmark);
@@ -367,10 +367,14 @@ Vec3 alongTrail(int episode, int act, float metres, float side, Vec3* heading) {
     return onGround(episode, at + right * side);
 }
 
-void buildEpisodeWorld(SceneObject& root, int episode) {
+void buildEpisodeScenery(SceneObject& root, int episode) {
     buildTerrain(root, episode);
     buildScenery(root, episode);
     buildLandmark(root, episode);
+}
+
+void buildEpisodeWorld(SceneObject& root, int episode) {
+    buildEpisodeScenery(root, episode);
     buildLight(root, episode);
 }
 

@@ -26,6 +26,9 @@ engine::Vec3 alongTrail(int episode, int act, float metres, float side = 0.f,
 
 // Builds the world under `root` (terrain, scenery, light, atmosphere).
 void buildEpisodeWorld(engine::SceneObject& root, int episode);
+// The world's ground and everything standing on it, in `root`'s space, without its light and
+// air: the world as a set that another scene films.
+void buildEpisodeScenery(engine::SceneObject& root, int episode);
 
 // Gives a camera the episode's sky.
 void applySky(engine::render::Camera& camera, int episode);

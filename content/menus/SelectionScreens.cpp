@@ -105,16 +105,20 @@ void episodeCard(EpisodeSelection& screen, SceneObject& row, int slot) {
     screen.PriceTexts[at] = handle(counter);
 }
 
-// One act's card: picture, number and name, its look's animator, the tutorial hand, and a lock
-// with the video that opens it.
-void actCard(ActivitySelection& screen, SceneObject& row, int episode, int act) {
+// One act's card: its spot in the world, number and name, its look's animator, the tutorial
+// hand, and a lock with the video that opens it.
+void actCard(ActivitySelection& screen, SceneObject& row, SceneObject& world, int episode,
+             int act) {
     const engine::Engine& engine = row.engine();
     const Vec2 size(232.f, 340.f);
     SceneObject& slotRect = widgets::rect(row, numbered("Act", act), {Vec2(0.f), size, Vec2(0.f)});
     ui::Button& level =
         button(slotRect, numbered("levels", act), {Vec2(0.5f), size, Vec2(0.f)}, "", palette::card);
-    picture(level.object(), "levelPics", {Vec2(0.5f, 0.34f), Vec2(196.f, 170.f), Vec2(0.f)},
-            actPicture(engine, episode, act), episodeColor(episode));
+    ui::Image& view =
+        picture(level.object(), "levelPics", {Vec2(0.5f, 0.34f), Vec2(196.f, 170.f), Vec2(0.f)},
+                actPicture(engine, episode, act), episodeColor(episode));
+    view.sprite = "rounded";
+    actSpotPicture(view, world, episode, act);
     label(level.object(), "Number", {Vec2(0.5f, 0.66f), Vec2(200.f, 34.f), Vec2(0.f)},
           tr(engine, "Act", "Act") + " " + std::to_string(act + 1), 24.f)
         .color = palette::gold;
@@ -212,8 +216,10 @@ void buildActivitySelection(SceneObject& root) {
     auto& screen = root.addComponent<ActivitySelection>();
     ui::ScrollView& bar = cardRow(panel, "bar", 16.f);
     screen.bar = handle(bar);
+    // The cards film their acts' spots on one copy of the episode's world.
+    SceneObject& world = worldStage(root, episode);
     for (int act = 0; act < GameConstants::MaxActs; ++act) {
-        actCard(screen, bar.content->object(), episode, act);
+        actCard(screen, bar.content->object(), world, episode, act);
     }
     // Over the row and under the buttons below it: taps wait while the row moves by itself.
     auto& stopper = widgets::fill(panel, "Stopper").addComponent<ui::InputBlocker>();

@@ -40,13 +40,44 @@ engine::ui::StillPicture& unicornFacePicture(engine::ui::Image& image,
     return picture;
 }
 
-engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, int episode, int act) {
-    const engine::Vec3 eye = alongTrail(episode, act, -5.f) + engine::Vec3(0.f, 3.5f, 0.f);
-    const engine::Vec3 target = alongTrail(episode, act, 10.f) + engine::Vec3(0.f, 1.f, 0.f);
-    engine::ui::StillPicture& picture = engine::ui::makeWorldPicture(image, eye, target);
+namespace {
+
+// From behind the act's start, along its trail.
+struct ActSpot {
+    engine::Vec3 eye;
+    engine::Vec3 target;
+};
+
+ActSpot actSpot(int episode, int act) {
+    return {alongTrail(episode, act, -5.f) + engine::Vec3(0.f, 3.5f, 0.f),
+            alongTrail(episode, act, 10.f) + engine::Vec3(0.f, 1.f, 0.f)};
+}
+
+engine::ui::StillPicture& underTheSky(engine::ui::StillPicture& picture, engine::ui::Image& image,
+                                      int episode) {
     if (auto* camera = picture.camera.get()) applySky(*camera, episode);
     image.color = engine::Color(1.f);
     return picture;
+}
+
+}  // namespace
+
+engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, int episode, int act) {
+    const ActSpot spot = actSpot(episode, act);
+    return underTheSky(engine::ui::makeWorldPicture(image, spot.eye, spot.target), image, episode);
+}
+
+engine::SceneObject& worldStage(engine::SceneObject& owner, int episode) {
+    engine::SceneObject& stage = engine::ui::makeSharedSet(owner, "WorldStage");
+    buildEpisodeScenery(stage, episode);
+    return stage;
+}
+
+engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, engine::SceneObject& stage,
+                                         int episode, int act) {
+    const ActSpot spot = actSpot(episode, act);
+    return underTheSky(engine::ui::makeSetPicture(image, stage, spot.eye, spot.target), image,
+                       episode);
 }
 
 engine::ui::StillPicture& worldPicture(engine::ui::Image& image, int episode) {

@@ -2,6 +2,9 @@
 
 #include "engine/render/models/Unicorn.h"
 
+namespace engine {
+class SceneObject;
+}
 namespace engine::ui {
 class Image;
 class StillPicture;
@@ -17,6 +20,12 @@ engine::ui::StillPicture& unicornFacePicture(engine::ui::Image& image,
 // A picture of the act's own spot in the world around it: from behind its start, along the
 // trail, with the world's sky.
 engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, int episode, int act);
+
+// A scene without the world (the menus) films the acts' spots on a stage: the episode's world
+// built as a set of its own, far out of sight, gone with `owner`.
+engine::SceneObject& worldStage(engine::SceneObject& owner, int episode);
+engine::ui::StillPicture& actSpotPicture(engine::ui::Image& image, engine::SceneObject& stage,
+                                         int episode, int act);
 
 // A little island of an episode's world for its card, under the world's sky.
 engine::ui::StillPicture& worldPicture(engine::ui::Image& image, int episode);

@@ -23,6 +23,18 @@ Vec3 nextSetSpot() {
     return {static_cast<float>(spot) * kSetSpacing, kSetDepth, 0.f};
 }
 
+// Shared sets stand deeper still, a world's width and its cameras' reach apart.
+constexpr float kSharedSetDepth = -8000.f;
+constexpr float kSharedSetSpacing = 1200.f;
+constexpr int kSharedSetSpots = 16;
+
+Vec3 nextSharedSetSpot() {
+    static int next = 0;
+    const int spot = next;
+    next = (next + 1) % kSharedSetSpots;
+    return {static_cast<float>(spot) * kSharedSetSpacing, kSharedSetDepth, 0.f};
+}
+
 render::Camera& film(SceneObject& holder, Image& image, const Vec3& eye, const Vec3& target,
                      float fieldOfView) {
     holder.transform().setPosition(eye);
@@ -64,6 +76,23 @@ StillPicture& makeStillPicture(Image& image, const PictureFraming& framing) {
     camera.farClip = kSetFarClip;
     camera.depth = -100;  // never the main camera
     return attach(image, set, camera);
+}
+
+void SharedSetKeeper::destroyed() {
+    if (SceneObject* stage = set.get()) object().scene().destroy(*stage);
+}
+
+SceneObject& makeSharedSet(SceneObject& owner, std::string name) {
+    SceneObject& set = owner.scene().createObject(std::move(name));
+    set.transform().setPosition(nextSharedSetSpot());
+    owner.addComponent<SharedSetKeeper>().set = set.handle();
+    return set;
+}
+
+StillPicture& makeSetPicture(Image& image, SceneObject& set, const Vec3& eye, const Vec3& target,
+                             float fieldOfView) {
+    const Vec3 origin = set.transform().position();
+    return makeWorldPicture(image, origin + eye, origin + target, fieldOfView);
 }
 
 StillPicture& makeWorldPicture(Image& image, const Vec3& eye, const Vec3& target,

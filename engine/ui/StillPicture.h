@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
+#include <string>
+
 namespace engine::render {
 class Camera;
 }
@@ -36,6 +38,14 @@ class StillPicture : public Component {
     void destroyed() override;
 };
 
+// Takes a shared set away with the object it serves.
+class SharedSetKeeper : public Component {
+  public:
+    Handle<SceneObject> set;
+
+    void destroyed() override;
+};
+
 // Makes an empty set for `image` with its camera framed as asked, cut out on no background
 // (the image's own colour tints it; white shows it as filmed).
 StillPicture& makeStillPicture(Image& image, const PictureFraming& framing);
@@ -44,5 +54,15 @@ StillPicture& makeStillPicture(Image& image, const PictureFraming& framing);
 // `target`, with the sky behind.
 StillPicture& makeWorldPicture(Image& image, const Vec3& eye, const Vec3& target,
                                float fieldOfView = 40.f);
+
+// A set that several pictures film, as big as a whole world (the one behind a row of cards):
+// made far below both the world and the pictures' own sets, out of every other camera's reach,
+// and gone with `owner`.
+SceneObject& makeSharedSet(SceneObject& owner, std::string name);
+
+// A still picture of a spot of a shared set: a camera standing at `eye`, looking at `target`,
+// both in the set's space, with the sky behind. The camera goes with the image; the set stays.
+StillPicture& makeSetPicture(Image& image, SceneObject& set, const Vec3& eye, const Vec3& target,
+                             float fieldOfView = 40.f);
 
 }  // namespace engine::ui

@@ -435,6 +435,9 @@ void SceneRenderer::Impl::drawSky(const engine::render::Camera& camera,
                                   const Mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     glDisable(GL_DEPTH_TEST);
+    // The camera drawn before may have left back faces culled with the mirrored winding, which
+    // would drop the sky's one triangle: every camera after the first would lose its sky.
+    glDisable(GL_CULL_FACE);
     sky.use();
     glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(glm::inverse(viewProjection)));

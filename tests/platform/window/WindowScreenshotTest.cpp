@@ -271,6 +271,44 @@ TEST_F(WindowScreenshotTest, AStillPictureShowsItsSetCutOutAndIsDrawnAgainOnlyWh
     if (HasFailure()) keepForInspection(frame);
 }
 
+// A row of cards each filming a spot of one shared set: every picture has its own sky, not only
+// the first one drawn in a frame.
+TEST_F(WindowScreenshotTest, EveryPictureOfASharedSetHasItsSky) {
+    using namespace engine::ui;
+    addSun();
+    addCamera();
+    auto& canvasObject = scene().createObject("Canvas");
+    canvasObject.addComponent<RectTransform>().stretch();
+    canvasObject.addComponent<Canvas>();
+    engine::SceneObject& stage = makeSharedSet(canvasObject, "Stage");
+    auto& ground = scene().createObject("Ground", &stage);
+    ground.transform().setLocalScale({40.f, 0.2f, 40.f});
+    ground.addComponent<MeshRenderer>(MeshKind::Box, Material::solid(Color(0.f, 0.6f, 0.f, 1.f)));
+    constexpr int kCards = 3;
+    for (int i = 0; i < kCards; ++i) {
+        auto& card = scene().createObject("Card", &canvasObject);
+        card.addComponent<RectTransform>().anchorAt({0.f, 0.f}, {200.f, 200.f},
+                                                    {150.f + 220.f * static_cast<float>(i), 150.f});
+        auto& image = card.addComponent<Image>();
+        image.color = Color(1.f, 0.f, 1.f, 1.f);  // shows where the picture is cut out
+        StillPicture& picture = makeSetPicture(image, stage, {static_cast<float>(i), 2.f, 6.f},
+                                               {static_cast<float>(i), 2.f, 0.f});
+        picture.camera->skyZenith = Color(1.f, 1.f, 0.f, 1.f);
+        picture.camera->skyHorizon = Color(1.f, 1.f, 0.f, 1.f);
+        image.color = Color(1.f);
+    }
+    window_->pumpEvents(engine());
+    step(2);
+
+    const platform::Image frame = window_->captureFrame(engine());
+    for (int i = 0; i < kCards; ++i) {
+        const auto sky = frame.at(150 + 220 * i, 90);
+        EXPECT_TRUE(near(sky, {255, 255, 0, 255}, 30))
+            << "card " << i << " " << glm::to_string(glm::ivec4(sky));
+    }
+    if (HasFailure()) keepForInspection(frame);
+}
+
 TEST_F(WindowScreenshotTest, SavesThePngFile) {
     addCamera();
     step();
