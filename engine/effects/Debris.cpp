@@ -9,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <limits>
 #include <string>
