@@ -181,6 +181,10 @@ int runWindowed(engine::Engine& engine, const Options& options, FrameRecorder& r
         report.addPhaseSample("render", renderMilliseconds);
     };
     run.frames = options.frames;
+    if (options.windowSize) {
+        run.window.width = options.windowSize->first;
+        run.window.height = options.windowSize->second;
+    }
     run.seconds = options.seconds;
     run.screenshot = options.screenshot;
     run.screenshotAt = options.screenshotAt;

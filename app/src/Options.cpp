@@ -84,6 +84,25 @@ std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::s
     return engine::parseRoundTripDate(civil + "Z");
 }
 
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    constexpr int kSmallest = 64;
+    constexpr int kLargest = 8192;
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    auto side = [](const std::string& digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int value = std::stoi(digits);
+        if (value < kSmallest || value > kLargest) return std::nullopt;
+        return value;
+    };
+    const auto width = side(text.substr(0, cross));
+    const auto height = side(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 ParsedOptions parseOptions(int argc, char** argv) {
     Options options;
     CLI::App cli{"Starmane: a young unicorn's story", "starmane"};
@@ -148,6 +167,17 @@ ParsedOptions parseOptions(int argc, char** argv) {
                    "(unless --frames or --seconds set the end)")
         ->check(within({0, 1e9, false}))
         ->needs(screenshot);
+
+    cli.add_option_function<std::string>(
+        "--window-size",
+        [&options](const std::string& text) {
+            options.windowSize = parseWindowSize(text);
+            if (!options.windowSize) {
+                throw CLI::ValidationError("--window-size",
+                                           "not a size WIDTHxHEIGHT of 64 to 8192 pixels: " + text);
+            }
+        },
+        "Windowed: the window's size in pixels, WIDTHxHEIGHT (720x1280 for a tall phone)");
 
     try {
         if (auto error = missingValue(cli, argc, argv)) throw CLI::ArgumentMismatch(*error);

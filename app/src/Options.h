@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace starmane::app {
@@ -32,6 +33,8 @@ struct Options {
     // Windowed runs: a PNG of the frame at exit, or at this many seconds of game time.
     std::string screenshot;
     std::optional<double> screenshotAt;
+    // Windowed runs: the window's size in pixels, "1280x720" by default.
+    std::optional<std::pair<int, int>> windowSize;
     std::optional<float> adsFill;  // the simulated ads service's fill rate
     bool offlineAds = false;       // the connectivity probe meets a simulated network
     // The bot plays; with autoplayActs it quits once it has won that many acts.
@@ -45,6 +48,9 @@ struct Options {
 // or with "Z" or an offset such as "+01:00" (an instant, read on the local clock); a date
 // alone is its midnight. Nothing for anything else.
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
+
+// "720x1280": a window's width and height, each 64 to 8192 pixels; nothing for anything else.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 // Either options to run with, or an exit code (after --help / --version, or bad flags, for
 // which usage was printed).

@@ -168,11 +168,18 @@ AdsConfig parse(const json& root) {
     return config;
 }
 
+// An ad's view lies over the whole window: the game keeps clear of it, not it of the game.
+void adCanvas(engine::SceneObject& root, int sortOrder) {
+    auto& canvas = root.addComponent<ui::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.keepsToSafeArea = false;
+}
+
 // A full-screen cover, clearly a test ad, with a countdown and a close button.
 void buildOverlay(engine::SceneObject& root) {
     ui::UiSystem::install(root.engine());
     root.addComponent<ui::RectTransform>().stretch();
-    root.addComponent<ui::Canvas>().sortOrder = kOverlaySortOrder;
+    adCanvas(root, kOverlaySortOrder);
     auto& overlay = root.addComponent<engine::ads::AdOverlay>();
     // Swallows taps so the paused game under it gets none.
     auto& cover = widgets::image(root, "Cover", {{0.5f, 0.5f}, {1280, 720}, {}},
@@ -192,7 +199,7 @@ void buildOverlay(engine::SceneObject& root) {
 void buildBanner(engine::SceneObject& root, Vec2 size, const char* label) {
     ui::UiSystem::install(root.engine());
     root.addComponent<ui::RectTransform>().stretch();
-    root.addComponent<ui::Canvas>().sortOrder = kBannerSortOrder;
+    adCanvas(root, kBannerSortOrder);
     auto& overlay = root.addComponent<engine::ads::AdOverlay>();
     auto& panel = widgets::image(root, "Panel", {{0.5f, 1.f}, size, {}}, {0.95f, 0.9f, 0.55f, 1.f});
     // A test banner has nothing to open: taps reach the game's controls under it.

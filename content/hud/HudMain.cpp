@@ -89,8 +89,9 @@ TutorialHint& hint(SceneObject& parent, const std::string& name, const widgets::
 }
 
 void buildHeader(SceneObject& root, HUDScript& hud) {
-    SceneObject& header =
-        widgets::rect(root, "Header", {{0.5f, 0.f}, {1280.f, 120.f}, {0.f, 60.f}});
+    // Across the top, so the avatar and the counters keep to the corners of any window.
+    SceneObject& header = widgets::rect(root, "Header", {{0.5f, 0.f}, {0.f, 120.f}, {0.f, 60.f}});
+    header.getComponent<ui::RectTransform>()->setAnchors({0.f, 0.f}, {1.f, 0.f});
     hud.Header = handleOf(header);
     hud.Avatar = engine::handleTo(widgets::image(
         header, "Avatar", {{0.f, 0.f}, {84.f, 84.f}, {62.f, 58.f}}, kAccent, "circle"));
@@ -171,6 +172,19 @@ void buildWaypoint(SceneObject& root, HUDScript& hud) {
     hud.waypoint = engine::handleTo(waypoint);
 }
 
+// The charge in per cent, on a tab of its own on the dial's top rim, clear of the scale's
+// numbers and of the needle's sweep.
+ui::Text& chargeReadout(SceneObject& dial) {
+    ui::Image& tab =
+        widgets::image(dial, "SpeedometerTab", {{0.5f, 0.f}, {120.f, 42.f}, {}}, kPanel, "rounded");
+    tab.outlineColor = kHintRim;
+    tab.outlineWidth = 2.f;
+    tab.raycastTarget = false;
+    ui::Text& readout = widgets::text(tab.object(), "Speedometertxt", "", 26.f);
+    readout.raycastTarget = false;
+    return readout;
+}
+
 void buildControls(SceneObject& root, HUDScript& hud) {
     SceneObject& controls = widgets::fill(root, "AllControls");
     hud.AllControls = handleOf(controls);
@@ -213,8 +227,7 @@ void buildControls(SceneObject& root, HUDScript& hud) {
         widgets::button(root, "speedometerButton", {{1.f, 1.f}, {150.f, 150.f}, {-300.f, -130.f}},
                         menus::tr(root.engine(), "HudKick", "Kick"))
             .object()));
-    hud.Speedometertxt =
-        engine::handleTo(widgets::text(*hud.speedometer, "Speedometertxt", "", 24.f));
+    hud.Speedometertxt = engine::handleTo(chargeReadout(*hud.speedometer));
 
     hud.Crosshair =
         handleOf(hidden(widgets::image(controls, "Crosshair", {{0.5f, 0.5f}, {80.f, 80.f}, {}},
@@ -291,10 +304,13 @@ void buildActivityPieces(SceneObject& root, HUDScript& hud) {
             .object()));
 }
 
+// A developer's readout: small, faint and tucked into the bottom corner under the buttons.
 void buildFrameRate(SceneObject& root) {
     ui::Text& readout =
-        widgets::text(root, "FPS", {{1.f, 1.f}, {200.f, 28.f}, {-110.f, -16.f}}, "", 18.f);
-    readout.color = Color(1.f, 1.f, 1.f, 0.7f);
+        widgets::text(root, "FPS", {{1.f, 1.f}, {150.f, 18.f}, {-79.f, -10.f}}, "", 13.f);
+    readout.color = Color(1.f, 1.f, 1.f, 0.45f);
+    readout.horizontalAlign = ui::HorizontalAlign::Right;
+    readout.raycastTarget = false;
     readout.object().addComponent<FPSTest>();
 }
 
@@ -303,7 +319,10 @@ void buildFrameRate(SceneObject& root) {
 void buildHudMain(SceneObject& root) {
     ui::UiSystem::install(root.engine());
     root.addComponent<ui::RectTransform>().stretch();
-    root.addComponent<ui::Canvas>().sortOrder = kHudSortOrder;
+    auto& canvas = root.addComponent<ui::Canvas>();
+    canvas.sortOrder = kHudSortOrder;
+    // The corners' controls never meet, beside a banner or on a tall phone.
+    canvas.fitsReference = true;
     auto& hud = root.addComponent<HUDScript>();
     buildHeader(root, hud);
     buildActProgress(root, hud);

@@ -66,13 +66,17 @@ void closesDialog(engine::ui::Button& button, SceneObject& root, UnicornMenus di
 
 SceneObject& screenCanvas(SceneObject& root, int sortOrder, ScreenKind kind) {
     root.addComponent<ui::RectTransform>().stretch();
-    root.addComponent<ui::Canvas>().sortOrder = sortOrder;
+    auto& canvas = root.addComponent<ui::Canvas>();
+    canvas.sortOrder = sortOrder;
+    // Beside a banner, on a tall phone or a 4:3 tablet, the whole screen still fits.
+    canvas.fitsReference = true;
     if (kind == ScreenKind::Screen) root.setTag("UUI");
     return root;
 }
 
 void backdrop(SceneObject& root, engine::Color color) {
     SceneObject& back = widgets::fill(root, "Backdrop");
+    back.getComponent<ui::RectTransform>()->coversWindow = true;
     back.addComponent<ui::Image>().color = color;
 }
 

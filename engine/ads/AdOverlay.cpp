@@ -1,6 +1,8 @@
 #include "engine/ads/AdOverlay.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
@@ -26,6 +28,13 @@ void AdOverlay::placeAt(Vec2 anchor) {
     panel->setAnchors(anchor, anchor);
     panel->pivot = anchor;
     panel->anchoredPosition = Vec2(0.f);
+}
+
+ui::Rect AdOverlay::panelRect(Vec2 windowSize) const {
+    const auto* canvas = object().getComponent<ui::Canvas>();
+    if (!panel || !canvas) return {};
+    const ui::Rect window{Vec2(0.f), windowSize};
+    return panel->computeRect(window, Vec2(canvas->scaleFactorFor(windowSize)));
 }
 
 void AdOverlay::started() {

@@ -36,6 +36,9 @@ class AdOverlay : public Component {
     void pressClose() { closePressed.raise(); }
     // Puts the panel at a point of the screen ((0, 0) top-left, (1, 1) bottom-right).
     void placeAt(Vec2 anchor);
+    // Where the panel (a child of the view's canvas root) lies in a window of that size, in
+    // pixels, as the next layout will put it.
+    ui::Rect panelRect(Vec2 windowSize) const;
 
     void started() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -121,6 +122,9 @@ class BannerAd : public AdObject {
     // A hidden banner comes back only with a new banner (a fresh load).
     virtual void hide() = 0;
     virtual bool visible() const = 0;
+    // Where it is on screen, in window pixels, while it is displayed (empty otherwise): the
+    // game keeps its controls out of it.
+    virtual ui::Rect frame() const = 0;
 
   private:
     BannerSize size_;

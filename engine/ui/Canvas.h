@@ -8,9 +8,10 @@
 
 namespace engine::ui {
 
-// The root of a screen-space widget tree. It covers the whole window; its descendants are laid
-// out in reference units scaled by scaleFactor(), so a screen authored for the reference
-// resolution fits phones and tablets of any aspect. Canvases draw in ascending sortOrder,
+// The root of a screen-space widget tree. It covers the window's safe area (the whole window
+// when nothing is reserved, see UiSystem::reserve); its descendants are laid out in reference
+// units scaled by scaleFactor(), so a screen authored for the reference resolution fits phones
+// and tablets of any aspect. Canvases draw in ascending sortOrder,
 // then in the order they became active; within one, widgets draw in hierarchy order (parents first,
 // then children in sibling order), and the last drawn is the first hit.
 class Canvas : public Component {
@@ -18,12 +19,20 @@ class Canvas : public Component {
     Vec2 referenceResolution{1280.f, 720.f};
     // 0 scales with the window's width, 1 with its height, between them a geometric blend.
     float matchWidthOrHeight = 0.5f;
+    // Scales so that the whole reference resolution fits in the canvas's area (the smaller of
+    // the two ratios) instead of blending them: widgets anchored to opposite edges never meet,
+    // on a tall phone, a 4:3 tablet or beside a banner alike.
+    bool fitsReference = false;
+    // Lays its widgets out in the UI system's safe area, clear of what is drawn over the game
+    // (a banner ad); the ads' own views turn it off.
+    bool keepsToSafeArea = true;
     int sortOrder = 0;
 
-    // Pixels per reference unit for a window of `screenSize` pixels.
-    float scaleFactorFor(Vec2 screenSize) const;
+    // Pixels per reference unit for an area of `size` pixels.
+    float scaleFactorFor(Vec2 size) const;
 
-    // From the last layout pass.
+    // From the last layout pass: the area its widgets were laid out in (the safe area or the
+    // window) and the scale there.
     float scaleFactor() const { return scaleFactor_; }
     Vec2 screenSize() const { return screenRect_.size(); }
     const Rect& screenRect() const { return screenRect_; }

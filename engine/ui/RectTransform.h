@@ -47,6 +47,9 @@ class RectTransform : public Component {
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0.f};
     Vec2 sizeDelta{100.f, 100.f};
+    // Laid out in the whole window, whatever area its canvas keeps to: a backdrop reaches under
+    // a banner, so the world behind the screen does not show around it.
+    bool coversWindow = false;
 
     // Both anchors at one point of the parent, with a fixed size.
     void anchorAt(Vec2 anchor, Vec2 size, Vec2 position = Vec2(0.f));

@@ -62,6 +62,9 @@ void walk(const SceneObject& object, const Rect& parentRect, const WalkState& pa
     const Rect rect = transform ? transform->screenRect() : parentRect;
     const WidgetParts parts = partsOf(object, transform);
     WalkState state = enter(parts, rect, parentState);
+    // A cover reaches past its canvas's area, under a banner too.
+    if (transform && transform->coversWindow)
+        state.clip = parts.mask ? std::optional(rect) : std::nullopt;
     if (const float radians = transform ? turnOf(object) : 0.f; radians != 0.f)
         state.turn = state.turn.about(transform->screenPosition(), radians);
     visit(parts, rect, state);
@@ -96,13 +99,21 @@ void arrangeGroup(const SceneObject& object, RectTransform& transform, const Rec
     transform.sizeDelta[axis] += needed[axis] - available[axis];
 }
 
+// What a layout pass lays out in: the canvas's area, the whole window for widgets that cover
+// it, and how texts measure.
+struct LayoutFrame {
+    Rect window;
+    const TextMeasurer& measurer;
+};
+
 void layoutObject(SceneObject& object, const Rect& parentRect, Vec2 scale,
-                  const TextMeasurer& measurer) {
+                  const LayoutFrame& frame) {
     Rect rect = parentRect;
     auto* transform = object.getComponent<RectTransform>();
     if (transform) {
-        arrangeGroup(object, *transform, parentRect, scale);
-        rect = transform->computeRect(parentRect, scale);
+        const Rect& parent = transform->coversWindow ? frame.window : parentRect;
+        arrangeGroup(object, *transform, parent, scale);
+        rect = transform->computeRect(parent, scale);
         // Local scale shrinks or grows the rect about its pivot, and everything inside it.
         const Vec2 local(object.transform().localScale());
         const Vec2 pivotPoint = rect.min + rect.size() * transform->pivot;
@@ -112,12 +123,41 @@ void layoutObject(SceneObject& object, const Rect& parentRect, Vec2 scale,
         transform->setLayoutResult(rect, scale);
     }
     if (auto* text = partsOf(object, transform).text; text && text->enabled()) {
-        text->layout(rect, scale.y, measurer);
+        text->layout(rect, scale.y, frame.measurer);
     }
     for (SceneObject* child : object.transform().children()) {
         if (child->activeInHierarchy() && !child->destroyPending())
-            layoutObject(*child, rect, scale, measurer);
+            layoutObject(*child, rect, scale, frame);
     }
+}
+
+// The edge strip holding `occupied` that takes the least of the window, added to `area`'s
+// insets (the area shrinks from that edge).
+void keepClear(Rect& area, const Rect& occupied, Vec2 window) {
+    const Rect on = occupied.intersection({Vec2(0.f), window});
+    if (on.empty()) return;
+    const float top = on.max.y / window.y;
+    const float bottom = (window.y - on.min.y) / window.y;
+    const float left = on.max.x / window.x;
+    const float right = (window.x - on.min.x) / window.x;
+    const float least = std::min({top, bottom, left, right});
+    if (least == top) {
+        area.min.y = std::max(area.min.y, on.max.y);
+    } else if (least == bottom) {
+        area.max.y = std::min(area.max.y, on.min.y);
+    } else if (least == left) {
+        area.min.x = std::max(area.min.x, on.max.x);
+    } else {
+        area.max.x = std::min(area.max.x, on.min.x);
+    }
+}
+
+// A canvas kept to the safe area shows and takes taps only there: a widget parked past its
+// edge (a strip slid away) stays out of sight under a banner as it would off the window.
+WalkState canvasState(const Canvas& canvas, Vec2 window) {
+    WalkState state;
+    if (canvas.screenRect() != Rect{Vec2(0.f), window}) state.clip = canvas.screenRect();
+    return state;
 }
 
 const ApproximateTextMeasurer approximateMeasurer;
@@ -174,17 +214,33 @@ const TextMeasurer& UiSystem::textMeasurer() const {
     return approximateMeasurer;
 }
 
+void UiSystem::reserve(std::string_view owner, const Rect& occupied) {
+    if (occupied.empty()) {
+        if (auto it = reserved_.find(owner); it != reserved_.end()) reserved_.erase(it);
+        return;
+    }
+    reserved_.insert_or_assign(std::string(owner), occupied);
+}
+
+Rect UiSystem::safeArea() const {
+    Rect area{Vec2(0.f), screenSize_};
+    for (const auto& [owner, occupied] : reserved_) keepClear(area, occupied, screenSize_);
+    area.max = glm::max(area.max, area.min);
+    return area;
+}
+
 void UiSystem::layout() {
-    const Rect screen{Vec2(0.f), screenSize_};
-    const TextMeasurer& measurer = textMeasurer();
+    const LayoutFrame frame{Rect{Vec2(0.f), screenSize_}, textMeasurer()};
+    const Rect safe = safeArea();
     for (Canvas* canvas : canvasesInDrawOrder()) {
-        const float scale = canvas->scaleFactorFor(screenSize_);
-        canvas->setLayoutResult(screen, scale);
+        const Rect area = canvas->keepsToSafeArea ? safe : frame.window;
+        const float scale = canvas->scaleFactorFor(area.size());
+        canvas->setLayoutResult(area, scale);
         SceneObject& root = canvas->object();
-        layoutObject(root, screen, Vec2(scale), measurer);
-        // The canvas itself always covers the window, whatever its RectTransform says.
+        layoutObject(root, area, Vec2(scale), frame);
+        // The canvas itself always covers its area, whatever its RectTransform says.
         if (auto* transform = root.getComponent<RectTransform>())
-            transform->setLayoutResult(screen, Vec2(scale));
+            transform->setLayoutResult(area, Vec2(scale));
     }
 }
 
@@ -210,7 +266,7 @@ void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit)
             };
             visit(item);
         };
-        walk(canvas->object(), canvas->screenRect(), WalkState{}, emit);
+        walk(canvas->object(), canvas->screenRect(), canvasState(*canvas, screenSize_), emit);
     }
 }
 
@@ -224,7 +280,7 @@ Graphic* UiSystem::raycast(Vec2 position) const {
             if (state.clip && !state.clip->contains(position)) return;
             hit = graphic;  // later in draw order is on top
         };
-        walk(canvas->object(), canvas->screenRect(), WalkState{}, test);
+        walk(canvas->object(), canvas->screenRect(), canvasState(*canvas, screenSize_), test);
     }
     return hit;
 }

@@ -77,6 +77,14 @@ class UiSystem : public EngineSystem {
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const { return screenSize_; }
 
+    // Keeps a strip along one edge of the window, the one holding `occupied` (window pixels)
+    // that takes the least of it, clear of the widgets of every canvas that keeps to the safe
+    // area. Replaces what `owner` reserved before; an empty rect frees it. Pixels do not follow
+    // a resize: an owner whose rect does reserves again.
+    void reserve(std::string_view owner, const Rect& occupied);
+    // The window less the reserved strips.
+    Rect safeArea() const;
+
     const TextMeasurer& textMeasurer() const;
 
     // Lays out every active canvas now.
@@ -144,6 +152,7 @@ class UiSystem : public EngineSystem {
     Subscription focusChanges_;
     mutable std::vector<Handle<Canvas>> canvases_;
     std::map<std::string, int, std::less<>> scriptedPointers_;
+    std::map<std::string, Rect, std::less<>> reserved_;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 // The ad controller's three banner kinds: a fresh load on every show request, hide and destroy.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdController.h"
 
 namespace starmane {
@@ -156,6 +157,15 @@ void AdController::onBannerOpening(BannerAdTypes type) {
     adsLog(engine::format("------ SHOWING {} AD -------", bannerLabel(type)));
     bannerInFlight(type) = false;
     if (type != Kind::NATIVE) report(std::string(bannerAnalyticsName(type)));
+}
+
+void AdController::keepControlsClearOfBanners(bool banners) {
+    auto* ui = engine::ui::UiSystem::of(engine());
+    if (!ui) return;
+    for (const Kind type : {Kind::BANNER, Kind::ADAPTIVE, Kind::NATIVE}) {
+        const engine::ads::BannerAd* banner = banners ? bannerOf(type).get() : nullptr;
+        ui->reserve(bannerLabel(type), banner ? banner->frame() : engine::ui::Rect{});
+    }
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {

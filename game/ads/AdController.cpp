@@ -223,6 +223,11 @@ void AdController::frame() {
     if (rewardMethod == RewardsMethod::EveryFrame && AdConstants::isRewardedAdClosed) {
         decideReward();
     }
+    keepControlsClearOfBanners();
+}
+
+void AdController::destroyed() {
+    keepControlsClearOfBanners(false);
 }
 
 void AdController::pausedChanged(bool paused) {

@@ -156,6 +156,7 @@ class AdController : public engine::Component {
     void started() override;
     void frame() override;
     void pausedChanged(bool paused) override;
+    void destroyed() override;
 
   private:
     struct FormatInfo;
@@ -201,6 +202,9 @@ class AdController : public engine::Component {
     void onBannerLoaded(BannerAdTypes type);
     void onBannerFailed(BannerAdTypes type);
     void onBannerOpening(BannerAdTypes type);
+    // The strips of the screen under the banners shown (none once `banners` is off) are kept
+    // clear of the game's widgets.
+    void keepControlsClearOfBanners(bool banners = true);
 
     engine::ads::MobileAdsService* ads() const;
 

@@ -33,7 +33,15 @@ void HUDScript::frame() {
     followTheUnicorn();
     followTheActTarget();
     refreshGems();
+    showChargeTab();
     pauseFromKeyboard();
+}
+
+// The dial's charge tab is there while an act writes a charge on it (the kick's gauge has none).
+void HUDScript::showChargeTab() {
+    engine::SceneObject* tab = Speedometertxt ? Speedometertxt->object().parentObject() : nullptr;
+    const bool charged = Speedometertxt && !Speedometertxt->text.empty();
+    if (tab && tab != speedometer.get() && tab->activeSelf() != charged) tab->setActive(charged);
 }
 
 void HUDScript::showActNumbers(int act) {

@@ -102,6 +102,7 @@ class HUDScript : public engine::Component {
     void followTheUnicorn();
     void followTheActTarget();
     void refreshGems();
+    void showChargeTab();
     void pauseFromKeyboard();
 
     int shownGems_ = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ class SimulatedAds::SimBanner final : public ads::BannerAd {
     void load() override { service_.requestLoad(*this); }
     void hide() override { service_.setBannerVisible(*this, false); }
     bool visible() const override { return visible_; }
+    engine::ui::Rect frame() const override { return service_.frameOf(*this); }
 
     bool visible_ = false;
     engine::Handle<engine::SceneObject> view;
@@ -269,6 +271,14 @@ void SimulatedAds::setBannerVisible(SimBanner& banner, bool visible) {
         }
     }
     if (auto* view = banner.view.get()) view->setActive(visible);
+}
+
+engine::ui::Rect SimulatedAds::frameOf(const SimBanner& banner) const {
+    const engine::SceneObject* shown = banner.view.get();
+    const auto* overlay = shown ? shown->getComponent<ads::AdOverlay>() : nullptr;
+    if (!banner.visible_ || !overlay || !shown->activeInHierarchy()) return {};
+    const auto* ui = engine::ui::UiSystem::of(engine_);
+    return overlay->panelRect(ui ? ui->screenSize() : engine::ui::UiSystem::defaultScreenSize);
 }
 
 void SimulatedAds::runDue() {

@@ -80,6 +80,7 @@ class SimulatedAds final : public engine::ads::MobileAdsService, public engine::
     void requestLoad(engine::ads::AdObject& ad);
     void requestShow(SimFullScreenAd& ad);
     void setBannerVisible(SimBanner& banner, bool visible);
+    engine::ui::Rect frameOf(const SimBanner& banner) const;
 
   private:
     struct Pending {

@@ -7,6 +7,7 @@ namespace {
 
 using namespace std::chrono;
 using starmane::app::parseLocalTime;
+using starmane::app::parseWindowSize;
 
 TEST(ParseLocalTimeTest, ReadsTheLocalTimeOrAnInstantOnTheLocalClock) {
     const sys_days christmasEve{year{2026} / December / 24};
@@ -19,6 +20,15 @@ TEST(ParseLocalTimeTest, ReadsTheLocalTimeOrAnInstantOnTheLocalClock) {
     for (const char* bad : {"", "tomorrow", "2026-12-24T", "2026-02-30", "2026-12-24 09:30:00",
                             "2026-12-24T24:00:00", "24.12.2026"}) {
         EXPECT_FALSE(parseLocalTime(bad)) << bad;
+    }
+}
+
+TEST(ParseWindowSizeTest, ReadsWidthByHeightInPixels) {
+    EXPECT_EQ(parseWindowSize("720x1280"), std::pair(720, 1280));
+    EXPECT_EQ(parseWindowSize("800x600"), std::pair(800, 600));
+    for (const char* bad : {"", "720", "x1280", "720x", "720X1280", "-720x1280", "720x1280x3",
+                            "32x32", "100000x600", "99999999999x1", "7.5x600"}) {
+        EXPECT_FALSE(parseWindowSize(bad)) << bad;
     }
 }
 

@@ -30,6 +30,89 @@ TEST(CanvasScale, FollowsTheWindowBetweenWidthAndHeight) {
     }
 }
 
+TEST(CanvasScale, AFittingCanvasHoldsTheWholeReferenceResolution) {
+    struct Case {
+        Vec2 area;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280.f, 720.f}, 1.f},     {{1280.f, 620.f}, 620.f / 720.f}, {{800.f, 600.f}, 0.625f},
+        {{720.f, 1280.f}, 0.5625f}, {{2560.f, 720.f}, 1.f},
+    };
+    engine::ui::Canvas canvas;
+    canvas.fitsReference = true;
+    for (const auto& c : cases) {
+        EXPECT_NEAR(canvas.scaleFactorFor(c.area), c.scale, 1e-4f) << c.area.x << "x" << c.area.y;
+    }
+}
+
+// A banner over the game reserves the window's edge strip that costs the least of it; the
+// canvases that keep to the safe area lay out in the rest, backdrops and the ads' own views
+// still cover the window, and a freed strip gives the room back.
+TEST_F(UiTest, AReservedStripKeepsWidgetsOutOfItUntilItIsFreed) {
+    struct Case {
+        const char* name;
+        Vec2 window;
+        Rect banner;
+        Rect safe;
+    };
+    const Case cases[] = {
+        {"banner at the top", {1280, 720}, {{320, 0}, {960, 100}}, {{0, 100}, {1280, 720}}},
+        {"full-width banner at the bottom",
+         {800, 600},
+         {{0, 540}, {800, 600}},
+         {{0, 0}, {800, 540}}},
+        // A corner rectangle: beside it on a wide window, above it on a tall one.
+        {"corner, wide window", {1280, 720}, {{0, 470}, {300, 720}}, {{300, 0}, {1280, 720}}},
+        {"corner, tall window", {720, 1280}, {{0, 1030}, {300, 1280}}, {{0, 0}, {720, 1030}}},
+        {"top-right corner", {1280, 720}, {{980, 0}, {1280, 250}}, {{0, 0}, {980, 720}}},
+        {"partly off the window", {1280, 720}, {{320, -50}, {960, 80}}, {{0, 80}, {1280, 720}}},
+    };
+    engine::SceneObject& top = widgets::rect(canvas(), "Top", {{0.5f, 0.f}, {100, 50}, {0, 25}});
+    engine::SceneObject& backdrop = widgets::fill(canvas(), "Backdrop");
+    backdrop.getComponent<RectTransform>()->coversWindow = true;
+    // A strip slid past the left edge, as menus park them.
+    auto& parked = widgets::image(canvas(), "Parked", {{0.f, 0.5f}, {200, 100}, {-100, 0}});
+    engine::SceneObject& adView = widgets::canvas(scene(), "AdView", 900);
+    adView.getComponent<engine::ui::Canvas>()->keepsToSafeArea = false;
+    engine::SceneObject& adPanel =
+        widgets::rect(adView, "Panel", {{0.5f, 0.f}, {640, 100}, {0, 50}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().setScreenSize(c.window);
+        const Rect window{Vec2(0.f), c.window};
+        ui().reserve("banner", c.banner);
+        settle();
+        EXPECT_EQ(ui().safeArea(), c.safe);
+        EXPECT_EQ(canvas().getComponent<engine::ui::Canvas>()->screenRect(), c.safe);
+        EXPECT_TRUE(rectOf(top).intersection(c.banner).empty());
+        EXPECT_EQ(rectOf(top).intersection(c.safe), rectOf(top)) << "inside the safe area";
+        EXPECT_EQ(rectOf(backdrop), window);
+        EXPECT_FLOAT_EQ(rectOf(adPanel).min.y, 0.f) << "an ad's view is not pushed around";
+        const Rect parkedRect = rectOf(parked.object()).intersection(window);
+        if (!parkedRect.empty()) {
+            EXPECT_NE(ui().raycast(parkedRect.center()), &parked)
+                << "what lies past the safe area takes no tap";
+        }
+        ui().reserve("banner", {});
+        settle();
+        EXPECT_EQ(ui().safeArea(), window);
+        EXPECT_FLOAT_EQ(rectOf(top).min.y, 0.f);
+    }
+}
+
+TEST_F(UiTest, StripsOfSeveralOwnersAddUpAndEachIsFreedAlone) {
+    ui().reserve("banner", {{320, 0}, {960, 100}});
+    ui().reserve("native banner", {{0, 470}, {300, 720}});
+    EXPECT_EQ(ui().safeArea(), (Rect{{300, 100}, {1280, 720}}));
+    ui().reserve("banner", {{320, 0}, {960, 60}});  // the owner's new rect replaces its old one
+    EXPECT_EQ(ui().safeArea(), (Rect{{300, 60}, {1280, 720}}));
+    ui().reserve("native banner", {});
+    EXPECT_EQ(ui().safeArea(), (Rect{{0, 60}, {1280, 720}}));
+    ui().reserve("nobody", {});  // freeing what was never reserved is harmless
+    EXPECT_EQ(ui().safeArea(), (Rect{{0, 60}, {1280, 720}}));
+}
+
 // Anchored rects on a phone-like and a tablet-like window: corners stay at their corners,
 // stretched rects follow the window, sizes scale with the canvas.
 TEST_F(UiTest, AnchorsHoldAcrossAspectRatios) {

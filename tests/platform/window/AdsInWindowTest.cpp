@@ -493,7 +493,11 @@ const RewardedButton kRewardedButtons[] = {
      [](AdsInWindowTest& test) {
          test.enterMenu();
          const SideButtonsControls* side = SideButtonsControls::Instance.get();
-         return side ? pathOf(side->GemsButton) : std::string("(no side buttons)");
+         if (!side) return std::string("(no side buttons)");
+         // The strip is slid away until its tab brings it out.
+         test.click(pathOf(side->PopOutButton));
+         test.frames(0.5);
+         return pathOf(side->GemsButton);
      },
      [](AdsInWindowTest&) { return double(GameConstants::getGems()); }, 10.0},
     {"CalendarVideo",
@@ -571,7 +575,7 @@ const RewardedButton kRewardedButtons[] = {
          if (!menus) return std::string("(no menus)");
          menus->destroyOpenScreens();
          menus->open(menus->ChracterSelection);
-         test.frames(1.0);
+         test.frames(1.5);  // the screen and the banner it asks for
          // A horn that takes videos, tried on; its buy button asks for one.
          const std::string panel = "CharacterSelection(Clone)/Panel/";
          test.click(panel + "Tabs/Tab3");
