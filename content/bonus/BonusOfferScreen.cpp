@@ -30,7 +30,6 @@ const Vec2 kPosterSize(440.f, 240.f);
 const Color kSky(0.55f, 0.8f, 1.f, 1.f);
 const Color kGrass(0.42f, 0.78f, 0.36f, 1.f);
 const Color kWater(0.25f, 0.55f, 0.95f, 1.f);
-const Color kWhite(1.f, 1.f, 1.f, 1.f);
 const Color kCoat(1.f, 0.92f, 0.97f, 1.f);
 const Color kHurdle(0.95f, 0.35f, 0.3f, 1.f);
 const Color kBubble(0.85f, 0.95f, 1.f, 0.85f);

@@ -23,7 +23,6 @@ using engine::AnimationClip;
 using engine::Vec3;
 using Listener = ChestBoxMenuListener;
 
-const engine::Color kWood{0.72f, 0.42f, 0.18f, 1.f};
 const Vec2 kCell(210.f, 160.f);
 constexpr float kChestPopSeconds = 0.5f;
 constexpr float kChestStagger = 0.3f;
@@ -119,9 +118,10 @@ void buildSlot(SceneObject& chests, Listener& box, int chest,
     // Hidden under the chest until it opens.
     gem.object().setActive(false);
     box.ChestBoxGemText[at]->object().setActive(false);
-    ui::Button& lid = button(slot, numbered("Chest", chest),
-                             {Vec2(0.5f), Vec2(170.f, 140.f), Vec2(0.f)}, "", kWood);
-    lid.object().getComponent<ui::Image>()->sprite = "chest";
+    ui::Button& lid =
+        button(slot, numbered("Chest", chest), {Vec2(0.5f), Vec2(170.f, 140.f), Vec2(0.f)}, "",
+               icon(Icon::Chest).color);
+    lid.object().getComponent<ui::Image>()->sprite = icon(Icon::Chest).sprite;
     lid.object().getComponent<ui::Image>()->preserveAspect = true;
     uiAnimator(lid.object(), controller);
     box.ChestBoxButton[at] = handle(lid);

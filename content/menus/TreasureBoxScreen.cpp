@@ -27,7 +27,6 @@ using engine::AnimationClip;
 using engine::Vec3;
 using Items = CharaterCustomization::Items;
 
-const engine::Color kWood{0.72f, 0.42f, 0.18f, 1.f};
 constexpr float kOpenSeconds = 1.2f;
 constexpr float kFillSeconds = 2.5f;
 
