@@ -177,7 +177,7 @@ void buildWaypoint(SceneObject& root, HUDScript& hud) {
 ui::Text& chargeReadout(SceneObject& dial) {
     ui::Image& tab =
         widgets::image(dial, "SpeedometerTab", {{0.5f, 0.f}, {120.f, 42.f}, {}}, kPanel, "rounded");
-    tab.outlineColor = kHintRim;
+    tab.outlineColor = menus::palette::gold;
     tab.outlineWidth = 2.f;
     tab.raycastTarget = false;
     ui::Text& readout = widgets::text(tab.object(), "Speedometertxt", "", 26.f);
