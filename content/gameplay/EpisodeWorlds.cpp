@@ -1,6 +1,7 @@
 #include "content/gameplay/EpisodeWorlds.h"
 
 #include "content/activities/ActTable.h"
+#include "content/gameplay/Mountains.h"
 #include "content/story/StoryContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -41,6 +42,7 @@ struct WorldStyle {
     Color skyZenith, skyHorizon;
     float hilliness;
     bool water;
+    float fogEnd = 220.f;  // metres; the fog starts at a quarter of it
 };
 
 const WorldStyle& styleOf(int episode) {
@@ -74,7 +76,9 @@ const WorldStyle& styleOf(int episode) {
          .hilliness = 3.5f,
          .water = true},
         {// Snowy Peaks: snow and ice under a pale sky.
-         .layers = {rgb(200, 210, 226), rgb(236, 242, 250), rgb(214, 226, 240), rgb(176, 188, 206)},
+         // A trodden blue-grey trail and patches of shadowed snow, so the ground never reads
+         // as one white sheet.
+         .layers = {rgb(184, 196, 222), rgb(236, 242, 250), rgb(206, 220, 242), rgb(170, 184, 208)},
          .trunk = rgb(96, 80, 70),
          .crown = rgb(60, 110, 96),
          .crownAlt = rgb(226, 236, 246),
@@ -86,7 +90,9 @@ const WorldStyle& styleOf(int episode) {
          .skyZenith = rgb(150, 182, 226),
          .skyHorizon = rgb(236, 242, 250),
          .hilliness = 9.f,
-         .water = true},
+         .water = true,
+         // Clear air, so the mountains all around read from the trail.
+         .fogEnd = 340.f},
         {// Crystal Kingdom: dusk blues and violets, glowing crystals.
          .layers = {rgb(120, 110, 150), rgb(54, 92, 88), rgb(70, 78, 120), rgb(44, 70, 76)},
          .trunk = rgb(70, 52, 60),
@@ -261,6 +267,23 @@ void buildScenery(SceneObject& root, int episode) {
     }
 }
 
+// Far from the trail, rising behind the hills at the world's edge and hiding what lies beyond
+// it; never in the way of a camera on the trail.
+constexpr std::array<Peak, 12> kSnowyPeaks{{
+    {{-185.f, 60.f}, 62.f},
+    {{-185.f, -60.f}, 58.f},
+    {{-100.f, 150.f}, 80.f},
+    {{-40.f, 158.f}, 66.f},
+    {{20.f, 152.f}, 88.f},
+    {{82.f, 158.f}, 70.f},
+    {{192.f, 62.f}, 70.f},
+    {{195.f, -45.f}, 60.f},
+    {{105.f, -155.f}, 72.f},
+    {{35.f, -160.f}, 84.f},
+    {{-30.f, -150.f}, 68.f},
+    {{-100.f, -160.f}, 74.f},
+}};
+
 // Each world's landmark, where its story is told.
 void buildLandmark(SceneObject& root, int episode) {
     engine::Scene& scene = root.scene();
@@ -280,16 +303,9 @@ void buildLandmark(SceneObject& root, int episode) {
                      Material::solid(rgb(240, 230, 210)));
             break;
         }
-        case 2:  // the ice peaks
-            for (int i = 0; i < 3; ++i) {
-                const float s = 14.f - static_cast<float>(i) * 3.f;
-                addPiece(
-                    landmark, "Peak", MeshKind::Cone,
-                    {{static_cast<float>(i) * 9.f - 9.f, s * 0.5f, static_cast<float>(i % 2) * 6.f},
-                     {},
-                     {s, s, s}},
-                    Material::solid(rgb(236, 244, 252)));
-            }
+        case 2:  // the snowy peaks, all around beyond the edge of the world
+            landmark.transform().setPosition(Vec3(0.f));
+            buildMountainRange(landmark, kSnowyPeaks, 7);
             break;
         default: {  // the moon crystal
             addPiece(landmark, "Crystal", MeshKind::Cone,
@@ -312,8 +328,8 @@ void buildLight(SceneObject& root, int episode) {
     auto& air = root.scene().createObject("Atmosphere", &root).addComponent<Atmosphere>();
     air.ambient = style.ambient;
     air.fogColor = style.fog;
-    air.fogStart = 60.f;
-    air.fogEnd = 220.f;
+    air.fogStart = style.fogEnd * 0.25f;
+    air.fogEnd = style.fogEnd;
 }
 
 // Where on the trail an act starts and ends, as the act table gives it.

@@ -23,6 +23,7 @@
 #include "engine/render/models/Unicorn.h"
 #include "game/activities/kit/ActivityContext.h"
 #include "game/activities/kit/ActivityKinds.h"
+#include "game/level/CameraShy.h"
 #include "game/level/EpisodeManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/menus/MenuManagerScript.h"
@@ -95,23 +96,23 @@ engine::Template crowd(int episode) {
                                        rgb(214, 255, 220)};
         const engine::Color manes[] = {rgb(140, 90, 220), rgb(255, 150, 90), rgb(90, 190, 240),
                                        rgb(250, 110, 160)};
-        // Beside the first act's path, halfway to its destination, facing the path.
-        const Vec3 start = actStart(episode, 0);
-        const Vec3 along = actDestination(episode, 0) - start;
-        const Vec3 side = glm::normalize(Vec3(along.z, 0.f, -along.x));
+        // Beside the first act's trail, on both sides of it halfway to its destination, facing
+        // it; far enough out that the unicorn and the camera behind it pass them by.
+        const float length = glm::length(actDestination(episode, 0) - actStart(episode, 0));
         for (int i = 0; i < 4; ++i) {
             engine::render::UnicornLook look;
             look.coat = coats[i];
             look.mane = manes[i];
-            SceneObject& friendUnicorn =
-                customization::buildComputerUnicornModel(root.scene(), look, &root);
-            const Vec3 at = start + along * (0.3f + 0.12f * static_cast<float>(i)) +
-                            side * (i % 2 == 0 ? 5.f : -5.f);
-            const float ground = groundHeight(episode, at.x, at.z);
-            friendUnicorn.transform().setPosition({at.x, ground, at.z});
-            const Vec3 facing = at - side * (i % 2 == 0 ? 1.f : -1.f);
-            friendUnicorn.transform().lookAt({facing.x, ground, facing.z});
-            friendUnicorn.transform().setLocalScale(engine::Vec3(0.75f));
+            SceneObject& place = root.scene().createObject("Bystander", &root);
+            const float metres = length * (0.3f + 0.12f * static_cast<float>(i));
+            const float side = i % 2 == 0 ? 7.f : -7.f;
+            const Vec3 at = alongTrail(episode, 0, metres, side);
+            place.transform().setPosition(at);
+            const Vec3 facing = alongTrail(episode, 0, metres);
+            place.transform().lookAt({facing.x, at.y, facing.z});
+            place.transform().setLocalScale(engine::Vec3(0.75f));
+            place.addComponent<CameraShy>().look =
+                customization::buildComputerUnicornModel(root.scene(), look, &place).handle();
         }
     });
 }
