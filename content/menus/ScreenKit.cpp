@@ -178,12 +178,12 @@ ui::Image& hintPill(SceneObject& holder, std::string words) {
     auto& pill = widgets::fill(holder, "Pill").addComponent<ui::Image>();
     pill.color = engine::Color(0.1f, 0.12f, 0.2f, 0.8f);
     pill.sprite = "rounded";
-    pill.outlineColor = engine::Color(1.f, 0.95f, 0.6f, 0.9f);
+    pill.outlineColor = palette::hintRim;
     pill.outlineWidth = 2.f;
     pill.raycastTarget = false;
     ui::Text& label =
         widgets::text(widgets::fill(pill.object(), "Inside", 3.f), "Label", std::move(words), 24.f);
-    label.color = engine::Color(1.f, 0.95f, 0.6f, 1.f);
+    label.color = palette::hint;
     label.bestFit = true;
     label.raycastTarget = false;
     return pill;

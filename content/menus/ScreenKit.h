@@ -35,6 +35,9 @@ inline const engine::Color gold{1.f, 0.82f, 0.3f, 1.f};
 inline const engine::Color text{1.f, 1.f, 1.f, 1.f};
 inline const engine::Color shade{0.f, 0.f, 0.f, 0.45f};
 inline const engine::Color hand{1.f, 0.9f, 0.78f, 1.f};
+// The hints' words and the rim of their pill, also on tabs that sit among the HUD's controls.
+inline const engine::Color hint{1.f, 0.95f, 0.6f, 1.f};
+inline const engine::Color hintRim{1.f, 0.95f, 0.6f, 0.9f};
 }  // namespace palette
 
 // Draw order of the layers a screen can sit in.
