@@ -304,7 +304,7 @@ void buildLandmark(SceneObject& root, int episode) {
             break;
         }
         case 2:  // the snowy peaks, all around beyond the edge of the world
-            landmark.transform().setPosition(Vec3(0.f));
+            landmark.transform().setLocalPosition(Vec3(0.f));
             buildMountainRange(landmark, kSnowyPeaks, 7);
             break;
         default: {  // the moon crystal

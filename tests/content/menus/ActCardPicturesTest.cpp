@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/StillPicture.h"
 #include "game/menus/MenuManagerScript.h"
@@ -57,6 +58,27 @@ TEST_F(ActCardPicturesTest, EachCardFilmsItsActsSpotOnOneWorldThatGoesWithTheScr
     step();
     EXPECT_FALSE(stage);
     for (const auto& camera : cameras) EXPECT_FALSE(camera);
+}
+
+// Each world stands whole on its stage, far out of the menu camera's reach: nothing of it is
+// placed in the menu's own space.
+TEST_F(ActCardPicturesTest, EveryWorldStandsWholeFarBelowTheMenu) {
+    MenuManagerScript& menus = enterMenu();
+    for (int episode = 0; episode < 4; ++episode) {
+        store().setInt("EPISODE", episode);
+        engine::SceneObject& screen = scene().instantiate(menus.ActivitySelection);
+        step();
+        const auto* keeper = scene().findComponent<engine::ui::SharedSetKeeper>();
+        ASSERT_TRUE(keeper && keeper->set) << "episode " << episode;
+        const auto pieces = keeper->set->getComponentsInChildren<engine::render::MeshRenderer>();
+        EXPECT_FALSE(pieces.empty());
+        for (const auto* piece : pieces) {
+            EXPECT_LT(piece->transform().position().y, -1000.f)
+                << "episode " << episode << ": " << piece->object().name();
+        }
+        scene().destroy(screen);
+        step();
+    }
 }
 
 }  // namespace
