@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "content/ContentPaths.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/scenes/GameScenes.h"
 #include "content/stress/StressScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -312,7 +313,7 @@ int run(int argc, char** argv) {
                     kBadFlags);
     }
     engine.scenes().loadScene(scene);
-    if (scene == "GamePlay") content::serveActScreensWithoutMenus(engine);
+    content::serveScreensToSceneAlone(engine, scene);
 
     FrameRecorder recorder(report, processStart, scene);
     int exitCode = kOk;

@@ -4,6 +4,7 @@
 #include "content/customization/DressedUnicorn.h"
 #include "content/cutscenes/OpeningStory.h"
 #include "content/economy/CalendarRewards.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/ScreenKit.h"
 #include "content/scenes/SceneList.h"
@@ -192,6 +193,10 @@ void registerGameScenes(engine::Engine& engine) {
     add(engine, "OpeningCutscene", buildOpeningCutscene);
     add(engine, "MainMenu", buildMainMenu);
     add(engine, "HorseStable", buildHorseStable);
+}
+
+void serveScreensToSceneAlone(engine::Engine& engine, std::string_view scene) {
+    if (scene == "GamePlay" || scene == "HorseStable") serveActScreensWithoutMenus(engine);
 }
 
 }  // namespace starmane::content

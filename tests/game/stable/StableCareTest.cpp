@@ -1,5 +1,7 @@
 // The care in the game's own stable scene, entered from the menu: the camera's flights, the
 // water and food buttons and slider, the energy refill, the completion panel and the way out.
+#include "content/scenes/GameScenes.h"
+#include "content/stable/StableCare.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/MenuManagerScript.h"
@@ -231,6 +233,32 @@ TEST_F(StableCareTest, TheFirstVisitIsMarkedOnceAndStaysMarked) {
     engine().scenes().loadScene("HorseStable");
     step(2);
     EXPECT_EQ(store().getInt("FIRST_TIME_STABLE"), 1);
+}
+
+// Started on its own, the stable is what a player coming from the menu finds: the camera in the
+// barn on the unicorn, the care's screen, the care working, and the way home to the menus.
+TEST_F(StableCareTest, StartedOnItsOwnTheStableShowsTheCareVisitAndLeadsHome) {
+    content::serveScreensToSceneAlone(engine(), "HorseStable");
+    engine().scenes().loadScene("HorseStable");
+    step(2);
+    ASSERT_NE(care(), nullptr) << "the care visit, not the tour";
+    ASSERT_NE(hud(), nullptr) << "the care's screen";
+    const engine::Transform& camera = care()->Camera->transform();
+    const engine::Transform* unicorn = care()->Player->transform().parent();
+    ASSERT_NE(unicorn, nullptr);
+    const engine::Vec3 toUnicorn =
+        glm::normalize(unicorn->position() + engine::Vec3(0.f, 0.8f, 0.f) - camera.position());
+    EXPECT_GT(glm::dot(camera.forward(), toUnicorn), std::cos(glm::radians(30.f)))
+        << "the camera looks at the unicorn";
+    EXPECT_LT(std::abs(camera.position().x), content::kStableBarn.halfWidth) << "inside the barn";
+
+    waitForTheWaterButton();
+    tap(std::string(kHud) + "/WaterButton");
+    EXPECT_EQ(hud()->WaterCount, 3);
+    tap(std::string(kHud) + "/HomeButton");
+    stepSeconds(3.0);
+    EXPECT_EQ(activeScene(), "MainMenu");
+    EXPECT_TRUE(exists("MainMenu(Clone)")) << "the menus open at home";
 }
 
 }  // namespace
