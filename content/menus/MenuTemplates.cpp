@@ -268,7 +268,7 @@ void buildActivityCompleted(SceneObject& root) {
     auto& summary = root.addComponent<LevelComplete>();
     for (int i = 0; i < keys::SkinCount; ++i) {
         summary.EggSprites.emplace_back("egg");
-        summary.UnicornSprites.emplace_back("star");
+        summary.UnicornSprites.push_back(icon(Icon::Unicorn).sprite);
     }
     buildRewardPanel(panel, summary);
     buildEggPanel(panel, summary);

@@ -11,6 +11,7 @@
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/TressureBoxmanager.h"
 #include "game/economy/WheelPrizes.h"
+#include "game/level/LevelComplete.h"
 #include "game/menus/Header.h"
 #include "game/menus/MenuManagerScript.h"
 #include "platform/ui_draw/UiDrawer.h"
@@ -173,6 +174,16 @@ TEST_F(RewardIconsTest, EveryRewardAndCurrencyShowsTheIconOfItsThing) {
     }
     for (const auto& gems : keys->GemsImg) {
         expectShows(gems->getComponent<engine::ui::Image>(), Icon::Gem, "chest's gems");
+    }
+    scene().destroy(chests);
+
+    // The egg of the summary hatches a unicorn.
+    engine::SceneObject& summary = open(menus.ActivityCompleted);
+    const auto* egg = summary.getComponent<LevelComplete>();
+    ASSERT_NE(egg, nullptr);
+    EXPECT_FALSE(egg->UnicornSprites.empty());
+    for (const std::string& hatched : egg->UnicornSprites) {
+        EXPECT_EQ(hatched, icon(Icon::Unicorn).sprite);
     }
 }
 
