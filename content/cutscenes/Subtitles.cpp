@@ -18,7 +18,7 @@ constexpr float kBottomMargin = 32.f;
 constexpr float kSideMargin = 0.08f;
 static_assert(kSubtitleClearance == kPillHeight + kBottomMargin);
 
-const engine::Color kPill{0.1f, 0.06f, 0.2f, 0.78f};
+const engine::Color kPill{0.2f, 0.11f, 0.36f, 0.86f};
 const engine::Color kRim{1.f, 1.f, 1.f, 0.55f};
 
 }  // namespace

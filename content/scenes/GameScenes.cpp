@@ -73,10 +73,20 @@ SceneObject& block(Scene& scene, std::string name, const Vec3& position, const V
     return object;
 }
 
-// A meadow with a few trees around the origin: the backdrop of the menu and the cut scene.
+// A meadow with a few trees around the origin: the backdrop of the menu and the cut scene. It
+// reaches to the horizon, with a ring of woods far out, so no shot meets its edge.
 void meadow(Scene& scene) {
-    block(scene, "Ground", {0.f, -0.05f, 0.f}, {80.f, 0.1f, 80.f},
+    block(scene, "Ground", {0.f, -0.05f, 0.f}, {600.f, 0.1f, 600.f},
           engine::Color(0.45f, 0.75f, 0.4f, 1.f));
+    constexpr int kWoods = 28;
+    for (int i = 0; i < kWoods; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / kWoods;
+        const float radius = 34.f + static_cast<float>((i * 7) % 4) * 5.f;
+        SceneObject& tree = render::buildTree(
+            scene, i % 3 == 0 ? render::TreeKind::Pine : render::TreeKind::Round,
+            100u + static_cast<std::uint32_t>(i), 6.f + static_cast<float>(i % 3));
+        tree.transform().setPosition({std::cos(angle) * radius, 0.f, std::sin(angle) * radius});
+    }
     const Vec3 trees[] = {
         {-8.f, 0.f, 6.f}, {7.f, 0.f, 9.f}, {-4.f, 0.f, 14.f}, {12.f, 0.f, 3.f}, {-13.f, 0.f, -2.f}};
     std::uint32_t seed = 3;
