@@ -123,7 +123,7 @@ void GameManagerScript::GameStart() {
     const int tutorial = GameConstants::getTutorial();
     if ((tutorial == 1 || tutorial == 2) && currentActivity != 0) GameConstants::updateTutorial(3);
     if (HUDScript* hud = HUD.get()) {
-        const bool firstPlay = tutorial == 0;
+        const bool firstPlay = firstPlayTutorial();
         engine::setActive(hud->Jump, !firstPlay);
         engine::setActive(hud->JoyStick, true);
         engine::setActive(hud->joysticktut, firstPlay);
@@ -217,6 +217,8 @@ void GameManagerScript::SideActivityGameStart() {
                     activity->PlayerTransforms.position, activity->PlayerTransforms.rotation);
         currentActivity = GameConstants::getCurrentAct();
     }
+    // A side activity is no act of the story.
+    if (HUDScript* hud = HUD.get()) hud->showSideActivity();
     startAdsClosingTimer();
     ActStart2();
 }
@@ -336,9 +338,14 @@ void GameManagerScript::createActContent(Level& level) {
     }
 }
 
+bool GameManagerScript::firstPlayTutorial() const {
+    return GameConstants::getTutorial() == 0 && EpisodeNum == 0 && currentActivity == 0 &&
+           !SideActivityManager::Instance;
+}
+
 void GameManagerScript::activityChanges() {
     // On the very first play the tutorial creates the act (JumpTutCall).
-    if (GameConstants::getTutorial() == 0) return;
+    if (firstPlayTutorial()) return;
     if (const SideActivityManager* side = SideActivityManager::Instance.get()) {
         if (engine::SceneObject* content = side->activityContent()) CurrentAct = content->handle();
         return;
@@ -413,7 +420,7 @@ void GameManagerScript::MovePlayerToGameplayShop() {
 }
 
 void GameManagerScript::JumpTutCall() {
-    if (GameConstants::getTutorial() != 0) return;
+    if (!firstPlayTutorial()) return;
     if (HUDScript* hud = HUD.get()) {
         if (hud->MiniMap) hud->MiniMap->object().setActive(true);
         engine::setActive(hud->MiniMaptut, true);

@@ -131,6 +131,10 @@ class GameManagerScript : public engine::Component {
     void spawnPlayer(const engine::Template& unicorn, const engine::Vec3& position,
                      const engine::Quat& rotation);
     void createActContent(Level& level);
+    // The first-play tutorial (the stick's and the map's hints, the jump button held back
+    // until the walk's trigger) belongs to the story's first act: a later act or a side
+    // activity reached on a fresh store plays without it.
+    bool firstPlayTutorial() const;
     // The stall, found under CustomizationShopMenu on first use.
     GameplayShop* inGameShop();
     engine::Sequence celebration();

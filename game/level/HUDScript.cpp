@@ -49,6 +49,14 @@ void HUDScript::showActNumbers(int act) {
     setText(EndActNumber, std::to_string(act + 2));
 }
 
+void HUDScript::showSideActivity() {
+    for (const auto* number : {&StartActNumber, &EndActNumber}) {
+        if (engine::SceneObject* disc = *number ? (*number)->object().parentObject() : nullptr)
+            disc->setActive(false);
+    }
+    engine::setActive(RunButton, false);
+}
+
 void HUDScript::pausecall() {
     GameManagerScript* hub = GameManagerScript::instance.get();
     if (!hub) return;

@@ -89,6 +89,8 @@ class HUDScript : public engine::Component {
 
     // "act + 1" and "act + 2": the act being played and the one it leads to.
     void showActNumbers(int act);
+    // A side activity is no act of the story: it has no act numbers and no run button.
+    void showSideActivity();
     // The gems counter with its panel; hidden while the menu header's counter, where flying
     // gems land, shows the gems in the act.
     void showGemsCounter(bool shown);

@@ -83,11 +83,14 @@ bool MissionWaypoint::place() {
     const engine::Transform& from = eye->transform();
     const bool behind = glm::dot(aim - from.position(), from.forward()) < 0.f;
     const Vec2 scale = area->pixelScale();
-    const Vec2 at = placeWaypointMarker(project(*camera, aim, screen), behind,
-                                        marker->screenRect().size(), screen, hight * scale.y);
+    // It keeps to its parent's rect, the HUD's: clear of a banner's strip as the HUD is.
+    const engine::ui::Rect& room = area->screenRect();
+    const Vec2 inRoom =
+        placeWaypointMarker(project(*camera, aim, screen) - room.min, behind,
+                            marker->screenRect().size(), room.size(), hight * scale.y);
     // The marker hangs from its parent's top-left corner, in reference units.
     marker->setAnchors(Vec2(0.f), Vec2(0.f));
-    marker->anchoredPosition = (at - area->screenRect().min) / glm::max(scale, Vec2(1e-4f));
+    marker->anchoredPosition = inRoom / glm::max(scale, Vec2(1e-4f));
     if (meter) {
         meter->text =
             waypointMeterText(glm::distance(target->transform().position(), from.position()));

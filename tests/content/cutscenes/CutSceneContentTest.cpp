@@ -15,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace starmane::testing {
 namespace {
@@ -62,6 +63,49 @@ class CutSceneContentTest : public StoreTest {
         ASSERT_TRUE(playing.actWon());
     }
 };
+
+// Everything of the act's HUD drawn this frame: its controls, bubbles, marker, map, hints and
+// the activity's own parts.
+std::vector<std::string> hudDrawn(engine::Engine& engine, const engine::SceneObject& hud) {
+    engine::ui::UiSystem& ui = *engine::ui::UiSystem::of(engine);
+    ui.layout();
+    std::vector<std::string> drawn;
+    ui.visitDrawItems([&](const engine::ui::DrawItem& item) {
+        for (const engine::SceneObject* at = &item.graphic.object(); at; at = at->parentObject()) {
+            if (at == &hud) {
+                drawn.push_back(engine::ui::pathOf(item.graphic.object()));
+                return;
+            }
+        }
+    });
+    return drawn;
+}
+
+// Nothing of the act's HUD stays over its cut scenes or its celebration, and it is back for
+// the act in between.
+TEST_F(CutSceneContentTest, TheActsHudLeavesForItsCutScenesAndItsCelebration) {
+    store().setInt("EPISODE", 0);
+    store().setInt("CurrentActivity", 9);
+    engine().scenes().loadScene("GamePlay");
+    step(2);
+    const engine::Handle<engine::SceneObject> hud = hub().HUDObject;
+    const auto expectNone = [&](const char* when) {
+        ASSERT_TRUE(hud) << "the act's HUD is still there during " << when;
+        for (const std::string& path : hudDrawn(engine(), *hud)) {
+            ADD_FAILURE() << path << " shows during " << when;
+        }
+    };
+    stepSeconds(3.0);
+    expectNone("the opening cut scene");
+    stepSeconds(9.0);  // it runs out on its own
+    play();
+    EXPECT_FALSE(hudDrawn(engine(), *hud).empty()) << "the act has its HUD";
+    winTheAct();
+    stepSeconds(1.0);
+    expectNone("the celebration");
+    stepSeconds(6.0);
+    expectNone("the closing cut scene");
+}
 
 TEST_F(CutSceneContentTest, EveryActsStoryIsToldInEveryLanguage) {
     auto& localization = *engine::i18n::Localization::of(engine());

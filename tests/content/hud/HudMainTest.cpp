@@ -1,4 +1,5 @@
 #include "engine/character/ThirdPersonCharacter.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/Slider.h"
@@ -89,6 +90,22 @@ TEST_F(HudMainTest, TheFirstPlayShowsTheStickHintsUntilTheTutorialMovesOn) {
     EXPECT_TRUE(hud.jumptut->activeSelf());
     EXPECT_FALSE(hud.joysticktut->activeSelf());
     EXPECT_FALSE(hud.MoveTut->activeSelf());
+}
+
+// The first play's tutorial is the first act's: a later act reached on a fresh store (a test
+// start, a restored store) has its jump button and none of the first walk's hints.
+TEST_F(HudMainTest, ALaterActOnAFreshStorePlaysWithoutTheFirstActsTutorial) {
+    for (const auto& [episode, act] : {std::pair(2, 4), std::pair(0, 3)}) {
+        SCOPED_TRACE(engine::format("act {} of episode {}", act, episode));
+        HUDScript& hud = startAct(episode, act);
+        stepSeconds(2.5);  // past the tutorial's moments
+        EXPECT_TRUE(hud.Jump->activeSelf());
+        for (const auto* hint : {&hud.joysticktut, &hud.MoveTut, &hud.MiniMaptut}) {
+            EXPECT_FALSE((*hint)->activeSelf()) << (*hint)->name();
+        }
+        EXPECT_TRUE(hub_->CurrentAct) << "the act is made without the tutorial";
+        EXPECT_EQ(store().getInt("CurrentTut", 0), 0) << "the first act still teaches";
+    }
 }
 
 bool faceShows(const engine::Handle<engine::SceneObject>& hint) {

@@ -68,9 +68,9 @@ class SideActivityTest : public GameScenesTest {
     }
 
     // From the menu, as the bonus-level offer's Play leaves it (after the first act, so past
-    // the tutorial).
-    void playSideActivity(MiniActivities activity) {
-        store().setInt("CurrentTut", 3);
+    // the tutorial, unless a fresh store's stage 0 is asked for).
+    void playSideActivity(MiniActivities activity, int tutorial = 3) {
+        store().setInt("CurrentTut", tutorial);
         MenuManagerScript& menus = enterMenu();
         menus.SelectedMiniActivity = activity;
         menus.PlaySideActivity = true;
@@ -177,6 +177,30 @@ TEST_F(SideActivityTest, EachActivityStartsEndsOnceAndReturnsToTheStory) {
          {"TASK_RUN_BONUSLEVEL", "TASK_BATH_UNICORN", "TASK_HURDLE_BONUSLEVEL"}) {
         EXPECT_EQ(store().getInt(task, 0), 1) << task;
     }
+}
+
+// A side activity is no act of the story, on a fresh store too: no act numbers, no run button,
+// none of the first act's hints, and no story act made behind it.
+TEST_F(SideActivityTest, ASideActivityShowsNothingOfTheStorysActs) {
+    useFixtureCatalogue();
+    for (const MiniActivities activity :
+         {MiniActivities::Gems_BonusLevel, MiniActivities::Watering_BathLevel}) {
+        SCOPED_TRACE(std::string(miniActivityName(activity)));
+        playSideActivity(activity, 0);
+        stepSeconds(0.9);  // past the HUD's own start and the tutorial's moments
+        GameManagerScript& hub = *GameManagerScript::instance.get();
+        HUDScript& hud = *hub.HUD.get();
+        for (const engine::SceneObject* part :
+             {hud.StartActNumber->object().parentObject(),
+              hud.EndActNumber->object().parentObject(), hud.RunButton.get(), hud.MiniMaptut.get(),
+              hud.joysticktut.get(), hud.MoveTut.get(), hud.LookPadTut.get()}) {
+            EXPECT_FALSE(part->activeInHierarchy()) << part->name();
+        }
+        SideActivityManager* manager = SideActivityManager::Instance.get();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(hub.CurrentAct.get(), manager->activityContent()) << "no story act behind it";
+    }
+    EXPECT_EQ(store().getInt("CurrentTut", 0), 0) << "the first act's tutorial is still ahead";
 }
 
 // A choice with no row in the catalogue goes back to the story at once; OFF never leaves it.
