@@ -421,6 +421,10 @@ void buildWorldPostcard(SceneObject& set, Camera& camera, int episode) {
         tree.transform().setLocalPosition(at);
     }
     buildRock(scene, seed, 0.8f, &set).transform().setLocalPosition({2.2f, 0.f, 2.f});
+    if (episode == 2) {  // the world's mountains behind the island
+        constexpr std::array<Peak, 2> peaks{{{{-2.f, -5.5f}, 5.f}, {{2.8f, -6.2f}, 4.f}}};
+        buildMountainRange(set, peaks, 3);
+    }
     camera.clearMode = engine::render::ClearMode::SkyGradient;
     applySky(camera, episode);
 }

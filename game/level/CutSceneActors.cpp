@@ -61,7 +61,7 @@ void CutSceneShots::frame() {
 }
 
 void CutSceneShots::apply(float seconds) {
-    Shot pose = poseAt(seconds);
+    const Shot pose = poseAt(seconds);
     const engine::Vec3 middle = subjectsMiddle();
     transform().setPosition(lifted(pose.position + middle));
     transform().lookAt(pose.lookAt + middle);
