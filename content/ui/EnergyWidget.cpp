@@ -41,6 +41,7 @@ engine::Handle<BitManager> buildBit(engine::SceneObject& row, int index, Vec2 si
         .setActive(false);
     auto& bit = full.object().addComponent<BitManager>();
     bit.HealthBit = engine::handleTo(full);
+    bit.fullColor = energy.color;
     return engine::handleTo(bit);
 }
 

@@ -72,7 +72,7 @@ void BitManager::frame() {
     }
     if (DisplayMe || UniversalHealthManger::IsUnlimitedHealth()) {
         showEmptyLook(false);
-        if (auto* image = HealthBit.get()) image->color = engine::Color(1.f);
+        if (auto* image = HealthBit.get()) image->color = fullColor;
         DisplayMe = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 
 #include <vector>
@@ -22,6 +23,8 @@ namespace starmane {
 class BitManager : public engine::Component {
   public:
     engine::Handle<engine::ui::Image> HealthBit;
+    // The colour of a full bit: the energy's own.
+    engine::Color fullColor{1.f};
     bool HideMe = false;
     bool DisplayMe = false;
 

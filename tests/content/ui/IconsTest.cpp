@@ -14,6 +14,7 @@
 #include "game/level/LevelComplete.h"
 #include "game/menus/Header.h"
 #include "game/menus/MenuManagerScript.h"
+#include "game/state/UniversalHealthManger.h"
 #include "platform/ui_draw/UiDrawer.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
@@ -103,6 +104,13 @@ TEST_F(RewardIconsTest, EveryRewardAndCurrencyShowsTheIconOfItsThing) {
     const Header* header = Header::Instance.get();
     ASSERT_NE(header, nullptr);
     expectShows(header->GemImage->getComponent<engine::ui::Image>(), Icon::Gem, "header");
+    step(2);
+    const auto* energy = UniversalHealthManger::Instance.get();
+    ASSERT_NE(energy, nullptr);
+    ASSERT_FALSE(energy->Bits.empty());
+    for (const auto& bit : energy->Bits) {
+        expectShows(bit->HealthBit.get(), Icon::Energy, "a full bit of energy");
+    }
 
     const auto* giver = scene().findComponent<ClaimRewardClicked>();
     ASSERT_NE(giver, nullptr);
