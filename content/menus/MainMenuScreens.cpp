@@ -63,20 +63,25 @@ ui::Button& videoButton(SceneObject& parent, std::string name, const Place& plac
     return button;
 }
 
-// The play, acts and stable buttons down the middle.
+// Right of the middle, so the menu's unicorn stands clear of the buttons at its left.
+constexpr float kColumn = 160.f;
+
+// The title, and the play, acts and stable buttons under it.
 void buildMainButtons(SceneObject& panel, MainMenu& menu) {
     const engine::Engine& engine = panel.engine();
+    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(380.f, 110.f), Vec2(kColumn, 0.f)},
+          tr(engine, "GameTitle", "Starmane"), 84.f);
     const Vec2 big(320.f, 96.f);
-    menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f), big, Vec2(0.f, -30.f)},
+    menu.PlayButton = handle(button(panel, "PlayButton", {Vec2(0.5f), big, Vec2(kColumn, -30.f)},
                                     tr(engine, "Play", "Play"), palette::primary));
     menu.AdLabel = videoBadge(menu.PlayButton->object(), "AdLabel",
                               {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)})
                        .handle();
     menu.AdLabel->setActive(false);
-    menu.ActsButton = handle(button(panel, "ActsButton", {Vec2(0.5f), big, Vec2(0.f, 90.f)},
+    menu.ActsButton = handle(button(panel, "ActsButton", {Vec2(0.5f), big, Vec2(kColumn, 90.f)},
                                     tr(engine, "MainMenuActs", "Acts")));
     // The stable button is the boost's too: a stable visit is the boost.
-    ui::Button& stable = button(panel, "BoostButton", {Vec2(0.5f), big, Vec2(0.f, 210.f)},
+    ui::Button& stable = button(panel, "BoostButton", {Vec2(0.5f), big, Vec2(kColumn, 210.f)},
                                 tr(engine, "Stable", "Stable"), palette::accept);
     menu.StableButton = handle(stable);
     SceneObject& horseStable = widgets::fill(stable.object(), "Horse Stable");
@@ -90,8 +95,9 @@ void buildMainButtons(SceneObject& panel, MainMenu& menu) {
         stable.object(), "WatchAdForBoost", {Vec2(1.f, 0.f), Vec2(56.f, 34.f), Vec2(-20.f, 8.f)}));
     menu.WatchAdForBoost->object().setActive(false);
     attachBoostTimer(horseStable, menu);
-    menu.Hand = tutorialHand(panel, "Hand", {Vec2(0.5f), Vec2(80.f), Vec2(190.f, -10.f)}).handle();
-    tutorialHand(panel, "Tutorial", {Vec2(0.5f), Vec2(80.f), Vec2(-190.f, -10.f)});
+    menu.Hand = tutorialHand(panel, "Hand", {Vec2(0.5f), Vec2(80.f), Vec2(kColumn + 190.f, -10.f)})
+                    .handle();
+    tutorialHand(panel, "Tutorial", {Vec2(0.5f), Vec2(80.f), Vec2(kColumn - 190.f, -10.f)});
 }
 
 // The column of the other offers at the right. Screens that cannot yet lead back to the menu
@@ -212,8 +218,6 @@ void buildPromotionWidget(SceneObject& panel) {
 void buildMainMenu(SceneObject& root) {
     screenCanvas(root, order::screen);
     SceneObject& panel = widgets::fill(root, "Menu");
-    label(panel, "Title", {Vec2(0.5f, 0.27f), Vec2(800.f, 110.f), Vec2(0.f)},
-          tr(panel.engine(), "GameTitle", "Starmane"), 84.f);
     auto& menu = root.addComponent<MainMenu>();
     buildMainButtons(panel, menu);
     buildOfferColumn(panel, menu);

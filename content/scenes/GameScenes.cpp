@@ -17,6 +17,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/models/Scenery.h"
+#include "engine/render/models/Unicorn.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/DailyReward.h"
@@ -24,6 +25,7 @@
 #include "game/menus/LaunchHandover.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/menus/SceneShifter.h"
+#include "game/menus/UnicornFraming.h"
 #include "game/stable/StableSceneManager.h"
 
 #include <string>
@@ -57,10 +59,10 @@ SceneObject& cameraAt(Scene& scene, const Vec3& position, const Vec3& target) {
     return camera;
 }
 
-void sunlight(Scene& scene) {
+render::DirectionalLight& sunlight(Scene& scene) {
     SceneObject& sun = scene.createObject("Sun");
-    sun.addComponent<render::DirectionalLight>();
     sun.transform().setEulerAngles({50.f, -30.f, 0.f});
+    return sun.addComponent<render::DirectionalLight>();
 }
 
 SceneObject& block(Scene& scene, std::string name, const Vec3& position, const Vec3& size,
@@ -137,13 +139,21 @@ void buildOpeningCutscene(Scene& scene) {
 
 void buildMainMenu(Scene& scene) {
     runWideManagers(scene);
-    sunlight(scene);
+    // Crisp shadows near the close-up; the meadow beyond needs none.
+    sunlight(scene).shadowDistance = 20.f;
     meadow(scene);
-    cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
-    // Beside the menu's buttons, turned towards the player.
+    SceneObject& camera = cameraAt(scene, {0.f, 3.f, -7.f}, {0.f, 1.2f, 4.f});
+    // Turned towards the player, in the window's room that the buttons leave: left of them in
+    // a wide window, under them in a tall one.
     SceneObject& unicorn = customization::buildPlayerUnicornModel(scene);
-    unicorn.transform().setPosition({-3.2f, 0.f, 3.f});
-    unicorn.transform().setEulerAngles({0.f, 150.f, 0.f});
+    unicorn.getComponent<render::UnicornModel>()->setReceivesShadows(false);
+    unicorn.transform().setPosition({-2.f, 0.f, 3.f});
+    unicorn.transform().setEulerAngles({0.f, 140.f, 0.f});
+    auto& framing = camera.addComponent<UnicornFraming>();
+    framing.Unicorn = unicorn.handle();
+    framing.unicornHeight = 2.9f;
+    framing.wide = {Vec2(0.36f, 0.59f), 0.5f};
+    framing.tall = {Vec2(0.6f, 0.76f), 0.7f};
     SceneObject& menus = scene.createObject("MenuManager");
     // The calendar comes first, so its stored offset is read before the first screen asks.
     auto& calendar = menus.addComponent<DailyReward>();

@@ -351,11 +351,18 @@ bool UnicornModel::replacePart(UnicornPart which, const UnicornPartBuilder& buil
     return true;
 }
 
+void UnicornModel::setReceivesShadows(bool receives) {
+    receivesShadows_ = receives;
+    applyLook();
+}
+
 void UnicornModel::applyLook() {
     for (PaintSlot* slot : object().getComponentsInChildren<PaintSlot>(true)) {
         if (slot->destroyPending()) continue;
         if (auto* renderer = slot->object().getComponent<MeshRenderer>()) {
-            renderer->setMaterial(paintMaterial(slot->paint, look_));
+            Material painted = paintMaterial(slot->paint, look_);
+            painted.receiveShadows = receivesShadows_;
+            renderer->setMaterial(painted);
         }
     }
     if (SceneObject* wings = part(UnicornPart::Wings)) wings->setActive(look_.wingsVisible);

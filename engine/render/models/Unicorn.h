@@ -57,6 +57,9 @@ class UnicornModel : public Component {
     void setLook(const UnicornLook& look);
     void setColor(UnicornPaint paint, const Color& color);
     void setWingsVisible(bool visible);
+    // Off: it still casts its shadow but takes none from itself, as a close-up's coarse
+    // self-shadows read as grey blotches on a pale coat. Kept through repaints and new parts.
+    void setReceivesShadows(bool receives);
 
     // The part's object, or null if it was removed.
     SceneObject* part(UnicornPart part) const;
@@ -68,6 +71,7 @@ class UnicornModel : public Component {
     friend SceneObject& buildUnicorn(Scene&, const UnicornLook&, SceneObject*);
     void applyLook();
     UnicornLook look_;
+    bool receivesShadows_ = true;
 };
 
 // A low-poly unicorn standing on y = 0 at the origin of its root, facing +Z, about 2.1 tall to

@@ -1,6 +1,9 @@
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ObjectiveScript.h"
+#include "game/menus/UnicornFraming.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
 #include <cmath>
@@ -52,6 +55,57 @@ TEST_F(ScreenLayoutTest, TheObjectivePanelCentresPlayAloneOrPlayAndSkipTogether)
     step();
     const Rect hand = rectOf(root, "Panel/PlayButton/Pointer");
     EXPECT_LT(std::abs(hand.center().x - play.center().x), play.width() / 2.f);
+}
+
+// The window pixels the menu's unicorn covers: its parts' middles, a part's half size about each.
+Rect unicornOnScreen(const engine::render::Camera& camera, const engine::SceneObject& unicorn,
+                     engine::Vec2 window) {
+    Rect covered{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const auto* part : unicorn.getComponentsInChildren<engine::render::MeshRenderer>()) {
+        const engine::Transform& at = part->transform();
+        const engine::Vec3 half = at.lossyScale() * 0.5f;
+        for (const engine::Vec3 corner : {engine::Vec3(-1.f), engine::Vec3(1.f)}) {
+            const auto pixel = camera.worldToScreen(at.position() + half * corner, window);
+            if (!pixel) continue;
+            covered.min = glm::min(covered.min, *pixel);
+            covered.max = glm::max(covered.max, *pixel);
+        }
+    }
+    return covered;
+}
+
+// Wide, square-ish and tall windows alike: the unicorn stands whole in the window, clear of the
+// title and the play, acts and stable buttons, and no smaller than a button is tall.
+TEST_F(ScreenLayoutTest, TheMenusUnicornStandsClearOfTheButtonsAtEveryWindowShape) {
+    for (const engine::Vec2 window :
+         {engine::Vec2(1280.f, 720.f), engine::Vec2(800.f, 600.f), engine::Vec2(720.f, 1280.f)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        engine::ui::UiSystem::of(engine())->setScreenSize(window);
+        enterMenu();
+        step(2);
+        const auto* framing = scene().findComponent<starmane::UnicornFraming>();
+        ASSERT_NE(framing, nullptr);
+        ASSERT_TRUE(framing->Unicorn);
+        const auto* camera = framing->object().getComponent<engine::render::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const Rect unicorn = unicornOnScreen(*camera, *framing->Unicorn, window);
+        EXPECT_GE(unicorn.min.x, 0.f);
+        EXPECT_LE(unicorn.max.x, window.x);
+        EXPECT_GE(unicorn.min.y, 0.f);
+        EXPECT_LE(unicorn.max.y, window.y);
+        const engine::SceneObject* menu = scene().find("MainMenu(Clone)");
+        ASSERT_NE(menu, nullptr);
+        const Rect play = rectOf(*menu, "Menu/PlayButton");
+        EXPECT_GT(unicorn.height(), play.height());
+        for (const char* path :
+             {"Menu/Title", "Menu/PlayButton", "Menu/ActsButton", "Menu/BoostButton"}) {
+            const Rect widget = rectOf(*menu, path);
+            EXPECT_TRUE(unicorn.intersection(widget).empty())
+                << path << " at " << widget.min.x << "," << widget.min.y << " " << widget.max.x
+                << "," << widget.max.y << "; the unicorn at " << unicorn.min.x << ","
+                << unicorn.min.y << " " << unicorn.max.x << "," << unicorn.max.y;
+        }
+    }
 }
 
 }  // namespace
