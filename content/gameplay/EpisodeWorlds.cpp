@@ -284,25 +284,97 @@ constexpr std::array<Peak, 12> kSnowyPeaks{{
     {{-100.f, -160.f}, 74.f},
 }};
 
+// A gable roof over walls `width` wide and `depth` deep, its ridge `rise` above the eaves:
+// red gable ends under two dark slopes that overhang the walls a little.
+std::shared_ptr<const MeshData> barnRoof(float width, float depth, float rise) {
+    const Color gable = rgb(176, 58, 48);
+    const Color slope = rgb(86, 62, 58);
+    constexpr float kOverhang = 0.5f;
+    const float half = width * 0.5f;
+    const float front = depth * 0.5f;
+    auto roof = std::make_shared<MeshData>();
+    // Each face turned away from the middle of the roof.
+    const auto face = [&roof](const Vec3& a, const Vec3& b, const Vec3& c, const Color& color) {
+        const Vec3 outward = (a + b + c) / 3.f - Vec3(0.f, 0.3f, 0.f);
+        if (glm::dot(glm::cross(b - a, c - a), outward) >= 0.f) {
+            roof->addTriangle(a, b, c, color);
+        } else {
+            roof->addTriangle(a, c, b, color);
+        }
+    };
+    for (const float z : {-front, front})
+        face({-half, 0.f, z}, {half, 0.f, z}, {0.f, rise, z}, gable);
+    const float dropped = -kOverhang * rise / half;
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 eaveBack{side * (half + kOverhang), dropped, -front - kOverhang};
+        const Vec3 eaveFront{side * (half + kOverhang), dropped, front + kOverhang};
+        const Vec3 ridgeBack{0.f, rise, -front - kOverhang};
+        const Vec3 ridgeFront{0.f, rise, front + kOverhang};
+        face(eaveBack, eaveFront, ridgeFront, slope);
+        face(eaveBack, ridgeFront, ridgeBack, slope);
+    }
+    return roof;
+}
+
+// The forest's red barn: walls with white corner posts, a gable roof, a big double door with
+// its white cross braces and a hay loft window; solid to the unicorn and the camera.
+void buildBarn(SceneObject& barn) {
+    constexpr float kWidth = 9.f;
+    constexpr float kDepth = 12.f;
+    constexpr float kWalls = 6.f;
+    const Material red = Material::solid(rgb(176, 58, 48));
+    const Material white = Material::solid(rgb(244, 236, 222));
+    const Material dark = Material::solid(rgb(96, 40, 36));
+    addPiece(barn, "Walls", MeshKind::Box,
+             {{0.f, kWalls * 0.5f, 0.f}, {}, {kWidth, kWalls, kDepth}}, red);
+    addPiece(barn, "Roof", barnRoof(kWidth, kDepth, 3.4f), {{0.f, kWalls, 0.f}, {}, Vec3(1.f)},
+             Material::solid(Color(1.f)));
+    for (const float x : {-1.f, 1.f}) {
+        for (const float z : {-1.f, 1.f}) {
+            addPiece(
+                barn, "Post", MeshKind::Box,
+                {{x * kWidth * 0.5f, kWalls * 0.5f, z * kDepth * 0.5f}, {}, {0.35f, kWalls, 0.35f}},
+                white);
+        }
+    }
+    const float front = kDepth * 0.5f + 0.06f;
+    addPiece(barn, "Door", MeshKind::Box, {{0.f, 1.7f, front}, {}, {3.6f, 3.4f, 0.1f}}, dark);
+    for (const float turn : {40.f, -40.f}) {
+        addPiece(barn, "Brace", MeshKind::Box,
+                 {{0.f, 1.7f, front + 0.06f}, {0.f, 0.f, turn}, {4.6f, 0.22f, 0.06f}}, white);
+    }
+    addPiece(barn, "DoorFrame", MeshKind::Box,
+             {{0.f, 3.45f, front + 0.05f}, {}, {3.9f, 0.25f, 0.08f}}, white);
+    addPiece(barn, "Loft", MeshKind::Box, {{0.f, 4.9f, front}, {}, {1.6f, 1.2f, 0.1f}}, white);
+    addPiece(barn, "LoftHay", MeshKind::Box,
+             {{0.f, 4.85f, front + 0.04f}, {}, {1.2f, 0.85f, 0.06f}},
+             Material::solid(rgb(226, 190, 96)));
+    auto& solid = barn.addComponent<engine::BoxCollider>();
+    solid.size = {kWidth, kWalls, kDepth};
+    solid.center = {0.f, kWalls * 0.5f, 0.f};
+}
+
 // Each world's landmark, where its story is told.
 void buildLandmark(SceneObject& root, int episode) {
     engine::Scene& scene = root.scene();
     SceneObject& landmark = scene.createObject("Landmark", &root);
-    const Vec2 at = trailPoint(0.04f) + Vec2(6.f, 12.f);
+    // Well to the right of where the first act sets off, in its sight but off every walk.
+    constexpr float kTrailAt = 0.04f;
+    constexpr float kAside = 20.f;
+    const Vec2 on = trailPoint(kTrailAt);
+    const Vec2 along = glm::normalize(trailPoint(kTrailAt + 0.001f) - on);
+    const Vec2 at = on + Vec2(along.y, -along.x) * kAside;
     landmark.transform().setLocalPosition(onGround(episode, at));
     switch (episode) {
-        case 0:  // the old tree of the first act
-            buildTree(scene, TreeKind::Round, 7, 12.f, &landmark);
-            break;
-        case 1: {  // the red barn
-            addPiece(landmark, "Barn", MeshKind::Box, {{0.f, 3.f, 0.f}, {}, {9.f, 6.f, 12.f}},
-                     Material::solid(rgb(176, 58, 48)));
-            addPiece(landmark, "Roof", MeshKind::Cone, {{0.f, 7.5f, 0.f}, {}, {11.f, 3.f, 13.f}},
-                     Material::solid(rgb(92, 70, 64)));
-            addPiece(landmark, "Door", MeshKind::Box, {{0.f, 1.6f, 6.05f}, {}, {3.f, 3.2f, 0.1f}},
-                     Material::solid(rgb(240, 230, 210)));
+        case 0: {  // the old tree of the first act
+            constexpr float kHeight = 12.f;
+            addTrunk(buildTree(scene, TreeKind::Round, 7, kHeight, &landmark), kHeight * 0.6f,
+                     0.6f);
             break;
         }
+        case 1:  // the red barn
+            buildBarn(landmark);
+            break;
         case 2:  // the snowy peaks, all around beyond the edge of the world
             landmark.transform().setLocalPosition(Vec3(0.f));
             buildMountainRange(landmark, kSnowyPeaks, 7);
@@ -311,6 +383,7 @@ void buildLandmark(SceneObject& root, int episode) {
             addPiece(landmark, "Crystal", MeshKind::Cone,
                      {{0.f, 4.f, 0.f}, {0.f, 0.f, 180.f}, {3.f, 8.f, 3.f}},
                      Material::glowing(rgb(150, 120, 255), 1.2f));
+            addTrunk(landmark, 8.f, 1.2f);
             addPiece(landmark, "Moon", MeshKind::Sphere, {{30.f, 55.f, 80.f}, {}, Vec3(12.f)},
                      Material::glowing(rgb(240, 240, 255), 1.5f));
             break;

@@ -56,6 +56,21 @@ TEST_F(WorldDressingTest, MountainsStandFarFromEveryWalk) {
     EXPECT_GE(mountains, 8) << "a range all around";
 }
 
+// Each world's landmark (the old tree, the red barn, the moon crystal) stands off every walk.
+TEST_F(WorldDressingTest, LandmarksStandOffEveryWalk) {
+    for (const int episode : {0, 1, 3}) {
+        loadAct(episode, 0);
+        const engine::SceneObject* landmark = scene().find("Landmark");
+        ASSERT_NE(landmark, nullptr);
+        for (const Vec3& point : trailOf(episode)) {
+            const float gap = flatDistance(landmark->transform().position(), point);
+            EXPECT_GT(gap, 14.f) << "episode " << episode << ": the landmark " << gap
+                                 << " m from the walk";
+            if (gap <= 14.f) break;
+        }
+    }
+}
+
 // The friends who watch the first act stand beside its trail, clear of the walk, and each hides
 // while the camera swings through it.
 TEST_F(WorldDressingTest, BystandersStandClearOfTheWalkAndHideFromACloseCamera) {
