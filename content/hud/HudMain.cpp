@@ -272,10 +272,11 @@ void buildHints(SceneObject& root, HUDScript& hud) {
     if (auto* button = hud.Jump->getComponent<ui::Button>()) jump.completeOnClick(*button);
     hud.jumptut = handleOf(jump.object());
 
-    hud.LookPadTut =
-        handleOf(hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
-                      menus::tr(root.engine(), "HintLook", "Drag anywhere to look around"))
-                     .object());
+    // Over the middle of the act: it leaves once read, also in an act whose camera stays put.
+    TutorialHint& look = hint(root, "LookPadTut", {{0.5f, 0.5f}, {440.f, 40.f}, {0.f, 60.f}},
+                              menus::tr(root.engine(), "HintLook", "Drag anywhere to look around"));
+    look.readFor = kActivityHintReading;
+    hud.LookPadTut = handleOf(look.object());
 
     // The action hint sits over the act's action button (kick, pop, shoot); an activity's
     // own words, shown with none of them on screen, stand alone until read.

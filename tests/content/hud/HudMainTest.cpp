@@ -165,12 +165,15 @@ TEST_F(HudMainTest, TheStickHintLeavesOnTheFirstWalk) {
 TEST_F(HudMainTest, HintsThatNothingCompletesLeaveOnceRead) {
     store().setInt("CurrentTut", 3);
     HUDScript& hud = startAct(aWalkAct().first, aWalkAct().second);
+    EXPECT_TRUE(faceShows(hud.LookPadTut)) << "the look hint of an act after the first";
     hud.MiniMap->object().setActive(true);
     hud.MiniMaptut->setActive(true);
     stepSeconds(2.0);
     EXPECT_TRUE(faceShows(hud.MiniMaptut));
     stepSeconds(5.0);
     EXPECT_FALSE(faceShows(hud.MiniMaptut)) << "the map's hint has been read";
+    stepSeconds(1.5);
+    EXPECT_FALSE(faceShows(hud.LookPadTut)) << "the look hint has been read, looked or not";
 
     // An activity's own words, with no action button on screen, stand alone until read; new
     // words are asked again.
