@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace starmane::content {
@@ -45,6 +46,10 @@ const Color kLantern = render::rgb(255, 214, 120);
 
 constexpr float kFront = -3.f;
 constexpr float kWallHeight = 5.f;
+// Where the unicorn stands to drink, before its tub.
+constexpr float kDrinkFromFront = 1.6f;
+// In the barn's middle, between the water tub and the food machine, facing the open front.
+constexpr Vec3 kUnicornWaits{-0.5f, 0.f, 4.5f};
 constexpr float kRidge = 7.f;
 
 SceneObject& piece(SceneObject& parent, std::string name, MeshKind kind, const Vec3& at,
@@ -127,8 +132,12 @@ void roof(SceneObject& barn, const BarnSize& size) {
     }
     // Beams under the roof, and posts at the open front.
     for (const float z : {kFront, 1.5f, 5.f}) {
-        piece(barn, "Beam" + std::to_string(static_cast<int>(z)), MeshKind::Box,
-              {0.f, kWallHeight - 0.2f, z}, {2.f * size.halfWidth, 0.3f, 0.3f}, kBeam);
+        SceneObject& beam =
+            piece(barn, "Beam" + std::to_string(static_cast<int>(z)), MeshKind::Box,
+                  {0.f, kWallHeight - 0.2f, z}, {2.f * size.halfWidth, 0.3f, 0.3f}, kBeam);
+        // Under the roof they lie in its shade: a sun's shadow of them would be a dark band
+        // across the floor.
+        beam.getComponent<render::MeshRenderer>()->setCastShadows(false);
     }
     for (const float side : {-1.f, 1.f}) {
         piece(barn, side < 0.f ? "FrontPostLeft" : "FrontPostRight", MeshKind::Box,
@@ -210,11 +219,14 @@ SceneObject& carePlace(SceneObject& tub, const std::string& name, float inFront)
     return place;
 }
 
-// A camera spot `from` a tub (in the care's space), looking at the tub a little above its foot.
+// A camera spot `from` a tub (in the care's space), looking at the tub a little above its foot,
+// or at `looksAt` (in the care's space).
 SceneObject& cameraSpot(SceneObject& parent, const std::string& name, const SceneObject& tub,
-                        const Vec3& from) {
+                        const Vec3& from, std::optional<Vec3> looksAt = std::nullopt) {
     SceneObject& spot = render::addGroup(parent, name, tub.transform().localPosition() + from);
-    spot.transform().lookAt(tub.transform().position() + Vec3(0.f, 0.6f, 0.f));
+    const Vec3 target = looksAt ? parent.transform().transformPoint(*looksAt)
+                                : tub.transform().position() + Vec3(0.f, 0.6f, 0.f);
+    spot.transform().lookAt(target);
     return spot;
 }
 
@@ -239,7 +251,7 @@ SceneObject& buildWaterTub(SceneObject& parent, const Vec3& at, bool navigable,
     }
     care.WaterTubObj = tub.handle();
     care.Water = water.handle();
-    care.WaterPlace = carePlace(tub, "DrinkPlace", 1.6f).handle();
+    care.WaterPlace = carePlace(tub, "DrinkPlace", kDrinkFromFront).handle();
     return tub;
 }
 
@@ -293,7 +305,7 @@ SceneObject& buildFoodMachine(SceneObject& parent, const Vec3& at, bool navigabl
 // floor, which in a story level may lie a little above the ground the agent walks.
 void buildStableUnicorn(SceneObject& parent, StableBoostManager& care) {
     SceneObject& walker =
-        render::addGroup(parent, "StableUnicorn", {1.f, 0.f, -0.5f}, {0.f, 160.f, 0.f});
+        render::addGroup(parent, "StableUnicorn", kUnicornWaits, {0.f, 190.f, 0.f});
     auto& agent = walker.addComponent<engine::NavMeshAgent>();
     agent.speed = 3.f;
     agent.angularSpeed = 360.f;
@@ -359,8 +371,14 @@ StableBoostManager& buildStableCare(SceneObject& parent, SceneObject& managerPar
     const Vec3 machineAt{4.f, 0.f, 6.3f};
     const SceneObject& tub = buildWaterTub(holder, tubAt, navigable, care);
     const SceneObject& machine = buildFoodMachine(holder, machineAt, navigable, care);
-    care.WaterTub = cameraSpot(holder, "WaterTubCamera", tub, {0.9f, 3.f, -3.4f}).handle();
-    care.FoodTub = cameraSpot(holder, "FoodTubCamera", machine, {-1.f, 2.7f, -4.9f}).handle();
+    // The first view: the tub, and beside it the unicorn waiting to be cared for.
+    const Vec3 between = (tubAt + kUnicornWaits) * 0.5f + Vec3(0.f, 1.5f, 0.f);
+    care.WaterTub = cameraSpot(holder, "WaterTubCamera", tub, {3.f, 3.4f, -7.8f}, between).handle();
+    // The machine, and at the left the unicorn still at its water.
+    const Vec3 drinking = tubAt + Vec3(0.f, 0.f, -kDrinkFromFront);
+    const Vec3 nearTheMachine = glm::mix(drinking, machineAt, 0.65f) + Vec3(0.f, 1.5f, 0.f);
+    care.FoodTub =
+        cameraSpot(holder, "FoodTubCamera", machine, {-2.5f, 3.4f, -8.f}, nearTheMachine).handle();
     buildStableUnicorn(holder, care);
     return care;
 }

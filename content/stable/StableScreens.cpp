@@ -53,8 +53,10 @@ SceneObject& progressBar(SceneObject& root, std::string name, const Place& place
 void buildFoodSlider(SceneObject& root, UniCornStableHudManager& hud) {
     const Place place{Vec2(0.5f, 1.f), Vec2(520.f, 56.f), Vec2(0.f, -90.f)};
     ui::Slider& slider = widgets::slider(root, "FoodSlider", place);
-    label(slider.object(), "SlideHint", {Vec2(0.5f, 0.f), Vec2(520.f, 40.f), Vec2(0.f, -34.f)},
-          tr(root.engine(), names::FoodHint.name, "Slide all the way to pour food!"), 26.f);
+    // On a hint's pill, as thin words on the light straw do not read.
+    SceneObject& hint = widgets::rect(slider.object(), "SlideHint",
+                                      {Vec2(0.5f, 0.f), Vec2(460.f, 44.f), Vec2(0.f, -36.f)});
+    hintPill(hint, tr(root.engine(), names::FoodHint.name, "Slide all the way to pour food!"));
     hud.FoodSlider = handle(slider);
     hud.SliderTutorial =
         tutorialHand(root, "SliderTutorial", {Vec2(0.5f, 1.f), Vec2(80.f), Vec2(-200.f, -40.f)})
