@@ -3,7 +3,9 @@
 #include "content/scenes/GameScenes.h"
 #include "content/stable/StableCare.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/stable/StableBoostManager.h"
 #include "game/stable/StableCompleteListener.h"
@@ -253,6 +255,17 @@ TEST_F(StableCareTest, StartedOnItsOwnTheStableShowsTheCareVisitAndLeadsHome) {
     EXPECT_LT(std::abs(camera.position().x), content::kStableBarn.halfWidth) << "inside the barn";
 
     waitForTheWaterButton();
+    // At the tub, asked for water: the unicorn and its tub are both in sight.
+    const auto* lens = care()->Camera->getComponent<engine::render::Camera>();
+    ASSERT_NE(lens, nullptr);
+    const engine::Vec2 window = engine::ui::UiSystem::of(engine())->screenSize();
+    const auto inSight = [&](const engine::Vec3& at) {
+        const auto pixel = lens->worldToScreen(at, window);
+        return pixel && pixel->x > 0.f && pixel->x < window.x && pixel->y > 0.f &&
+               pixel->y < window.y;
+    };
+    EXPECT_TRUE(inSight(unicorn->position() + engine::Vec3(0.f, 0.8f, 0.f))) << "the unicorn";
+    EXPECT_TRUE(inSight(care()->WaterTubObj->transform().position())) << "the tub";
     tap(std::string(kHud) + "/WaterButton");
     EXPECT_EQ(hud()->WaterCount, 3);
     tap(std::string(kHud) + "/HomeButton");
