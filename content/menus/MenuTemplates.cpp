@@ -15,6 +15,7 @@
 #include "engine/effects/Confetti.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Shapes.h"
 #include "game/ads/OrvoCPAdController.h"
 #include "game/bonus/RewardMultiplier.h"
 #include "game/economy/CoinsCollectFxHeader.h"
@@ -104,11 +105,10 @@ void buildObjectivePanel(SceneObject& root) {
         button(panel, "PlayButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)},
                tr(root.engine(), "Play", "Play"), palette::accept);
     play.object().setActive(false);
-    ui::Button& skip =
-        button(panel, "SkipButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)},
-               tr(root.engine(), "Skip", "Skip"), palette::card);
-    skip.object().setActive(false);
-    videoBadge(skip.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    videoOfferButton(panel, "SkipButton", {Vec2(0.5f, 1.f), Vec2(240.f, 76.f), Vec2(0.f, -56.f)},
+                     tr(root.engine(), "Skip", "Skip"), palette::secondary)
+        .object()
+        .setActive(false);
     // On Play itself, so it points at Play wherever the row puts it.
     tutorialHand(play.object(), "Pointer", {Vec2(0.5f), Vec2(70.f), Vec2(80.f, -44.f)});
 }
@@ -167,7 +167,19 @@ void buildRewardNeedle(SceneObject& reward, ui::Button& doubled) {
     multiplier.DoubleButton = handle(doubled);
 }
 
-// The gems of the act, with collect and the video that doubles them.
+// The double offer's face: the video to watch, the multiplier it pays and the gems that makes.
+void buildDoubleFace(ui::Button& doubled, LevelComplete& summary) {
+    SceneObject& face = doubled.object();
+    picture(face, "ClaimAdLabel", {Vec2(0.f, 0.5f), Vec2(56.f, 44.f), Vec2(44.f, 0.f)},
+            std::string(engine::ui::shapes::Video), palette::videoIcon);
+    summary.MultiplierText = handle(
+        label(face, "MultiplierText", {Vec2(0.5f), Vec2(96.f, 64.f), Vec2(-14.f, -2.f)}, "", 42.f));
+    summary.RewardText = handle(
+        label(face, "RewardText", {Vec2(1.f, 0.5f), Vec2(72.f, 40.f), Vec2(-74.f, 0.f)}, "", 26.f));
+    iconImage(face, "GemIcon", {Vec2(1.f, 0.5f), Vec2(28.f), Vec2(-24.f, 0.f)}, Icon::Gem);
+}
+
+// The gems of the act, with collect and the video that multiplies them.
 void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
     const engine::Engine& engine = panel.engine();
     SceneObject& reward =
@@ -178,18 +190,19 @@ void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
         label(reward, "GemsText", {Vec2(0.6f, 0.25f), Vec2(200.f, 70.f), Vec2(0.f)}, "", 48.f));
     label(reward, "Earned", {Vec2(0.5f, 0.5f), Vec2(600.f, 40.f), Vec2(0.f)},
           tr(engine, "GemsEarned", "Gems earned"), 26.f);
-    const Vec2 size(280.f, 76.f);
-    summary.GemsSkipButton =
-        handle(button(reward, "GemsSkipButton", {Vec2(0.5f, 1.f), size, Vec2(-160.f, -50.f)},
-                      tr(engine, "Collect", "Collect"), palette::accept));
-    ui::Button& doubled = button(reward, "DoubleCoinsButton",
-                                 {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "", palette::primary);
+    const Vec2 size(280.f, 80.f);
+    ui::Button& collect =
+        raisedButton(reward, "GemsSkipButton", {Vec2(0.5f, 1.f), size, Vec2(-160.f, -50.f)},
+                     tr(engine, "Collect", "Collect"), palette::accept);
+    leadingIcon(collect, "GemIcon", icon(Icon::Gem));
+    summary.GemsSkipButton = handle(collect);
+    ui::Button& doubled =
+        raisedButton(reward, "DoubleCoinsButton", {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "",
+                     palette::primary);
     summary.DoubleCoinsButton = handle(doubled);
-    summary.GemSpawnPosition = summary.GemsSkipButton->object().handle();
+    summary.GemSpawnPosition = collect.object().handle();
     summary.GemSpawnPosition_OnReward = doubled.object().handle();
-    summary.RewardText =
-        handle(label(doubled.object(), "RewardText", {Vec2(0.5f), size, Vec2(0.f)}, "", 30.f));
-    videoBadge(doubled.object(), "ClaimAdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
+    buildDoubleFace(doubled, summary);
     buildRewardNeedle(reward, doubled);
 }
 
@@ -224,14 +237,11 @@ void buildEggPanel(SceneObject& panel, LevelComplete& summary) {
     summary.UnicornSurpriseWigit = offers.handle();
     label(offers, "Hatching", {Vec2(0.5f, 0.1f), Vec2(520.f, 50.f), Vec2(0.f)},
           tr(engine, "NewUnicorn", "A new unicorn is hatching!"), 30.f);
-    const Place middle{Vec2(0.5f, 0.45f), Vec2(300.f, 72.f), Vec2(0.f)};
-    ui::Button& more = menus::button(offers, "IncreaseWithAd", middle, "+25%", palette::primary);
-    videoBadge(more.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    summary.IncreaseWithAd = handle(more);
-    ui::Button& claim =
-        menus::button(offers, "ClaimWithAd", middle, tr(engine, "Claim", "Claim"), palette::gold);
-    videoBadge(claim.object(), "AdLabel", {Vec2(1.f, 0.f), Vec2(48.f, 30.f), Vec2(0.f)});
-    summary.ClaimWithAd = handle(claim);
+    const Place middle{Vec2(0.5f, 0.45f), Vec2(300.f, 80.f), Vec2(0.f)};
+    summary.IncreaseWithAd =
+        handle(videoOfferButton(offers, "IncreaseWithAd", middle, "+25%", palette::primary));
+    summary.ClaimWithAd = handle(videoOfferButton(offers, "ClaimWithAd", middle,
+                                                  tr(engine, "Claim", "Claim"), palette::gold));
     summary.ComingSoonWidgit = label(offers, "ComingSoonWidgit", middle,
                                      tr(engine, "NextActSoon", "On to the next act!"), 28.f)
                                    .object()
@@ -239,12 +249,12 @@ void buildEggPanel(SceneObject& panel, LevelComplete& summary) {
     const Place lower{Vec2(0.5f, 0.78f), Vec2(200.f, 60.f), Vec2(0.f)};
     summary.SkipRewardButton = handle(menus::button(offers, "SkipRewardButton", lower,
                                                     tr(engine, "Skip", "Skip"), palette::card));
-    summary.NextPlayButton = handle(menus::button(offers, "NextPlayButton", lower,
-                                                  tr(engine, "Next", "Next"), palette::accept));
+    summary.NextPlayButton = handle(
+        raisedButton(offers, "NextPlayButton", lower, tr(engine, "Next", "Next"), palette::accept));
     // On the panel itself: it stays after a claim, when the offers are done.
     summary.GoToChracter = handle(
-        menus::button(panel, "GoToChracter", {Vec2(0.66f, 0.48f), Vec2(300.f, 72.f), Vec2(0.f)},
-                      tr(engine, "SeeUnicorn", "See your unicorn"), palette::accept));
+        raisedButton(panel, "GoToChracter", {Vec2(0.66f, 0.48f), Vec2(300.f, 80.f), Vec2(0.f)},
+                     tr(engine, "SeeUnicorn", "See your unicorn"), palette::accept));
 }
 
 // After an episode's last act: the episode is done, and the next one waits.
@@ -273,16 +283,14 @@ void buildActivityCompleted(SceneObject& root) {
     buildRewardPanel(panel, summary);
     buildEggPanel(panel, summary);
     buildEpisodeDone(panel, summary);
-    const Vec2 size(220.f, 76.f);
-    summary.EndButton =
-        handle(button(panel, "EndButton", {Vec2(0.5f, 1.f), size, Vec2(-250.f, -56.f)},
-                      tr(engine, "Home", "Home"), palette::card));
-    summary.ReplayButton =
-        handle(button(panel, "ReplayButton", {Vec2(0.5f, 1.f), size, Vec2(0.f, -56.f)},
-                      tr(engine, "Replay", "Replay"), palette::card));
-    summary.NextLevelBUtton =
-        handle(button(panel, "NextLevelBUtton", {Vec2(0.5f, 1.f), size, Vec2(250.f, -56.f)},
-                      tr(engine, "Next", "Next"), palette::accept));
+    // The ways on share the bottom row; the summary centres those it offers.
+    const Place bottom{Vec2(0.5f, 1.f), Vec2(220.f, 76.f), Vec2(0.f, -56.f)};
+    summary.EndButton = handle(
+        menus::button(panel, "EndButton", bottom, tr(engine, "Home", "Home"), palette::card));
+    summary.ReplayButton = handle(menus::button(panel, "ReplayButton", bottom,
+                                                tr(engine, "Replay", "Replay"), palette::card));
+    summary.NextLevelBUtton = handle(raisedButton(panel, "NextLevelBUtton", bottom,
+                                                  tr(engine, "Next", "Next"), palette::accept));
     // What the summary shows later starts hidden.
     for (const engine::Handle<engine::SceneObject>& later :
          {summary.SidePic, summary.UnicornSurpriseWigit, summary.Dialogue, summary.ComingSoonWidgit,

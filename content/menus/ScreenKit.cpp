@@ -6,6 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shapes.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MenuScreen.h"
 #include "game/state/GameData.h"
 
@@ -150,6 +153,42 @@ SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& plac
     mark.minFontSize = 8.f;
     mark.color = engine::Color(0.2f, 0.1f, 0.3f, 1.f);
     return badge.object();
+}
+
+ui::Button& raisedButton(SceneObject& parent, std::string name, const Place& place,
+                         std::string label, engine::Color color) {
+    ui::Button& made = menus::button(parent, std::move(name), place, std::move(label), color);
+    made.object().getComponent<ui::Image>()->sprite = engine::ui::shapes::Button;
+    return made;
+}
+
+ui::Image& leadingIcon(ui::Button& button, std::string name, const ui::Picture& shown) {
+    constexpr float kEdge = 14.f;
+    const float side = button.object().getComponent<ui::RectTransform>()->sizeDelta.y * 0.58f;
+    const float iconWidth = side * 1.25f;
+    if (SceneObject* words = button.object().child("Label")) {
+        // The label fills the button but for the icon's room on the left and an edge.
+        const float start = kEdge + iconWidth + 6.f;
+        auto* rect = words->getComponent<ui::RectTransform>();
+        rect->sizeDelta.x = -(start + kEdge);
+        rect->anchoredPosition.x = 0.5f * (start - kEdge);
+        if (auto* text = words->getComponent<ui::Text>()) {
+            text->bestFit = true;
+            text->maxFontSize = text->fontSize;
+            text->minFontSize = 14.f;
+        }
+    }
+    return picture(button.object(), std::move(name),
+                   {Vec2(0.f, 0.5f), Vec2(iconWidth, side), Vec2(kEdge + iconWidth * 0.5f, 0.f)},
+                   shown.sprite, shown.color);
+}
+
+ui::Button& videoOfferButton(SceneObject& parent, std::string name, const Place& place,
+                             std::string label, engine::Color color, std::string iconName) {
+    ui::Button& offer = raisedButton(parent, std::move(name), place, std::move(label), color);
+    leadingIcon(offer, std::move(iconName),
+                {std::string(engine::ui::shapes::Video), palette::videoIcon});
+    return offer;
 }
 
 ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos, int gems) {

@@ -38,6 +38,8 @@ inline const engine::Color hand{1.f, 0.9f, 0.78f, 1.f};
 // The hints' words and the rim of their pill, also on tabs that sit among the HUD's controls.
 inline const engine::Color hint{1.f, 0.95f, 0.6f, 1.f};
 inline const engine::Color hintRim{1.f, 0.95f, 0.6f, 0.9f};
+// The picture of a video to watch, on every offer paid with one.
+inline const engine::Color videoIcon{0.95f, 0.3f, 0.35f, 1.f};
 }  // namespace palette
 
 // Draw order of the layers a screen can sit in.
@@ -100,6 +102,16 @@ engine::ui::Image& picture(SceneObject& parent, std::string name, const Place& p
                            std::string sprite, engine::Color color = engine::Color(1.f));
 // The "watch a video" badge, shown on offers paid with rewarded videos.
 SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place);
+// A screen's main offer: a raised button that reads as one to press.
+engine::ui::Button& raisedButton(SceneObject& parent, std::string name, const Place& place,
+                                 std::string label, engine::Color color);
+// A raised button paid with a rewarded video: the video's picture on its left, the words after.
+engine::ui::Button& videoOfferButton(SceneObject& parent, std::string name, const Place& place,
+                                     std::string label, engine::Color color,
+                                     std::string iconName = "AdLabel");
+// A picture on a button's left, its label moved over to leave it room.
+engine::ui::Image& leadingIcon(engine::ui::Button& button, std::string name,
+                               const engine::ui::Picture& shown);
 // The character selection's buy button of a locked unicorn or item, under its preview: "Watch a
 // video" or "Buy for" the gem price, with the price's badge. Hidden until the good is looked at.
 engine::ui::Button& previewBuyButton(SceneObject& parent, std::string name, bool videos, int gems);

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -53,6 +54,23 @@ Vec2 arrangeLine(const std::vector<RectTransform*>& children, Vec2 size, const P
 }
 
 }  // namespace
+
+void centreShown(std::span<SceneObject* const> row, float spacing) {
+    std::vector<RectTransform*> shown;
+    for (SceneObject* widget : row) {
+        RectTransform* rect = widget && widget->activeSelf() && !widget->destroyPending()
+                                  ? widget->getComponent<RectTransform>()
+                                  : nullptr;
+        if (rect) shown.push_back(rect);
+    }
+    float width = spacing * static_cast<float>(std::max<std::size_t>(shown.size(), 1) - 1);
+    for (const RectTransform* rect : shown) width += rect->sizeDelta.x;
+    float left = -0.5f * width;
+    for (RectTransform* rect : shown) {
+        rect->anchoredPosition.x = left + rect->sizeDelta.x * rect->pivot.x;
+        left += rect->sizeDelta.x + spacing;
+    }
+}
 
 Vec2 RowLayout::arrange(const std::vector<RectTransform*>& children, Vec2 size) const {
     return arrangeLine(children, size, padding, spacing, childAlign, 0, expandHeight);

@@ -3,11 +3,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <span>
 #include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace engine::ui {
 
 class RectTransform;
+
+// Sets side by side, `spacing` apart and centred together on x = 0 of their anchors, the
+// widgets of `row` that are shown (active); hidden ones keep their place. For a row of buttons
+// that keep their own parents (and so their paths), shown and hidden one by one.
+void centreShown(std::span<SceneObject* const> row, float spacing);
 
 struct Padding {
     float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ WidgetParts WidgetParts::of(const SceneObject& object) {
         take(parts.group, *component);
         take(parts.mask, *component);
         take(parts.layout, *component);
+        take(parts.control, *component);
     }
     return parts;
 }

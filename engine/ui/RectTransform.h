@@ -12,6 +12,7 @@ class CanvasGroup;
 class Graphic;
 class LayoutGroup;
 class RectMask;
+class Selectable;
 class Text;
 
 // The UI components of one object, as the layout pass and hit testing read them every frame.
@@ -21,6 +22,7 @@ struct WidgetParts {
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
     LayoutGroup* layout = nullptr;
+    Selectable* control = nullptr;
 
     // Looks them up among the object's components (none waiting to be destroyed).
     static WidgetParts of(const SceneObject& object);

@@ -22,6 +22,9 @@ class Selectable : public Component, public PointerHandler {
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
     // The object's scale while pressed, relative to its scale at rest (1: no change).
     float pressScale = 1.f;
+    // While it cannot be used, the control is drawn grey with everything on it (label, icons),
+    // so it never looks like one to tap.
+    bool greysWhenDisabled = true;
 
     // Its own flag and every canvas group above it allow interaction.
     bool isInteractable() const;

@@ -37,6 +37,8 @@ inline constexpr std::string_view Check{"check"};
 inline constexpr std::string_view Clock{"clock"};
 inline constexpr std::string_view Calendar{"calendar"};
 inline constexpr std::string_view Camera{"camera"};
+// A video to watch, on every offer paid with one.
+inline constexpr std::string_view Video{"video"};
 inline constexpr std::string_view Drop{"drop"};
 inline constexpr std::string_view Apple{"apple"};
 // Faces.
@@ -47,9 +49,9 @@ inline constexpr std::string_view Sleepy{"sleepy"};
 inline constexpr std::string_view Love{"love"};
 inline constexpr std::string_view Wink{"wink"};
 
-inline constexpr std::array<std::string_view, 34> All{
+inline constexpr std::array<std::string_view, 35> All{
     Circle,   Rounded, Button, Gem,   Heart, Key,   Coin, Wheel,  Bolt, Gift, Chest, Unicorn,
     Mane,     Tail,    Wings,  Horn,  Band,  Egg,   Star, Lock,   Gear, Hand, Check, Clock,
-    Calendar, Camera,  Drop,   Apple, Happy, Laugh, Wow,  Sleepy, Love, Wink};
+    Calendar, Camera,  Drop,   Apple, Happy, Laugh, Wow,  Sleepy, Love, Wink, Video};
 
 }  // namespace engine::ui::shapes

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 // The gates and effects the ancestors of a widget put on it while the tree is walked.
 struct WalkState {
     float alpha = 1.f;
+    // Inside a control that cannot be used: drawn grey, its label and icons too.
+    bool greyed = false;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
     Turn turn;
@@ -34,6 +37,12 @@ WidgetParts partsOf(const SceneObject& object, const RectTransform* transform) {
     return transform ? transform->parts() : WidgetParts::of(object);
 }
 
+// A control that does nothing: its colours turned to a grey of their lightness, and faded.
+Color greyedLook(const Color& color) {
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return Color(grey, grey, grey, color.a * 0.7f);
+}
+
 WalkState enter(const WidgetParts& parts, const Rect& rect, WalkState state) {
     if (auto* group = parts.group; group && group->enabled()) {
         if (group->ignoreParentGroups) {
@@ -45,6 +54,9 @@ WalkState enter(const WidgetParts& parts, const Rect& rect, WalkState state) {
     }
     if (auto* mask = parts.mask; mask && mask->enabled()) {
         state.clip = state.clip ? state.clip->intersection(rect) : rect;
+    }
+    if (auto* control = parts.control; control && control->enabled()) {
+        state.greyed = state.greyed || (control->greysWhenDisabled && !control->isInteractable());
     }
     return state;
 }
@@ -250,6 +262,7 @@ void UiSystem::visitDrawItems(const std::function<void(const DrawItem&)>& visit)
             const Graphic* graphic = visibleGraphic(parts);
             if (!graphic || graphic->kind() == GraphicKind::Blocker) return;
             Color color = graphic->tintedColor();
+            if (state.greyed) color = greyedLook(color);
             color.a *= state.alpha;
             if (color.a <= 0.f) return;
             const bool isImage = graphic->kind() == GraphicKind::Image;
@@ -406,6 +419,12 @@ void UiSystem::addCanvas(Canvas& canvas) {
 void UiSystem::removeCanvas(Canvas& canvas) {
     std::erase_if(canvases_,
                   [&canvas](const Handle<Canvas>& c) { return !c || c.refersTo(&canvas); });
+}
+
+bool UiSystem::anyCanvasTagged(std::string_view tag) const {
+    const std::vector<Canvas*> canvases = canvasesInDrawOrder();
+    return std::any_of(canvases.begin(), canvases.end(),
+                       [tag](const Canvas* canvas) { return canvas->object().compareTag(tag); });
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {

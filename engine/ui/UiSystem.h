@@ -119,6 +119,8 @@ class UiSystem : public EngineSystem {
     // installed are found when it is.
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
+    // Whether a top-level active canvas's object carries `tag` (a kind of screen that is up).
+    bool anyCanvasTagged(std::string_view tag) const;
 
     // Every button press, before the button's own handlers: the one hook for what all
     // buttons share (their click sound).

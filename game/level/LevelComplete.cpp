@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Layout.h"
 #include "game/ads/AdController.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
@@ -20,6 +21,7 @@
 #include "game/state/UniversalHealthManger.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace starmane {
@@ -69,12 +71,20 @@ int shownPercent(float fill, bool last) {
     return last && percent % 5 != 0 ? percent - 1 : percent;
 }
 
+engine::SceneObject* shownObject(const engine::Handle<engine::ui::Button>& button) {
+    return button ? &button->object() : nullptr;
+}
+
 bool outOfEnergy() {
     return UniversalHealthManger::GetHealthBits() <= 0 ||
            UniversalHealthManger::GetHealthCount() <= 0;
 }
 
 }  // namespace
+
+std::string multiplierLabel(int multiplier) {
+    return "\u00D7" + std::to_string(multiplier);
+}
 
 void LevelComplete::wire(const engine::Handle<engine::ui::Button>& button,
                          void (LevelComplete::*action)()) {
@@ -124,6 +134,18 @@ void LevelComplete::started() {
     show(GemsSkipButton, true);
     if (act_ >= maxlevel) show(NextLevelBUtton, false);
     fillVideoWatched_ = false;
+}
+
+void LevelComplete::afterFrame() {
+    // After the needle's frame (or a wall-breaking act's setting), so the offer names what it
+    // pays in the same frame.
+    if (RewardMultiplayer != shownMultiplier_) {
+        shownMultiplier_ = RewardMultiplayer;
+        setText(MultiplierText, multiplierLabel(RewardMultiplayer));
+    }
+    const std::array waysOn{shownObject(EndButton), shownObject(ReplayButton),
+                            shownObject(NextLevelBUtton)};
+    engine::ui::centreShown(waysOn, WaysOnSpacing);
 }
 
 void LevelComplete::deactivated() {
@@ -297,8 +319,9 @@ engine::Sequence LevelComplete::fillEgg(float target) {
     }
     if (!DontShowNative) screens::showBanner(true);
     show(SidePic, true);
+    // While it fills the egg is all there is to watch; the ways on come back with its offers.
     for (const auto* button : {&EndButton, &NextLevelBUtton, &SkipRewardButton, &ClaimWithAd,
-                               &IncreaseWithAd, &NextPlayButton}) {
+                               &IncreaseWithAd, &NextPlayButton, &ReplayButton}) {
         show(*button, false);
     }
     co_await engine::waitReal(1.0);
@@ -314,6 +337,7 @@ engine::Sequence LevelComplete::fillEgg(float target) {
 }
 
 void LevelComplete::eggFilled() {
+    show(ReplayButton, true);
     if (fill_ >= 1.f) {
         show(VFXBG, true);
         screens::playSound("gift");

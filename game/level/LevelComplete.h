@@ -61,6 +61,10 @@ class LevelComplete : public engine::Component {
     engine::Handle<engine::ui::Text> FillPercent;
     engine::Handle<engine::ui::Text> GemsText;
     engine::Handle<engine::ui::Text> RewardText;
+    // The multiplier the double offer's video pays, "×2" to "×6", on its button.
+    engine::Handle<engine::ui::Text> MultiplierText;
+    // The ways on at the bottom (home, replay, next) stand centred together, this far apart.
+    float WaysOnSpacing = 30.f;
 
     int maxlevel = 15;
     int RewardAmount = 100;
@@ -95,6 +99,7 @@ class LevelComplete : public engine::Component {
 
     void created() override;
     void started() override;
+    void afterFrame() override;
     void deactivated() override;
     void destroyed() override;
 
@@ -126,6 +131,10 @@ class LevelComplete : public engine::Component {
     bool movingOn_ = false;
     bool leaving_ = false;
     bool stopsPlayer_ = false;
+    int shownMultiplier_ = 0;
 };
+
+// The double offer's words for a multiplier: "×2".
+std::string multiplierLabel(int multiplier);
 
 }  // namespace starmane

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdController.h"
@@ -121,19 +121,9 @@ void ObjectiveScript::frame() {
 // The hub shows Skip by its own rule once the objective is typed, so the row follows what
 // is shown.
 void ObjectiveScript::centreButtons() {
-    const auto shownRect = [](const engine::Handle<engine::ui::Button>& button) {
-        return button && button->object().activeSelf()
-                   ? button->object().getComponent<engine::ui::RectTransform>()
-                   : nullptr;
-    };
-    engine::ui::RectTransform* play = shownRect(PlayButton);
-    engine::ui::RectTransform* skip = shownRect(SkipButton);
-    if (play && skip) {
-        play->anchoredPosition.x = -0.5f * (ButtonGap + skip->sizeDelta.x);
-        skip->anchoredPosition.x = 0.5f * (ButtonGap + play->sizeDelta.x);
-    } else if (play || skip) {
-        (play ? play : skip)->anchoredPosition.x = 0.f;
-    }
+    const std::array row{PlayButton ? &PlayButton->object() : nullptr,
+                         SkipButton ? &SkipButton->object() : nullptr};
+    engine::ui::centreShown(row, ButtonGap);
 }
 
 void ObjectiveScript::ActStart() {

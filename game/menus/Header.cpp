@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/PluginCallBackManager.h"
 #include "game/menus/MenuManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -114,15 +115,45 @@ void Header::SetupHeaderForLevel() {
     engine::SceneObject* strip = panel.get();
     engine::SceneObject* base = HeaderBase.get();
     if (!strip || !base) return;
-    if (auto* backdrop = strip->getComponent<engine::ui::Image>()) {
-        backdrop->color.a = 0.f;
-        backdrop->raycastTarget = false;
-    }
+    auto* backdrop = strip->getComponent<engine::ui::Image>();
+    auto* rect = base->getComponent<engine::ui::RectTransform>();
+    if (!backdrop || !rect) return;
     for (engine::SceneObject* child : strip->transform().children()) {
         if (child != base) child->setActive(false);
     }
+    stripPlace_ = {rect->anchorMin, rect->anchorMax, rect->anchoredPosition, backdrop->color.a,
+                   backdrop->raycastTarget};
+    levelPlace_ = {engine::Vec2(0.f), engine::Vec2(0.f), engine::Vec2(300.f, 162.f), 0.f, false};
+    levelMode_ = true;
+    overDialog_ = false;
+    place(levelPlace_);
+}
+
+void Header::frame() {
+    if (!levelMode_) return;
+    const bool covered = menuScreenOpen();
+    if (covered == overDialog_) return;
+    overDialog_ = covered;
+    place(covered ? stripPlace_ : levelPlace_);
+}
+
+// Menu screens and dialogs are the canvases tagged "UUI"; the act's HUD and this header are not.
+bool Header::menuScreenOpen() const {
+    const auto* ui = engine::ui::UiSystem::of(engine());
+    return ui && ui->anyCanvasTagged("UUI");
+}
+
+void Header::place(const Placement& placement) {
+    engine::SceneObject* strip = panel.get();
+    engine::SceneObject* base = HeaderBase.get();
+    if (!strip || !base) return;
+    if (auto* backdrop = strip->getComponent<engine::ui::Image>()) {
+        backdrop->color.a = placement.backdropAlpha;
+        backdrop->raycastTarget = placement.backdropHit;
+    }
     if (auto* rect = base->getComponent<engine::ui::RectTransform>()) {
-        rect->anchorAt(engine::Vec2(0.f), rect->sizeDelta, engine::Vec2(300.f, 162.f));
+        rect->setAnchors(placement.anchorMin, placement.anchorMax);
+        rect->anchoredPosition = placement.position;
     }
 }
 

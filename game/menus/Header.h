@@ -74,8 +74,12 @@ class Header : public engine::Component {
     void SetupHeaderForCurscene();
     // In an act the HUD has its own top row (health, act progress, pause): the strip steps
     // aside, keeping only the face and counters, under the HUD's row on the left, where the
-    // flying currency still lands.
+    // flying currency still lands. While a menu screen or dialog is open over the act (the
+    // summary, pause, a shop) they go back up into the strip, above the dialog's panel.
     void SetupHeaderForLevel();
+    bool inStrip() const {
+        return !levelMode_ || overDialog_;
+    }
     void ResetHeader();
 
     void SettingButtonClickListener();
@@ -97,12 +101,29 @@ class Header : public engine::Component {
     void created() override;
     void activated() override;
     void started() override;
+    void frame() override;
     void destroyed() override;
 
   private:
+    // Where the face and counters sit: in the strip with its backdrop, or under the act's HUD.
+    struct Placement {
+        engine::Vec2 anchorMin{0.5f};
+        engine::Vec2 anchorMax{0.5f};
+        engine::Vec2 position{0.f};
+        float backdropAlpha = 1.f;
+        bool backdropHit = true;
+    };
+    void place(const Placement& placement);
+    bool menuScreenOpen() const;
+
     void showTestControls();
     // Opens the energy and gems shop on `page`, closing the settings and a shop already open.
     void openShopPage(HealthShopListener::State page);
+
+    bool levelMode_ = false;
+    bool overDialog_ = false;
+    Placement stripPlace_;
+    Placement levelPlace_;
 };
 
 }  // namespace starmane

@@ -493,6 +493,15 @@ void bolt(ImDrawList& list, const Frame& f, const Color& color) {
                            packColor(lighter(color, 0.5f)));
 }
 
+// A video to watch: a screen with a play mark, on every offer paid with a video.
+void video(ImDrawList& list, const Frame& f, const Color& color) {
+    list.AddRectFilled(f(0.02f, 0.14f), f(0.98f, 0.86f), packColor(darker(color, 0.3f)),
+                       f.size(0.16f));
+    list.AddRectFilled(f(0.06f, 0.18f), f(0.94f, 0.82f), packColor(color), f.size(0.13f));
+    list.AddTriangleFilled(f(0.4f, 0.32f), f(0.4f, 0.68f), f(0.7f, 0.5f),
+                           packColor(Color(1.f, 1.f, 1.f, color.a)));
+}
+
 using ShapeDraw = void (*)(ImDrawList&, const Frame&, const Color&);
 
 // An egg, fuller below than above, with a sheen on its upper left; it fills its whole rect.
@@ -533,8 +542,8 @@ void apple(ImDrawList& list, const Frame& f, const Color& color) {
     ellipse(list, f, 0.3f, 0.5f, 0.07f, 0.1f, packColor(lighter(color, 0.5f)));
 }
 
-const std::array<Shape, 34>& catalogue() {
-    static const std::array<Shape, 34> kit{{
+const std::array<Shape, 35>& catalogue() {
+    static const std::array<Shape, 35> kit{{
         {shapes::Circle,
          [](ImDrawList& l, const Frame& f, const Color& c) {
              ellipse(l, f, 0.5f, 0.5f, 0.5f, 0.5f, packColor(c));
@@ -574,6 +583,7 @@ const std::array<Shape, 34>& catalogue() {
         {shapes::Wheel, wheel, true},
         {shapes::Bolt, bolt, true},
         {shapes::Calendar, calendar, true},
+        {shapes::Video, video, true},
     }};
     return kit;
 }

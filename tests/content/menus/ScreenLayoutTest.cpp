@@ -1,13 +1,23 @@
+#include "content/menus/MenuTemplates.h"
 #include "engine/core/Scene.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelComplete.h"
 #include "game/level/ObjectiveScript.h"
+#include "game/menus/Header.h"
 #include "game/menus/UnicornFraming.h"
 #include "tests/content/menus/GameScenesFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,10 +26,43 @@ using engine::ui::Rect;
 class ScreenLayoutTest : public starmane::testing::GameScenesTest {
   protected:
     Rect rectOf(const engine::SceneObject& root, const std::string& path) {
-        const engine::Transform* found = root.transform().find(path);
+        const engine::Transform* found =
+            path.empty() ? &root.transform() : root.transform().find(path);
         EXPECT_NE(found, nullptr) << path;
         if (!found) return {};
         return found->object().getComponent<engine::ui::RectTransform>()->screenRect();
+    }
+
+    // The header's widgets a player sees (its strip's backdrop while the strip shows).
+    std::vector<Rect> headerShapes(const engine::SceneObject& header) {
+        std::vector<Rect> shapes;
+        for (const auto* graphic : header.getComponentsInChildren<engine::ui::Graphic>()) {
+            if (!graphic->object().activeInHierarchy() || graphic->tintedColor().a <= 0.f) continue;
+            shapes.push_back(rectOf(graphic->object(), ""));
+        }
+        return shapes;
+    }
+
+    // Every shipped dialog (a screen with a panel) in turn, its panel's rect laid out.
+    template <class Look>
+    void eachDialog(Look look) {
+        for (const engine::ContentName& name : starmane::content::menuTemplateNames().names) {
+            if (name.name == "TopBar") continue;  // the header itself
+            engine::SceneObject& root = scene().instantiate(engine().templates().find(name.name));
+            step(2);
+            if (root.transform().find("Panel")) look(name.name, rectOf(root, "Panel"));
+            scene().destroy(root);
+            step(2);
+        }
+    }
+
+    // The buttons of `root` a player sees, by name.
+    static std::set<std::string> shownButtons(const engine::SceneObject& root) {
+        std::set<std::string> shown;
+        for (const auto* button : root.getComponentsInChildren<engine::ui::Button>()) {
+            if (button->object().activeInHierarchy()) shown.insert(button->object().name());
+        }
+        return shown;
     }
 
     void show(const engine::SceneObject& root, const std::string& path, bool shown) {
@@ -106,6 +149,94 @@ TEST_F(ScreenLayoutTest, TheMenusUnicornStandsClearOfTheButtonsAtEveryWindowShap
                 << unicorn.min.y << " " << unicorn.max.x << "," << unicorn.max.y;
         }
     }
+}
+
+// The header's face and counters never meet a dialog's panel: in the menus, where the strip
+// sits above the dialogs, and in an act, where they step up from under the HUD's row while a
+// dialog is open.
+TEST_F(ScreenLayoutTest, TheHeaderStaysClearOfEveryDialogsPanelInTheMenusAndInAnAct) {
+    starmane::MenuManagerScript& menus = enterMenu();
+    menus.destroyOpenScreens();
+    const engine::SceneObject& header = *menus.mainHeader;
+    for (const bool inAct : {false, true}) {
+        if (inAct) header.getComponent<starmane::Header>()->SetupHeaderForLevel();
+        step(2);
+        eachDialog([&](std::string_view name, const Rect& panel) {
+            const std::vector<Rect> shapes = headerShapes(header);
+            EXPECT_GE(shapes.size(), 4u) << name << ": the face and the counters show";
+            for (const Rect& shape : shapes) {
+                EXPECT_TRUE(panel.intersection(shape).empty())
+                    << name << (inAct ? " in an act" : " in the menus") << ": header at "
+                    << shape.min.x << "," << shape.min.y << " meets the panel at " << panel.min.x
+                    << "," << panel.min.y;
+            }
+        });
+    }
+}
+
+// The double offer names the multiplier its video pays, in every language, with the video's
+// picture (not a word), and follows the needle; the gems it makes stand beside it.
+TEST_F(ScreenLayoutTest, TheDoubleOfferSaysTimesItsMultiplierInEveryLanguage) {
+    enterMenu();
+    auto& localization = *engine::i18n::Localization::of(engine());
+    for (const char* language : {"en", "de", "es", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(localization.setLanguage(language));
+        engine::SceneObject& root =
+            scene().instantiate(engine().templates().find("ActivityCompleted"));
+        step();
+        auto& summary = *root.getComponent<starmane::LevelComplete>();
+        const std::string offer = "Panel/RewardPanel/DoubleCoinsButton/";
+        const auto text = [&](const std::string& name) {
+            return root.transform()
+                .find(offer + name)
+                ->object()
+                .getComponent<engine::ui::Text>()
+                ->text;
+        };
+        EXPECT_EQ(text("MultiplierText"), "\u00D7" + std::to_string(summary.RewardMultiplayer));
+        EXPECT_EQ(text("RewardText"),
+                  std::to_string(summary.RewardMultiplayer * summary.RewardAmount));
+        const auto* icon = root.transform().find(offer + "ClaimAdLabel");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->object().getComponent<engine::ui::Image>()->sprite, "video");
+        summary.RewardMultiplayer = 4;
+        step();
+        EXPECT_EQ(text("MultiplierText"), "\u00D74");
+        scene().destroy(root);
+        step();
+    }
+}
+
+// Each stage of the summary offers its buttons together: the gems' two offers with the ways
+// home and again; nothing to press while the egg fills; then the egg's offers with replay and
+// next, centred in the bottom row.
+TEST_F(ScreenLayoutTest, EachStageOfTheSummaryOffersItsButtonsTogether) {
+    enterMenu();
+    engine::SceneObject& root = scene().instantiate(engine().templates().find("ActivityCompleted"));
+    step(2);
+    const std::set<std::string> rewards{"GemsSkipButton", "DoubleCoinsButton", "EndButton",
+                                        "ReplayButton"};
+    EXPECT_EQ(shownButtons(root), rewards);
+    const auto* collect = root.getComponent<starmane::LevelComplete>()->GemsSkipButton.get();
+    EXPECT_TRUE(collect->isInteractable());
+    EXPECT_EQ(collect->object().getComponent<engine::ui::Image>()->sprite, "button")
+        << "raised, as a button to press";
+
+    tap("ActivityCompleted(Clone)/Panel/RewardPanel/GemsSkipButton");
+    stepSeconds(1.0);
+    EXPECT_EQ(shownButtons(root), rewards) << "the gems fly; the offers are spent";
+    EXPECT_FALSE(collect->isInteractable());
+    stepSeconds(2.0);
+    EXPECT_EQ(shownButtons(root), std::set<std::string>{}) << "the egg fills";
+    stepSeconds(2.0);
+    EXPECT_EQ(shownButtons(root), (std::set<std::string>{"IncreaseWithAd", "SkipRewardButton",
+                                                         "ReplayButton", "NextLevelBUtton"}));
+    const float middle = rectOf(root, "Panel").center().x;
+    const Rect replay = rectOf(root, "Panel/ReplayButton");
+    const Rect next = rectOf(root, "Panel/NextLevelBUtton");
+    EXPECT_NEAR((replay.min.x + next.max.x) / 2.f, middle, 0.5f);
+    EXPECT_LT(replay.max.x, next.min.x);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace starmane::testing {
 namespace {
@@ -319,6 +325,67 @@ TEST_F(UiTest, DrawItemsComeInHierarchyAndCanvasOrderWithGroupAlpha) {
     });
     EXPECT_THAT(order, ::testing::ElementsAre(&bottom, &back, &front, &top));
     EXPECT_FLOAT_EQ(frontAlpha, 0.4f);
+}
+
+// A control that cannot be used is drawn grey with everything on it (its label, its icon), so it
+// never looks like one to tap; the same control usable again shows its own colours.
+TEST_F(UiTest, ADisabledControlIsDrawnGreyWithItsLabelAndIcon) {
+    auto& button = widgets::button(canvas(), "Plus", {{0.5f, 0.5f}, {100, 100}, {}}, "+",
+                                   {0.2f, 0.75f, 0.35f, 1.f});
+    auto& icon = widgets::image(button.object(), "Icon", {{0.5f, 0.5f}, {20, 20}, {}},
+                                {1.f, 0.3f, 0.3f, 1.f});
+    const engine::ui::Graphic& label =
+        *button.object().child("Label")->getComponent<engine::ui::Graphic>();
+    const auto drawn = [&] {
+        std::map<const engine::ui::Graphic*, engine::Color> colors;
+        settle();
+        ui().visitDrawItems(
+            [&](const engine::ui::DrawItem& item) { colors[&item.graphic] = item.color; });
+        return colors;
+    };
+    const auto isGrey = [](const engine::Color& c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.1f;
+    };
+    auto usable = drawn();
+    EXPECT_FALSE(isGrey(usable[button.object().getComponent<engine::ui::Graphic>()]));
+    EXPECT_FALSE(isGrey(usable[&icon]));
+
+    button.interactable = false;
+    auto greyed = drawn();
+    for (const engine::ui::Graphic* part :
+         {static_cast<const engine::ui::Graphic*>(
+              button.object().getComponent<engine::ui::Image>()),
+          &label, static_cast<const engine::ui::Graphic*>(&icon)}) {
+        EXPECT_TRUE(isGrey(greyed[part])) << part->object().name();
+        EXPECT_LT(greyed[part].a, usable[part].a) << part->object().name();
+    }
+
+    button.interactable = true;
+    EXPECT_EQ(drawn()[&icon], usable[&icon]);
+}
+
+// A row of buttons that keep their own parents stands centred on what it shows.
+TEST_F(UiTest, CentreShownSetsTheShownWidgetsSideBySideAroundTheMiddle) {
+    auto& a = widgets::rect(canvas(), "A", {{0.5f, 0.5f}, {100, 50}, {300, 0}});
+    auto& b = widgets::rect(canvas(), "B", {{0.5f, 0.5f}, {200, 50}, {-300, 0}});
+    auto& c = widgets::rect(canvas(), "C", {{0.5f, 0.5f}, {100, 50}, {0, 0}});
+    const std::array<engine::SceneObject*, 4> row{&a, nullptr, &b, &c};
+    struct Case {
+        bool bShown;
+        std::vector<engine::SceneObject*> shown;
+    };
+    for (const Case& test : {Case{true, {&a, &b, &c}}, Case{false, {&a, &c}}}) {
+        b.setActive(test.bShown);
+        engine::ui::centreShown(row, 20.f);
+        settle();
+        float left = rectOf(*test.shown.front()).min.x;
+        const float right = rectOf(*test.shown.back()).max.x;
+        EXPECT_NEAR((left + right) / 2.f, 640.f, 0.5f) << test.shown.size();
+        for (std::size_t i = 1; i < test.shown.size(); ++i) {
+            EXPECT_NEAR(rectOf(*test.shown[i]).min.x - rectOf(*test.shown[i - 1]).max.x, 20.f,
+                        0.5f);
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
@@ -107,10 +108,12 @@ TEST_F(HeaderTest, CutScenesHideTheStripAndGiveItBack) {
 }
 
 // The act's HUD draws under the header: its top row (the pause button at the top right) must
-// take taps once the header has stepped aside for the act, and the counters stay.
+// take taps once the header has stepped aside for the act, and the counters stay. A dialog over
+// the act takes them back up into the strip, clear of its panel, until it closes.
 TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
     namespace widgets = engine::ui::widgets;
-    enterMenu();
+    MenuManagerScript& menus = enterMenu();
+    menus.destroyOpenScreens();
     engine::SceneObject& hud = widgets::canvas(scene(), "Hud", 5);
     widgets::button(hud, "RightPause", {{1.f, 0.f}, {80.f, 80.f}, {-62.f, 50.f}}, "II");
     step();
@@ -120,6 +123,25 @@ TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
     EXPECT_TRUE(engine::ui::tapPath(scene(), "Hud/RightPause"));
     EXPECT_TRUE(header().HeaderBase->activeInHierarchy());
     EXPECT_TRUE(header().gemsTxt1->object().activeInHierarchy());
+    const auto counters = [this] {
+        return header().GemsBase->getComponent<engine::ui::RectTransform>()->screenRect();
+    };
+    const engine::ui::Rect underHud = counters();
+    EXPECT_FALSE(header().inStrip());
+
+    engine::SceneObject& pause = scene().instantiate(menus.PauseScreen);
+    step(2);
+    EXPECT_TRUE(header().inStrip());
+    EXPECT_LT(counters().max.y, underHud.min.y) << "up in the strip";
+    const engine::ui::Rect panel =
+        pause.child("Panel")->getComponent<engine::ui::RectTransform>()->screenRect();
+    EXPECT_TRUE(panel.intersection(counters()).empty());
+
+    scene().destroy(pause);
+    step(2);
+    EXPECT_FALSE(header().inStrip());
+    EXPECT_EQ(counters().min, underHud.min);
+    EXPECT_TRUE(engine::ui::tapPath(scene(), "Hud/RightPause"));
 }
 
 // Settings asked for from the header, from the menu, or twice in a row give one dialog,
