@@ -192,13 +192,12 @@ void buildRewardPanel(SceneObject& panel, LevelComplete& summary) {
           tr(engine, "GemsEarned", "Gems earned"), 26.f);
     const Vec2 size(280.f, 80.f);
     ui::Button& collect =
-        raisedButton(reward, "GemsSkipButton", {Vec2(0.5f, 1.f), size, Vec2(-160.f, -50.f)},
-                     tr(engine, "Collect", "Collect"), palette::accept);
-    leadingIcon(collect, "GemIcon", icon(Icon::Gem));
+        raised(iconButton(reward, "GemsSkipButton", {Vec2(0.5f, 1.f), size, Vec2(-160.f, -50.f)},
+                          tr(engine, "Collect", "Collect"), palette::accept, Icon::Gem));
     summary.GemsSkipButton = handle(collect);
     ui::Button& doubled =
-        raisedButton(reward, "DoubleCoinsButton", {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "",
-                     palette::primary);
+        raised(menus::button(reward, "DoubleCoinsButton",
+                             {Vec2(0.5f, 1.f), size, Vec2(160.f, -50.f)}, "", palette::primary));
     summary.DoubleCoinsButton = handle(doubled);
     summary.GemSpawnPosition = collect.object().handle();
     summary.GemSpawnPosition_OnReward = doubled.object().handle();
@@ -249,12 +248,12 @@ void buildEggPanel(SceneObject& panel, LevelComplete& summary) {
     const Place lower{Vec2(0.5f, 0.78f), Vec2(200.f, 60.f), Vec2(0.f)};
     summary.SkipRewardButton = handle(menus::button(offers, "SkipRewardButton", lower,
                                                     tr(engine, "Skip", "Skip"), palette::card));
-    summary.NextPlayButton = handle(
-        raisedButton(offers, "NextPlayButton", lower, tr(engine, "Next", "Next"), palette::accept));
+    summary.NextPlayButton = handle(raised(menus::button(
+        offers, "NextPlayButton", lower, tr(engine, "Next", "Next"), palette::accept)));
     // On the panel itself: it stays after a claim, when the offers are done.
-    summary.GoToChracter = handle(
-        raisedButton(panel, "GoToChracter", {Vec2(0.66f, 0.48f), Vec2(300.f, 80.f), Vec2(0.f)},
-                     tr(engine, "SeeUnicorn", "See your unicorn"), palette::accept));
+    summary.GoToChracter = handle(raised(
+        menus::button(panel, "GoToChracter", {Vec2(0.66f, 0.48f), Vec2(300.f, 80.f), Vec2(0.f)},
+                      tr(engine, "SeeUnicorn", "See your unicorn"), palette::accept)));
 }
 
 // After an episode's last act: the episode is done, and the next one waits.
@@ -289,8 +288,8 @@ void buildActivityCompleted(SceneObject& root) {
         menus::button(panel, "EndButton", bottom, tr(engine, "Home", "Home"), palette::card));
     summary.ReplayButton = handle(menus::button(panel, "ReplayButton", bottom,
                                                 tr(engine, "Replay", "Replay"), palette::card));
-    summary.NextLevelBUtton = handle(raisedButton(panel, "NextLevelBUtton", bottom,
-                                                  tr(engine, "Next", "Next"), palette::accept));
+    summary.NextLevelBUtton = handle(raised(menus::button(
+        panel, "NextLevelBUtton", bottom, tr(engine, "Next", "Next"), palette::accept)));
     // What the summary shows later starts hidden.
     for (const engine::Handle<engine::SceneObject>& later :
          {summary.SidePic, summary.UnicornSurpriseWigit, summary.Dialogue, summary.ComingSoonWidgit,

@@ -101,20 +101,7 @@ ui::Button& button(SceneObject& parent, std::string name, const Place& place, st
 ui::Button& iconButton(SceneObject& parent, std::string name, const Place& place, std::string label,
                        engine::Color color, Icon thing) {
     ui::Button& made = menus::button(parent, std::move(name), place, std::move(label), color);
-    const float side = place.size.y * 0.66f;
-    const float margin = (place.size.y - side) / 2.f;
-    iconImage(made.object(), "Icon", {Vec2(0.f, 0.5f), Vec2(side), Vec2(margin + side / 2.f, 0.f)},
-              thing);
-    if (SceneObject* words = made.object().child("Label")) {
-        const float left = side + 2.f * margin;
-        words->getComponent<ui::RectTransform>()->anchorAt(
-            Vec2(0.5f), Vec2(place.size.x - left - margin, place.size.y - 14.f),
-            Vec2((left - margin) / 2.f, 0.f));
-        auto* text = words->getComponent<ui::Text>();
-        text->bestFit = true;
-        text->maxFontSize = text->fontSize;
-        text->minFontSize = 16.f;
-    }
+    leadingIcon(made, "Icon", icon(thing));
     return made;
 }
 
@@ -155,37 +142,35 @@ SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& plac
     return badge.object();
 }
 
-ui::Button& raisedButton(SceneObject& parent, std::string name, const Place& place,
-                         std::string label, engine::Color color) {
-    ui::Button& made = menus::button(parent, std::move(name), place, std::move(label), color);
-    made.object().getComponent<ui::Image>()->sprite = engine::ui::shapes::Button;
-    return made;
+ui::Button& raised(ui::Button& button) {
+    button.object().getComponent<ui::Image>()->sprite = engine::ui::shapes::Button;
+    return button;
 }
 
 ui::Image& leadingIcon(ui::Button& button, std::string name, const ui::Picture& shown) {
-    constexpr float kEdge = 14.f;
-    const float side = button.object().getComponent<ui::RectTransform>()->sizeDelta.y * 0.58f;
-    const float iconWidth = side * 1.25f;
+    const Vec2 size = button.object().getComponent<ui::RectTransform>()->sizeDelta;
+    const float side = size.y * 0.66f;
+    const float margin = (size.y - side) / 2.f;
+    ui::Image& image = picture(button.object(), std::move(name),
+                               {Vec2(0.f, 0.5f), Vec2(side), Vec2(margin + side / 2.f, 0.f)},
+                               shown.sprite, shown.color);
     if (SceneObject* words = button.object().child("Label")) {
-        // The label fills the button but for the icon's room on the left and an edge.
-        const float start = kEdge + iconWidth + 6.f;
-        auto* rect = words->getComponent<ui::RectTransform>();
-        rect->sizeDelta.x = -(start + kEdge);
-        rect->anchoredPosition.x = 0.5f * (start - kEdge);
-        if (auto* text = words->getComponent<ui::Text>()) {
-            text->bestFit = true;
-            text->maxFontSize = text->fontSize;
-            text->minFontSize = 14.f;
-        }
+        const float left = side + 2.f * margin;
+        words->getComponent<ui::RectTransform>()->anchorAt(
+            Vec2(0.5f), Vec2(size.x - left - margin, size.y - 14.f),
+            Vec2((left - margin) / 2.f, 0.f));
+        auto* text = words->getComponent<ui::Text>();
+        text->bestFit = true;
+        text->maxFontSize = text->fontSize;
+        text->minFontSize = 16.f;
     }
-    return picture(button.object(), std::move(name),
-                   {Vec2(0.f, 0.5f), Vec2(iconWidth, side), Vec2(kEdge + iconWidth * 0.5f, 0.f)},
-                   shown.sprite, shown.color);
+    return image;
 }
 
 ui::Button& videoOfferButton(SceneObject& parent, std::string name, const Place& place,
                              std::string label, engine::Color color, std::string iconName) {
-    ui::Button& offer = raisedButton(parent, std::move(name), place, std::move(label), color);
+    ui::Button& offer =
+        raised(menus::button(parent, std::move(name), place, std::move(label), color));
     leadingIcon(offer, std::move(iconName),
                 {std::string(engine::ui::shapes::Video), palette::videoIcon});
     return offer;

@@ -102,14 +102,13 @@ engine::ui::Image& picture(SceneObject& parent, std::string name, const Place& p
                            std::string sprite, engine::Color color = engine::Color(1.f));
 // The "watch a video" badge, shown on offers paid with rewarded videos.
 SceneObject& videoBadge(SceneObject& parent, std::string name, const Place& place);
-// A screen's main offer: a raised button that reads as one to press.
-engine::ui::Button& raisedButton(SceneObject& parent, std::string name, const Place& place,
-                                 std::string label, engine::Color color);
+// A screen's main offer: the button raised, so it reads as one to press.
+engine::ui::Button& raised(engine::ui::Button& button);
 // A raised button paid with a rewarded video: the video's picture on its left, the words after.
 engine::ui::Button& videoOfferButton(SceneObject& parent, std::string name, const Place& place,
                                      std::string label, engine::Color color,
                                      std::string iconName = "AdLabel");
-// A picture on a button's left, its label moved over to leave it room.
+// A picture at a button's left, its words beside it, shrinking to fit.
 engine::ui::Image& leadingIcon(engine::ui::Button& button, std::string name,
                                const engine::ui::Picture& shown);
 // The character selection's buy button of a locked unicorn or item, under its preview: "Watch a
