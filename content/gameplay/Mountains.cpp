@@ -86,9 +86,10 @@ void buildMountainRange(engine::SceneObject& parent, std::span<const Peak> peaks
         engine::SceneObject& mountain = parent.scene().createObject("Mountain", &parent);
         mountain.transform().setLocalPosition({peak.at.x, 0.f, peak.at.y});
         const float width = peak.height * kWidth;
-        addPiece(mountain, "Rock", mountainMesh(seed++),
+        const std::uint32_t ownSeed = seed++;
+        addPiece(mountain, "Rock", mountainMesh(ownSeed),
                  {Vec3(0.f),
-                  Vec3(0.f, static_cast<float>(seed % 360u), 0.f),
+                  Vec3(0.f, static_cast<float>(ownSeed % 360u), 0.f),
                   {width, peak.height, width}},
                  Material::solid(Color(1.f)));
         // Its flank is solid where the ground reaches it.
