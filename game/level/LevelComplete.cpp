@@ -7,6 +7,7 @@
 #include "game/ads/PluginCallBackManager.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/analytics/UnicornDeepAnalysisManager.h"
+#include "game/bonus/RewardMultiplier.h"
 #include "game/economy/CoinsCollectFxHeader.h"
 #include "game/economy/HealthShopListener.h"
 #include "game/economy/Shop.h"
@@ -162,6 +163,8 @@ void LevelComplete::SkipButton() {
     engine().time().setTimeScale(1.f);
     enable(GemsSkipButton, false);
     enable(DoubleCoinsButton, false);
+    // The needle stops where it is: the spent offer no longer changes its multiplier.
+    if (auto* needle = object().getComponentInChildren<RewardMultiplier>()) needle->Stop();
     if (!FromLC) {
         GameConstants::addGems(RewardAmount);
         flyGems(GemSpawnPosition);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/bonus/RewardMultiplier.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/ObjectiveScript.h"
 #include "game/menus/Header.h"
@@ -227,6 +228,8 @@ TEST_F(ScreenLayoutTest, EachStageOfTheSummaryOffersItsButtonsTogether) {
     stepSeconds(1.0);
     EXPECT_EQ(shownButtons(root), rewards) << "the gems fly; the offers are spent";
     EXPECT_FALSE(collect->isInteractable());
+    EXPECT_TRUE(root.getComponentInChildren<starmane::RewardMultiplier>()->stopped())
+        << "the spent offer's needle stands still";
     stepSeconds(2.0);
     EXPECT_EQ(shownButtons(root), std::set<std::string>{}) << "the egg fills";
     stepSeconds(2.0);
