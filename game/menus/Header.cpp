@@ -121,9 +121,10 @@ void Header::SetupHeaderForLevel() {
     for (engine::SceneObject* child : strip->transform().children()) {
         if (child != base) child->setActive(false);
     }
-    stripPlace_ = {rect->anchorMin, rect->anchorMax, rect->anchoredPosition, backdrop->color.a,
-                   backdrop->raycastTarget};
-    levelPlace_ = {engine::Vec2(0.f), engine::Vec2(0.f), engine::Vec2(300.f, 162.f), 0.f, false};
+    stripPlace_ = {rect->anchorMin,   rect->anchorMax,         rect->anchoredPosition,
+                   backdrop->color.a, backdrop->raycastTarget, true};
+    levelPlace_ = {
+        engine::Vec2(0.f), engine::Vec2(0.f), engine::Vec2(300.f, 140.f), 0.f, false, false};
     levelMode_ = true;
     overDialog_ = false;
     place(levelPlace_);
@@ -155,6 +156,7 @@ void Header::place(const Placement& placement) {
         rect->setAnchors(placement.anchorMin, placement.anchorMax);
         rect->anchoredPosition = placement.position;
     }
+    engine::setActive(ava, placement.faceShown);
 }
 
 void Header::ResetHeader() {

@@ -112,6 +112,8 @@ class Header : public engine::Component {
         engine::Vec2 position{0.f};
         float backdropAlpha = 1.f;
         bool backdropHit = true;
+        // Under the act's HUD its own face shows just above, so the header's would be a second.
+        bool faceShown = true;
     };
     void place(const Placement& placement);
     bool menuScreenOpen() const;

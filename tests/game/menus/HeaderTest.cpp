@@ -109,7 +109,8 @@ TEST_F(HeaderTest, CutScenesHideTheStripAndGiveItBack) {
 
 // The act's HUD draws under the header: its top row (the pause button at the top right) must
 // take taps once the header has stepped aside for the act, and the counters stay. A dialog over
-// the act takes them back up into the strip, clear of its panel, until it closes.
+// the act takes them back up into the strip, clear of its panel, until it closes. Under the
+// HUD the header shows no face of its own: the HUD's face is just above it.
 TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
     namespace widgets = engine::ui::widgets;
     MenuManagerScript& menus = enterMenu();
@@ -128,6 +129,8 @@ TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
     };
     const engine::ui::Rect underHud = counters();
     EXPECT_FALSE(header().inStrip());
+    const auto faceShown = [this] { return header().ava->object().activeInHierarchy(); };
+    EXPECT_FALSE(faceShown());
 
     engine::SceneObject& pause = scene().instantiate(menus.PauseScreen);
     step(2);
@@ -136,10 +139,12 @@ TEST_F(HeaderTest, InAnActTheHeaderLeavesTheHudsTopRowFreeAndKeepsItsCounters) {
     const engine::ui::Rect panel =
         pause.child("Panel")->getComponent<engine::ui::RectTransform>()->screenRect();
     EXPECT_TRUE(panel.intersection(counters()).empty());
+    EXPECT_TRUE(faceShown());
 
     scene().destroy(pause);
     step(2);
     EXPECT_FALSE(header().inStrip());
+    EXPECT_FALSE(faceShown());
     EXPECT_EQ(counters().min, underHud.min);
     EXPECT_TRUE(engine::ui::tapPath(scene(), "Hud/RightPause"));
 }
