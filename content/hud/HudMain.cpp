@@ -26,7 +26,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr int kHudSortOrder = 10;
 constexpr float kWalkSpeed = 6.f;
 constexpr float kRunSpeed = 10.f;
 
@@ -321,7 +320,8 @@ void buildHudMain(SceneObject& root) {
     ui::UiSystem::install(root.engine());
     root.addComponent<ui::RectTransform>().stretch();
     auto& canvas = root.addComponent<ui::Canvas>();
-    canvas.sortOrder = kHudSortOrder;
+    // Under every screen and dialog, so a pause or summary panel covers the minimap and buttons.
+    canvas.sortOrder = menus::order::hud;
     // The corners' controls never meet, beside a banner or on a tall phone.
     canvas.fitsReference = true;
     auto& hud = root.addComponent<HUDScript>();
