@@ -137,17 +137,12 @@ void CutSceneSubtitles::show(float seconds) {
     for (const Line& line : lines) {
         if (line.time <= seconds) current = &line;
     }
-    if (current) words->text = current->term.empty() ? "" : cutSceneTerm(engine(), current->term);
+    if (current)
+        words->text = current->term.empty() ? "" : engine::i18n::translate(engine(), current->term);
     if (engine::SceneObject* pill = backing.get()) {
         const bool wanted = !words->text.empty();
         if (pill->activeSelf() != wanted) pill->setActive(wanted);
     }
-}
-
-std::string cutSceneTerm(const engine::Engine& engine, const std::string& term) {
-    const auto* localization = engine::i18n::Localization::of(engine);
-    return localization ? localization->translate(term)
-                        : engine::i18n::Localization::missingMarker(term);
 }
 
 }  // namespace starmane

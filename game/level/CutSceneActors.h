@@ -120,7 +120,4 @@ class CutSceneSubtitles : public engine::Component {
     float elapsed_ = 0.f;
 };
 
-// A term in the current language; a marked term name when there is no localization.
-std::string cutSceneTerm(const engine::Engine& engine, const std::string& term);
-
 }  // namespace starmane

@@ -1,6 +1,7 @@
 #include "game/level/CutSceneEmbedderScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/OrvoAnalysisManager.h"
 #include "game/level/ActProgress.h"
@@ -68,9 +69,9 @@ void CutSceneEmbedderScript::checkCutsceneActivity(engine::ui::Text& ObjectiveTe
     const int episode = hub->EpisodeNum;
     const int act = hub->currentActivity;
     stopSequence(CutSceneText);
-    CutSceneText = startSequence(
-        typeStory(storyLineSteps(*level, cutSceneTerm(engine(), storyLineTerm(1, episode, act)),
-                                 cutSceneTerm(engine(), storyLineTerm(2, episode, act)))));
+    CutSceneText = startSequence(typeStory(
+        storyLineSteps(*level, engine::i18n::translate(engine(), storyLineTerm(1, episode, act)),
+                       engine::i18n::translate(engine(), storyLineTerm(2, episode, act)))));
 }
 
 engine::Sequence CutSceneEmbedderScript::typeStory(std::vector<StoryStep> steps) {

@@ -671,9 +671,7 @@ void GameManagerScript::checkactivity() {
 engine::Sequence GameManagerScript::PlayText() {
     const std::string term =
         "Objective" + std::to_string(EpisodeNum) + std::to_string(currentActivity);
-    const auto* localization = engine::i18n::Localization::of(engine());
-    const std::string objective = localization ? localization->translate(term)
-                                               : engine::i18n::Localization::missingMarker(term);
+    const std::string objective = engine::i18n::translate(engine(), term);
     // One character at a time; a character may take several bytes in other languages.
     for (std::size_t at = 0; at < objective.size();) {
         std::size_t next = at + 1;

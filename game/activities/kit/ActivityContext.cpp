@@ -133,9 +133,7 @@ std::string ActivityContext::term(engine::TermName name) const {
     if (!declared(engine::ContentKind::Term, name.name)) {
         return engine::i18n::Localization::missingMarker(name.name);
     }
-    const auto* localization = engine::i18n::Localization::of(engine());
-    return localization ? localization->translate(name.name)
-                        : engine::i18n::Localization::missingMarker(name.name);
+    return engine::i18n::translate(engine(), name.name);
 }
 
 void ActivityContext::stopPlayerControls() {
