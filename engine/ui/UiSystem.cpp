@@ -15,6 +15,13 @@
 namespace engine::ui {
 namespace {
 
+// A live canvas that is not nested in another (a nested one is part of that one's tree).
+bool drawnOnItsOwn(const Canvas& canvas) {
+    if (!canvas.activeAndEnabled() || canvas.destroyPending()) return false;
+    const SceneObject* parent = canvas.object().parentObject();
+    return !(parent && parent->getComponentInParent<Canvas>());
+}
+
 // The gates and effects the ancestors of a widget put on it while the tree is walked.
 struct WalkState {
     float alpha = 1.f;
@@ -421,10 +428,12 @@ void UiSystem::removeCanvas(Canvas& canvas) {
                   [&canvas](const Handle<Canvas>& c) { return !c || c.refersTo(&canvas); });
 }
 
+// Asked every frame: no list is made or sorted for it.
 bool UiSystem::anyCanvasTagged(std::string_view tag) const {
-    const std::vector<Canvas*> canvases = canvasesInDrawOrder();
-    return std::any_of(canvases.begin(), canvases.end(),
-                       [tag](const Canvas* canvas) { return canvas->object().compareTag(tag); });
+    return std::any_of(canvases_.begin(), canvases_.end(), [tag](const Handle<Canvas>& handle) {
+        const Canvas* canvas = handle.get();
+        return canvas && drawnOnItsOwn(*canvas) && canvas->object().compareTag(tag);
+    });
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
@@ -432,11 +441,7 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
     std::vector<Canvas*> canvases;
     for (const auto& handle : canvases_) {
         Canvas* canvas = handle.get();
-        if (!canvas->activeAndEnabled() || canvas->destroyPending()) continue;
-        const SceneObject* parent = canvas->object().parentObject();
-        // A canvas nested in another is part of that one's tree.
-        if (parent && parent->getComponentInParent<Canvas>()) continue;
-        canvases.push_back(canvas);
+        if (drawnOnItsOwn(*canvas)) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
