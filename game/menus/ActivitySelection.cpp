@@ -55,9 +55,9 @@ void ActivitySelection::created() {
     onClick(UnlockAllFree, [this] { UnLockAllLevels(); });
     onClick(CrossPromoAButton, [this] { OnCrossPromoAButtonClicked(); });
     onClick(CrossPromoBButton, [this] { OnCrossPromoBButtonClicked(); });
-    selection::show(UnlockAllFree, selection::testingAllowed());
-    selection::show(CrossPromoAButton, !CrossPromoAAppId.empty());
-    selection::show(CrossPromoBButton, !CrossPromoBAppId.empty());
+    engine::setActive(UnlockAllFree, selection::testingAllowed());
+    engine::setActive(CrossPromoAButton, !CrossPromoAAppId.empty());
+    engine::setActive(CrossPromoBButton, !CrossPromoBAppId.empty());
 }
 
 void ActivitySelection::activated() {
@@ -81,7 +81,7 @@ void ActivitySelection::destroyed() {
 void ActivitySelection::refresh() {
     const int unlocked = unlockedAct();
     const bool tutorialDone = GameConstants::getTutorial() != 0;
-    selection::show(UnlockAllLevels, tutorialDone && unlocked < actCount() - 1);
+    engine::setActive(UnlockAllLevels, tutorialDone && unlocked < actCount() - 1);
     for (int act = 0; act < actCount(); ++act) {
         const bool open = act <= unlocked;
         if (auto* level = at(levels, act)) level->interactable = open;
@@ -120,13 +120,13 @@ void ActivitySelection::startUp() {
         for (int act = 0; act < static_cast<int>(Hand.size()); ++act) {
             showAt(Hand, act, act == pointed);
         }
-        selection::show(UnlockAllLevels, false);
+        engine::setActive(UnlockAllLevels, false);
     }
     if (unlocked == 0) stop = true;
 }
 
 void ActivitySelection::frame() {
-    selection::show(Stopper, !stop);
+    engine::setActive(Stopper, !stop);
     if (stop) return;
     if (!bar || bar->maxScrollOffset().x <= 0.f) {
         stop = true;
@@ -137,7 +137,7 @@ void ActivitySelection::frame() {
     bar->setNormalizedPosition({moved, bar->normalizedPosition().y});
     if (moved >= max - kArrived) {
         stop = true;
-        selection::show(Stopper, false);
+        engine::setActive(Stopper, false);
     }
 }
 
@@ -183,7 +183,7 @@ void ActivitySelection::unlockall() {
     const int lastAct = actCount() - 1;
     // No charge for nothing: with every act open the offer goes away.
     if (unlockedAct() >= lastAct) {
-        selection::show(UnlockAllLevels, false);
+        engine::setActive(UnlockAllLevels, false);
         return;
     }
     if (!selection::payGems(UnlockAllPrice)) return;
@@ -213,7 +213,7 @@ void ActivitySelection::openCrossPromo(engine::Handle<engine::ui::Button>& butto
     if (auto* store = engine().service<engine::ads::StorePage>(); store && !appId.empty()) {
         store->open(appId);
     }
-    selection::show(button, false);
+    engine::setActive(button, false);
 }
 
 void ActivitySelection::OnCrossPromoAButtonClicked() {

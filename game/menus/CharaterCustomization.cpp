@@ -142,7 +142,7 @@ void CharaterCustomization::Previous() {
 
 void CharaterCustomization::showOpenedPanel() {
     for (int i = 0; i < panelCount(); ++i) {
-        selection::show(Panels[static_cast<std::size_t>(i)], i == OpenedPanel);
+        engine::setActive(Panels[static_cast<std::size_t>(i)], i == OpenedPanel);
     }
     for (int i = 0; i < static_cast<int>(HeaderButtons.size()); ++i) {
         const auto* tab = HeaderButtons[static_cast<std::size_t>(i)].get();

@@ -162,16 +162,16 @@ void EpisodeSelection::startUp() {
     if (GameConstants::getTutorial() != 0) {
         if (UnlockallEps) selection::pulse(engine(), UnlockallEps->object());
     } else {
-        selection::show(EpTut, true);
+        engine::setActive(EpTut, true);
     }
     // Episode 2 is what the gems buy; once it is open there is nothing to sell.
-    selection::show(UnlockallEps, !episodeOpen(2));
+    engine::setActive(UnlockallEps, !episodeOpen(2));
     CheckLocks();
 }
 
 void EpisodeSelection::CheckLocks() {
     for (std::size_t episode = 0; episode < Locks.size(); ++episode) {
-        if (episodeOpen(static_cast<int>(episode))) selection::show(Locks[episode], false);
+        if (episodeOpen(static_cast<int>(episode))) engine::setActive(Locks[episode], false);
     }
 }
 
@@ -281,7 +281,7 @@ void EpisodeSelection::ClaimVideoAdReward(RewardTypes reward) {
 void EpisodeSelection::unlockallEpWithGems() {
     // No charge for an episode that is open already.
     if (episodeOpen(2)) {
-        selection::show(UnlockallEps, false);
+        engine::setActive(UnlockallEps, false);
         return;
     }
     if (GameConstants::getGems() < UnlockEpisodePrice) return;

@@ -44,10 +44,6 @@ bool testingAllowed();
 // spend; false (and nothing taken) otherwise.
 bool payGems(int price);
 
-template <class T>
-void show(const engine::Handle<T>& object, bool shown) {
-    engine::setActive(object, shown);
-}
 using engine::ui::setText;
 
 // The entry of a per-item list (one per act, one per unicorn), null past its ends.
@@ -59,7 +55,7 @@ T* at(const std::vector<engine::Handle<T>>& list, int index) {
 template <class T>
 void showAt(const std::vector<engine::Handle<T>>& list, int index, bool shown) {
     if (index >= 0 && index < static_cast<int>(list.size())) {
-        show(list[static_cast<std::size_t>(index)], shown);
+        engine::setActive(list[static_cast<std::size_t>(index)], shown);
     }
 }
 
